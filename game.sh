@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# ./game.sh run   installs what is missing, builds, starts the game
+# ./game.sh test  installs what is missing, builds, runs every test
+# ./game.sh bench builds and runs the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config libbullet-dev librecast-dev libsdl2-dev libsdl2-ttf-dev
+  libsdl2-mixer-dev libstb-dev libimgui-dev libgl-dev libegl-dev libssl-dev zlib1g-dev libzip-dev
+  libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  rapidjson-dev libglm-dev fonts-dejavu-core fonts-wqy-microhei xvfb xauth libgl1-mesa-dri libglx-mesa0
+  libegl-mesa0 ca-certificates openssl clang libclang-rt-14-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages (run as root to install): ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "installing: ${missing[*]}"
+  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+verb=${1:-}
+shift || true
+case "$verb" in
+  run)
+    install_missing
+    build release
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+      exec build/bin/game --headless "$@"
+    fi
+    exec build/bin/game "$@"
+    ;;
+  test)
+    install_missing
+    build release
+    ctest --preset release "$@"
+    ;;
+  bench)
+    install_missing
+    build release
+    for b in build/bin/bench_*; do "$b" "$@"; done
+    ;;
+  *)
+    echo "usage: $0 run|test|bench [args...]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,29 @@
+#pragma once
+// Paths and scratch folders for tests.
+#include <filesystem>
+#include <string>
+
+namespace test {
+
+// The repository root (assets/, tests/ and ../shared live relative to it).
+std::filesystem::path source_dir();
+// The build folder (tools and the game executable are under bin/).
+std::filesystem::path build_dir();
+// Reads a whole file; fails the current test when it cannot.
+std::string read_file(const std::filesystem::path& path);
+
+// A fresh empty folder under the system temp folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace test
