@@ -1,0 +1,93 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Mesh::set_positions(std::vector<Vec3> p) {
+    positions_ = std::move(p);
+    recalculate_bounds();
+    touch();
+}
+
+void Mesh::set_normals(std::vector<Vec3> n) {
+    normals_ = std::move(n);
+    touch();
+}
+
+void Mesh::set_uvs(std::vector<Vec2> uv) {
+    uvs_ = std::move(uv);
+    touch();
+}
+
+void Mesh::set_colors(std::vector<Color> c) {
+    colors_ = std::move(c);
+    touch();
+}
+
+void Mesh::set_indices(std::vector<std::uint32_t> i, Topology topology) {
+    indices_ = std::move(i);
+    topology_ = topology;
+    submeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
+    touch();
+}
+
+void Mesh::set_submeshes(std::vector<SubMesh> s) {
+    submeshes_ = std::move(s);
+    touch();
+}
+
+void Mesh::clear() {
+    positions_.clear();
+    normals_.clear();
+    uvs_.clear();
+    colors_.clear();
+    indices_.clear();
+    submeshes_.clear();
+    bounds_ = {};
+    touch();
+}
+
+void Mesh::recalculate_bounds() {
+    if (positions_.empty()) {
+        bounds_ = {};
+        return;
+    }
+    bounds_.min = bounds_.max = positions_[0];
+    for (const Vec3& p : positions_) {
+        bounds_.min = glm::min(bounds_.min, p);
+        bounds_.max = glm::max(bounds_.max, p);
+    }
+}
+
+void Mesh::recalculate_normals() {
+    std::vector<Vec3> n(positions_.size(), Vec3(0.0f));
+    if (topology_ == Topology::Triangles) {
+        for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+            const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+            if (a >= n.size() || b >= n.size() || c >= n.size()) continue;
+            const Vec3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+            n[a] += face;
+            n[b] += face;
+            n[c] += face;
+        }
+    }
+    for (Vec3& v : n) {
+        const float len = glm::length(v);
+        v = len > 0.0f ? v / len : Vec3(0, 1, 0);
+    }
+    set_normals(std::move(n));
+}
+
+bool Mesh::valid() const {
+    const std::size_t count = positions_.size();
+    auto matches = [count](std::size_t s) { return s == 0 || s == count; };
+    if (!matches(normals_.size()) || !matches(uvs_.size()) || !matches(colors_.size())) return false;
+    if (std::any_of(indices_.begin(), indices_.end(), [count](std::uint32_t i) { return i >= count; }))
+        return false;
+    return std::all_of(submeshes_.begin(), submeshes_.end(), [this](const SubMesh& s) {
+        return static_cast<std::size_t>(s.first) + s.count <= indices_.size();
+    });
+}
+
+}  // namespace engine
