@@ -5,8 +5,13 @@
 
 namespace engine {
 
-Timeline::Timeline(const TimelineSettings& settings) : settings_(settings), delay_left_(settings.delay) {
+Timeline::Timeline(const TimelineSettings& settings) { set_settings(settings); }
+
+void Timeline::set_settings(const TimelineSettings& settings) {
+    settings_ = settings;
     if (settings_.loop == LoopMode::Once) settings_.cycles = 1;
+    if (!started_) delay_left_ = settings_.delay;
+    if (!forever()) position_ = std::min(position_, end_position());
 }
 
 bool Timeline::forever() const { return settings_.loop != LoopMode::Once && settings_.cycles <= 0; }

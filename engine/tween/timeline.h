@@ -68,6 +68,9 @@ public:
     void set_progress(float progress);
 
     const TimelineSettings& settings() const { return settings_; }
+    // Changes the settings keeping position, direction and play state; a new
+    // delay counts only if the delay has not run out yet.
+    void set_settings(const TimelineSettings& settings);
     bool forever() const;
 
 private:
