@@ -135,8 +135,8 @@ const std::shared_ptr<Font>& Font::default_font() {
     return font;
 }
 
-Notice<Font&>& Font::texture_rebuilt() {
-    static Notice<Font&> notice;
+Event<void(Font&)>& Font::texture_rebuilt() {
+    static Event<void(Font&)> notice;
     return notice;
 }
 
@@ -149,7 +149,7 @@ void Font::mark_rebuilt() {
 int Font::flush_rebuilt() {
     auto fonts = std::exchange(pending_fonts(), {});
     for (Font* f : fonts) f->rebuild_pending_ = false;
-    for (Font* f : fonts) texture_rebuilt().fire(*f);
+    for (Font* f : fonts) texture_rebuilt().invoke(*f);
     return int(fonts.size());
 }
 

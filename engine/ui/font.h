@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/notice.h"
+#include "engine/events/event.h"
 
 struct stbtt_fontinfo;
 
@@ -117,7 +117,7 @@ public:
     // Told after the atlas texture was rebuilt (it grew or was cleared, so the
     // atlas positions of earlier glyphs changed); texts using the font lay out
     // again. Fired from flush_rebuilt(), never from inside glyph().
-    static Notice<Font&>& texture_rebuilt();
+    static Event<void(Font&)>& texture_rebuilt();
     // Fires texture_rebuilt for every font rebuilt since the last call; returns how many.
     static int flush_rebuilt();
     bool rebuild_pending() const { return rebuild_pending_; }

@@ -138,7 +138,7 @@ TEST(Font, GrowingAtlasSendsOneRebuiltNoticeAtTheNextFlush) {
     ASSERT_NE(f, nullptr);
     Font::flush_rebuilt();
     int notices = 0;
-    auto token = Font::texture_rebuilt().subscribe([&](Font& which) {
+    const ListenerToken token = Font::texture_rebuilt().add([&](Font& which) {
         if (&which == f.get()) ++notices;
     });
     const int start = f->atlas().width();
@@ -148,7 +148,7 @@ TEST(Font, GrowingAtlasSendsOneRebuiltNoticeAtTheNextFlush) {
     EXPECT_GE(Font::flush_rebuilt(), 1);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(Font::flush_rebuilt(), 0);
-    token.reset();
+    Font::texture_rebuilt().remove(token);
 }
 
 TEST(Font, FullAtlasStartsOverAndStillServesGlyphs) {
