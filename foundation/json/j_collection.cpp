@@ -1,0 +1,160 @@
+#include "foundation/json/j_collection.h"
+
+#include "foundation/json/j_array.h"
+#include "foundation/json/j_object.h"
+#include "foundation/json/json_writer.h"
+
+namespace KorviPlugin::Data::Json {
+
+JRef<JCollection> JCollection::AsCollection() const { return JRef<JCollection>(const_cast<JCollection*>(this)); }
+JRef<JCollection> JCollection::GetCollection() const { return AsCollection(); }
+JRef<JCollection> JCollection::OptCollection(JRef<JCollection>) const { return AsCollection(); }
+
+JRef<JToken> JCollection::Get(std::string_view path) const {
+    JRef<JToken> current(const_cast<JCollection*>(this));
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = path.find('.', start);
+        const std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (!current->IsCollection()) return JNew<JNone>(std::string(part));
+        current = (*current)[part];
+        if (dot == std::string_view::npos) return current;
+        start = dot + 1;
+    }
+}
+
+namespace {
+
+void write_start(JsonWriter& writer, const JToken& node) {
+    if (node.IsObject()) {
+        writer.WriteObjectStart();
+    } else {
+        writer.WriteArrayStart();
+    }
+}
+
+void write_end(JsonWriter& writer, const JToken& node) {
+    if (node.IsObject()) {
+        writer.WriteObjectEnd();
+    } else {
+        writer.WriteArrayEnd();
+    }
+}
+
+JRef<JCollection> empty_like(const JToken& node) {
+    if (node.IsObject()) return JNew<JObject>();
+    return JNew<JArray>();
+}
+
+}  // namespace
+
+void JCollection::write_tree(JsonWriter& writer) const {
+    struct Frame {
+        const JCollection* node;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    stack.reserve(16);
+    write_start(writer, *this);
+    stack.push_back({this, 0});
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const auto& children = frame.node->children_;
+        if (frame.next == children.size()) {
+            write_end(writer, *frame.node);
+            stack.pop_back();
+            continue;
+        }
+        const JToken& child = *children[frame.next++];
+        if (frame.node->IsObject()) writer.WritePropertyName(child.Name());
+        if (child.IsCollection()) {
+            write_start(writer, child);
+            stack.push_back({static_cast<const JCollection*>(&child), 0});
+        } else {
+            child.Write(writer);
+        }
+    }
+}
+
+JRef<JToken> JCollection::copy_tree() const {
+    struct Frame {
+        const JCollection* source;
+        JCollection* target;
+        std::size_t next;
+    };
+    JRef<JCollection> root = empty_like(*this);
+    std::vector<Frame> stack;
+    stack.reserve(16);
+    stack.push_back({this, root.get(), 0});
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const auto& children = frame.source->children_;
+        if (frame.next == children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const JToken& child = *children[frame.next++];
+        JCollection* target = frame.target;
+        JRef<JToken> copy = child.IsCollection() ? JRef<JToken>(empty_like(child)) : child.Copy();
+        JToken* raw = copy.get();
+        if (target->IsObject()) {
+            static_cast<JObject*>(target)->put(child.Name(), std::move(copy));
+        } else {
+            target->children_.push_back(std::move(copy));
+        }
+        if (child.IsCollection()) stack.push_back({static_cast<const JCollection*>(&child), static_cast<JCollection*>(raw), 0});
+    }
+    return root;
+}
+
+// The frames hold references, so replacing members on the way never frees a node that is
+// still being walked.
+void JCollection::merge_tree(JCollection& target_root, const JCollection& source_root) {
+    struct Frame {
+        JRef<JCollection> target;
+        JRef<JCollection> source;
+        std::size_t next;
+    };
+    auto mergeable = [](const JToken* into, const JToken& from) {
+        // Merging a container into itself changes nothing; skipping it also keeps the
+        // walk from feeding on its own output.
+        return into && into != &from && into->IsCollection() && into->Type() == from.Type();
+    };
+    std::vector<Frame> stack;
+    stack.push_back({JRef<JCollection>(&target_root), JRef<JCollection>(const_cast<JCollection*>(&source_root)), 0});
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next >= frame.source->children_.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::size_t i = frame.next++;
+        const JRef<JToken> from = frame.source->children_[i];
+        JCollection& target = *frame.target;
+        if (target.IsObject()) {
+            auto& object = static_cast<JObject&>(target);
+            JToken* into = object.Find(from->Name());
+            if (mergeable(into, *from)) {
+                stack.push_back({JRef<JCollection>(static_cast<JCollection*>(into)),
+                                 JRef<JCollection>(static_cast<JCollection*>(from.get())), 0});
+            } else if (into != from.get() || !from->IsCollection()) {
+                object.put(from->Name(), from->Copy());
+            }
+        } else {
+            auto& children = target.children_;
+            if (i >= children.size()) {
+                children.push_back(from->Copy());
+                continue;
+            }
+            JToken* into = children[i].get();
+            if (mergeable(into, *from)) {
+                stack.push_back({JRef<JCollection>(static_cast<JCollection*>(into)),
+                                 JRef<JCollection>(static_cast<JCollection*>(from.get())), 0});
+            } else if (into != from.get() || !from->IsCollection()) {
+                children[i] = from->Copy();
+            }
+        }
+    }
+}
+
+}  // namespace KorviPlugin::Data::Json

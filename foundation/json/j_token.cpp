@@ -1,0 +1,182 @@
+#include "foundation/json/j_token.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "foundation/json/j_array.h"
+#include "foundation/json/j_object.h"
+#include "foundation/json/json_writer.h"
+
+namespace KorviPlugin::Data::Json {
+
+std::string_view ToString(JType type) noexcept {
+    switch (type) {
+        case JType::None: return "None";
+        case JType::Null: return "Null";
+        case JType::Bool: return "Bool";
+        case JType::Number: return "Number";
+        case JType::String: return "String";
+        case JType::Object: return "Object";
+        case JType::Array: return "Array";
+    }
+    return "None";
+}
+
+namespace {
+[[noreturn]] void fail(const JToken& token, std::string_view operation) {
+    throw JInvalidTypeException(token, operation);
+}
+}  // namespace
+
+JRef<JObject> JToken::AsObject() const { fail(*this, "AsObject"); }
+JRef<JArray> JToken::AsArray() const { fail(*this, "AsArray"); }
+JRef<JCollection> JToken::AsCollection() const { fail(*this, "AsCollection"); }
+JRef<JObject> JToken::OptObject(JRef<JObject> def) const { return def; }
+JRef<JArray> JToken::OptArray(JRef<JArray> def) const { return def; }
+JRef<JCollection> JToken::OptCollection(JRef<JCollection> def) const { return def; }
+JRef<JObject> JToken::GetObject() const { return nullptr; }
+JRef<JArray> JToken::GetArray() const { return nullptr; }
+JRef<JCollection> JToken::GetCollection() const { return nullptr; }
+
+bool JToken::AsBool() const { fail(*this, "AsBool"); }
+std::int32_t JToken::AsInt() const { fail(*this, "AsInt"); }
+std::int64_t JToken::AsLong() const { fail(*this, "AsLong"); }
+float JToken::AsFloat() const { fail(*this, "AsFloat"); }
+double JToken::AsDouble() const { fail(*this, "AsDouble"); }
+const std::string& JToken::AsString() const { fail(*this, "AsString"); }
+JPlainValue JToken::AsValue() const { fail(*this, "AsValue"); }
+bool JToken::OptBool(bool def) const { return def; }
+std::int32_t JToken::OptInt(std::int32_t def) const { return def; }
+std::int64_t JToken::OptLong(std::int64_t def) const { return def; }
+float JToken::OptFloat(float def) const { return def; }
+double JToken::OptDouble(double def) const { return def; }
+std::string JToken::OptString(std::string def) const { return def; }
+JPlainValue JToken::OptValue(JPlainValue def) const { return def; }
+std::optional<bool> JToken::GetBool() const { return std::nullopt; }
+std::optional<std::int32_t> JToken::GetInt() const { return std::nullopt; }
+std::optional<std::int64_t> JToken::GetLong() const { return std::nullopt; }
+std::optional<float> JToken::GetFloat() const { return std::nullopt; }
+std::optional<double> JToken::GetDouble() const { return std::nullopt; }
+std::optional<std::string> JToken::GetString() const { return std::nullopt; }
+JPlainValue JToken::GetValue() const { return {}; }
+
+JRef<JToken> JToken::operator[](std::int32_t) const { fail(*this, "Get[int]"); }
+JRef<JToken> JToken::operator[](std::string_view) const { fail(*this, "Get[string]"); }
+void JToken::Set(std::int32_t, JRef<JToken>) { fail(*this, "Set[int]"); }
+void JToken::Set(std::string_view, JRef<JToken>) { fail(*this, "Set[string]"); }
+std::int32_t JToken::Count() const { fail(*this, "Count"); }
+
+JRef<JToken> JToken::Get(std::string_view path) const { return JNew<JNone>(std::string(path)); }
+
+bool JToken::Equals(const JToken& other) const { return this == &other; }
+std::size_t JToken::GetHashCode() const { return std::hash<const void*>()(this); }
+
+std::string JToken::ToString() const {
+    JsonWriter writer;
+    Write(writer);
+    return writer.ToString();
+}
+
+std::string JToken::ToFormatString() const {
+    JsonWriter writer;
+    writer.SetPrettyPrint(true);
+    Write(writer);
+    return writer.ToString();
+}
+
+JRef<JObject> JToken::OptObject() const {
+    auto object = OptObject(nullptr);
+    return object ? object : JNew<JObject>();
+}
+
+JRef<JArray> JToken::OptArray() const {
+    auto array = OptArray(nullptr);
+    return array ? array : JNew<JArray>();
+}
+
+JRef<JCollection> JToken::OptCollection() const {
+    auto collection = OptCollection(nullptr);
+    return collection ? collection : JRef<JCollection>(JNew<JArray>());
+}
+
+void JToken::destroy(const JToken* node) noexcept {
+    if (!node->IsCollection()) {
+        delete node;
+        return;
+    }
+    // Containers are queued instead of being freed from inside their parent's
+    // destructor, so a deep tree never recurses.
+    thread_local std::vector<const JCollection*> pending;
+    thread_local bool draining = false;
+    pending.push_back(static_cast<const JCollection*>(node));
+    if (draining) return;
+    draining = true;
+    while (!pending.empty()) {
+        const JCollection* collection = pending.back();
+        pending.pop_back();
+        for (auto& child : const_cast<JCollection*>(collection)->children_) {
+            JToken* raw = child.detach();
+            if (--raw->refs_ != 0) continue;
+            if (raw->IsCollection()) {
+                pending.push_back(static_cast<const JCollection*>(raw));
+            } else {
+                delete raw;
+            }
+        }
+        delete collection;
+    }
+    draining = false;
+}
+
+namespace detail {
+
+JToken* make_string_node(std::string&& value) { return new JString(std::move(value)); }
+JToken* make_null_node() { return new JNull(); }
+JToken* make_value_node(bool value) { return new JBool(value); }
+JToken* make_value_node(std::int32_t value) { return new JInt(value); }
+JToken* make_value_node(std::int64_t value) { return new JLong(value); }
+JToken* make_value_node(float value) { return new JFloat(value); }
+JToken* make_value_node(double value) { return new JDouble(value); }
+bool equals(const JToken& a, const JToken& b) { return a.Equals(b); }
+
+std::string type_display_name(const std::type_info& type) {
+    // The names a caller of the cast error expects for the built-in types.
+    struct Builtin {
+        const std::type_info& type;
+        const char* name;
+    };
+    static const Builtin kBuiltins[] = {
+        {typeid(signed char), "SByte"},   {typeid(unsigned char), "Byte"},     {typeid(short), "Int16"},
+        {typeid(unsigned short), "UInt16"}, {typeid(unsigned), "UInt32"},      {typeid(unsigned long), "UInt64"},
+        {typeid(unsigned long long), "UInt64"}, {typeid(char), "Char"},        {typeid(char16_t), "Char"},
+        {typeid(char32_t), "Char"},       {typeid(wchar_t), "Char"},           {typeid(long double), "Decimal"},
+    };
+    for (const auto& builtin : kBuiltins) {
+        if (builtin.type == type) return builtin.name;
+    }
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    if (name.rfind("std::pair<", 0) == 0) return "KeyValuePair`2";
+    // Drop the namespaces of the outermost name.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '<') ++depth;
+        if (name[i] == '>') --depth;
+        if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
+    }
+    return name.substr(start);
+}
+
+void throw_cannot_cast(const std::type_info& type) {
+    throw JInvalidTypeException::CannotCast(type_display_name(type), "KorviPlugin.Data.Json.JToken");
+}
+
+}  // namespace detail
+
+}  // namespace KorviPlugin::Data::Json

@@ -1,0 +1,252 @@
+#include "foundation/json/json_reader.h"
+
+#include "engine/base/number_text.h"
+
+namespace KorviPlugin::Data::Json {
+
+namespace {
+
+constexpr std::int32_t kNumber = static_cast<std::int32_t>(ParserToken::Number);
+constexpr std::int32_t kTrue = static_cast<std::int32_t>(ParserToken::True);
+constexpr std::int32_t kFalse = static_cast<std::int32_t>(ParserToken::False);
+constexpr std::int32_t kNull = static_cast<std::int32_t>(ParserToken::Null);
+
+[[noreturn]] void incomplete() { throw JsonException("Input doesn't evaluate to proper JSON text"); }
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view json) noexcept : lexer_(json) {}
+
+JPlainValue JsonReader::Value() const {
+    switch (token_) {
+        case JsonToken::PropertyName:
+        case JsonToken::String: return std::string(text_);
+        case JsonToken::Int: return number_.i;
+        case JsonToken::Long:
+            if (unsigned_) return number_.u;
+            return number_.l;
+        case JsonToken::Float: return number_.f;
+        case JsonToken::Double: return number_.d;
+        case JsonToken::Boolean: return number_.b;
+        default: return {};
+    }
+}
+
+void JsonReader::Close() noexcept {
+    if (end_of_input_) return;
+    end_of_json_ = true;
+    end_of_input_ = true;
+}
+
+void JsonReader::invalid_token() const { throw JsonException(static_cast<ParserToken>(input_)); }
+
+// Takes the next token from the lexer as the lookahead; false (and closed) at the end.
+bool JsonReader::advance() {
+    if (end_of_input_) return false;
+    if (!lexer_.next_token()) {
+        Close();
+        return false;
+    }
+    input_ = lexer_.token_;
+    return true;
+}
+
+// After a token that Read reports: the lookahead is taken before Read returns.
+bool JsonReader::finish() {
+    if (!advance()) {
+        if (expect_ != Expect::End) incomplete();
+        return true;
+    }
+    if (expect_ == Expect::End) end_of_json_ = true;
+    return true;
+}
+
+// A ',' or ':' that Read does not report.
+void JsonReader::match_separator() {
+    if (!advance()) incomplete();
+}
+
+JsonReader::Expect JsonReader::after_value() const noexcept {
+    if (containers_.empty()) return Expect::End;
+    return containers_.back() ? Expect::ArrayNext : Expect::ObjectNext;
+}
+
+void JsonReader::open(bool array) {
+    if (static_cast<std::int32_t>(containers_.size()) >= max_depth_) {
+        throw JsonException("JSON text nested deeper than the limit of " + engine::format_decimal(max_depth_) +
+                            " levels");
+    }
+    containers_.push_back(array ? 1 : 0);
+    token_ = array ? JsonToken::ArrayStart : JsonToken::ObjectStart;
+    expect_ = array ? Expect::ArrayFirst : Expect::ObjectFirst;
+}
+
+void JsonReader::close() {
+    token_ = containers_.back() ? JsonToken::ArrayEnd : JsonToken::ObjectEnd;
+    containers_.pop_back();
+    expect_ = after_value();
+}
+
+void JsonReader::read_string(JsonToken token) {
+    if (!lexer_.read_string_body()) {
+        Close();
+        incomplete();
+    }
+    token_ = token;
+    text_ = lexer_.text();
+    text_in_input_ = lexer_.text_in_input();
+}
+
+void JsonReader::type_number(std::string_view text) {
+    unsigned_ = false;
+    if (lexer_.number_is_decimal_) {
+        if (const auto f = engine::convert_decimal_float(text)) {
+            token_ = JsonToken::Float;
+            number_.f = *f;
+            return;
+        }
+        if (const auto d = engine::convert_decimal_double(text)) {
+            token_ = JsonToken::Double;
+            number_.d = *d;
+            return;
+        }
+        throw JsonException("Number '" + std::string(text) + "' is beyond the range of a double");
+    }
+    // Integer text: up to 19 digits always fit an unsigned 64-bit accumulator.
+    const bool negative = text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.size() <= 19) {
+        std::uint64_t magnitude = 0;
+        for (char c : digits) magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+        if (!negative) {
+            if (magnitude <= 0x7FFFFFFFull) {
+                token_ = JsonToken::Int;
+                number_.i = static_cast<std::int32_t>(magnitude);
+                return;
+            }
+            if (magnitude <= 0x7FFFFFFFFFFFFFFFull) {
+                token_ = JsonToken::Long;
+                number_.l = static_cast<std::int64_t>(magnitude);
+                return;
+            }
+            token_ = JsonToken::Long;
+            unsigned_ = true;
+            number_.u = magnitude;
+            return;
+        }
+        if (magnitude <= 0x80000000ull) {
+            token_ = JsonToken::Int;
+            number_.i = static_cast<std::int32_t>(0 - static_cast<std::int64_t>(magnitude));
+            return;
+        }
+        if (magnitude <= 0x8000000000000000ull) {
+            token_ = JsonToken::Long;
+            number_.l = static_cast<std::int64_t>(0 - magnitude);
+            return;
+        }
+    } else if (const auto value = engine::parse_uint64(text)) {
+        token_ = JsonToken::Long;
+        unsigned_ = true;
+        number_.u = *value;
+        return;
+    }
+    // Beyond every 64-bit range: the nearest double, never a silent 0.
+    if (const auto d = engine::convert_decimal_double(text)) {
+        token_ = JsonToken::Double;
+        number_.d = *d;
+        return;
+    }
+    throw JsonException("Number '" + std::string(text) + "' is beyond the range of a double");
+}
+
+// The lookahead starts a value: report it.
+void JsonReader::value() {
+    switch (input_) {
+        case '[': open(true); return;
+        case '{': open(false); return;
+        case '"': read_string(JsonToken::String); break;
+        case kNumber: type_number(lexer_.text()); break;
+        case kTrue:
+            token_ = JsonToken::Boolean;
+            number_.b = true;
+            break;
+        case kFalse:
+            token_ = JsonToken::Boolean;
+            number_.b = false;
+            break;
+        case kNull: token_ = JsonToken::Null; break;
+        default: invalid_token();
+    }
+    expect_ = after_value();
+}
+
+bool JsonReader::Read() {
+    if (end_of_input_) return false;
+    if (end_of_json_) {
+        end_of_json_ = false;
+        containers_.clear();
+        expect_ = Expect::Text;
+    }
+    token_ = JsonToken::None;
+    text_ = {};
+    if (!read_started_) {
+        read_started_ = true;
+        if (!advance()) return false;
+    }
+    for (;;) {
+        switch (expect_) {
+            case Expect::Text:
+            case Expect::End:
+                if (input_ != '[' && input_ != '{') invalid_token();
+                open(input_ == '[');
+                return finish();
+            case Expect::ArrayFirst:
+                if (input_ == ']') {
+                    close();
+                    return finish();
+                }
+                value();
+                return finish();
+            case Expect::ArrayValue:
+            case Expect::ObjectValue:
+                value();
+                return finish();
+            case Expect::ArrayNext:
+                if (input_ == ',') {
+                    expect_ = Expect::ArrayValue;
+                    match_separator();
+                    continue;
+                }
+                if (input_ != ']') invalid_token();
+                close();
+                return finish();
+            case Expect::ObjectFirst:
+                if (input_ == '}') {
+                    close();
+                    return finish();
+                }
+                [[fallthrough]];
+            case Expect::ObjectName:
+                if (input_ != '"') invalid_token();
+                read_string(JsonToken::PropertyName);
+                expect_ = Expect::ObjectColon;
+                return finish();
+            case Expect::ObjectColon:
+                if (input_ != ':') invalid_token();
+                expect_ = Expect::ObjectValue;
+                match_separator();
+                continue;
+            case Expect::ObjectNext:
+                if (input_ == ',') {
+                    expect_ = Expect::ObjectName;
+                    match_separator();
+                    continue;
+                }
+                if (input_ != '}') invalid_token();
+                close();
+                return finish();
+        }
+    }
+}
+
+}  // namespace KorviPlugin::Data::Json

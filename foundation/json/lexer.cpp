@@ -1,0 +1,291 @@
+#include "foundation/json/lexer.h"
+
+#include <cstring>
+
+#include "engine/base/utf16.h"
+#include "foundation/json/json_exception.h"
+
+namespace KorviPlugin::Data::Json {
+
+namespace {
+
+constexpr std::int32_t kQuote = '"';
+constexpr std::int32_t kNumber = static_cast<std::int32_t>(ParserToken::Number);
+constexpr std::int32_t kTrue = static_cast<std::int32_t>(ParserToken::True);
+constexpr std::int32_t kFalse = static_cast<std::int32_t>(ParserToken::False);
+constexpr std::int32_t kNull = static_cast<std::int32_t>(ParserToken::Null);
+constexpr std::int32_t kCharSeq = static_cast<std::int32_t>(ParserToken::CharSeq);
+
+constexpr bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+// The characters that end a number without being part of it (they are lexed next).
+constexpr bool ends_number(char c) noexcept { return c == ',' || c == ']' || c == '}'; }
+
+int hex_value(char c) noexcept {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Whether any of the 8 bytes equals `byte`.
+constexpr std::uint64_t has_byte(std::uint64_t word, unsigned char byte) noexcept {
+    const std::uint64_t x = word ^ (0x0101010101010101ull * byte);
+    return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+}
+
+// Skips to the first quote or backslash (or the end).
+const char* scan_string(const char* p, const char* end, char quote) noexcept {
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (has_byte(word, static_cast<unsigned char>(quote)) | has_byte(word, '\\')) break;
+        p += 8;
+    }
+    while (p < end && *p != quote && *p != '\\') ++p;
+    return p;
+}
+
+}  // namespace
+
+Lexer::Lexer(std::string_view input) noexcept
+    : begin_(input.data()), p_(input.data()), end_(input.data() + input.size()) {}
+
+void Lexer::fail(const char* at) const {
+    if (at >= end_) throw JsonException(static_cast<char16_t>(0xFFFF));
+    const std::string_view input(begin_, static_cast<std::size_t>(end_ - begin_));
+    throw JsonException(engine::utf16::first_unit(input, static_cast<std::size_t>(at - begin_)));
+}
+
+bool Lexer::finish_at_end() noexcept {
+    end_of_input_ = true;
+    p_ = end_;
+    return false;
+}
+
+bool Lexer::NextToken() {
+    if (pending_ == Pending::Body) {
+        if (!read_string_body()) return false;
+        // The closing quote comes as a token of its own.
+        token_ = kCharSeq;
+        pending_ = Pending::CloseQuote;
+        return true;
+    }
+    if (pending_ == Pending::CloseQuote) {
+        token_ = kQuote;
+        text_ = {};
+        pending_ = Pending::None;
+        return true;
+    }
+    if (!next_token()) return false;
+    if (token_ == kQuote) pending_ = Pending::Body;
+    return true;
+}
+
+bool Lexer::next_token() {
+    text_ = {};
+    for (;;) {
+        const char* p = p_;
+        while (p < end_ && is_space(*p)) ++p;
+        if (p == end_) return finish_at_end();
+        const char c = *p;
+        switch (c) {
+            case ',':
+            case ':':
+            case '[':
+            case ']':
+            case '{':
+            case '}':
+                p_ = p + 1;
+                token_ = c;
+                return true;
+            case '"':
+                p_ = p + 1;
+                closing_quote_ = '"';
+                token_ = kQuote;
+                return true;
+            case '\'':
+                if (!allow_single_quoted_strings_) fail(p);
+                p_ = p + 1;
+                closing_quote_ = '\'';
+                token_ = kQuote;
+                return true;
+            case 't':
+                p_ = p + 1;
+                return lex_word("rue", kTrue);
+            case 'f':
+                p_ = p + 1;
+                return lex_word("alse", kFalse);
+            case 'n':
+                p_ = p + 1;
+                return lex_word("ull", kNull);
+            case '/':
+                if (!allow_comments_) fail(p);
+                p_ = p + 1;
+                if (!skip_comment()) return false;
+                continue;
+            default:
+                if (c == '-' || is_digit(c)) return lex_number(p);
+                fail(p);
+        }
+    }
+}
+
+bool Lexer::lex_word(const char* rest, std::int32_t token) {
+    const char* p = p_;
+    for (; *rest; ++rest, ++p) {
+        if (p == end_ || *p != *rest) fail(p);
+    }
+    p_ = p;
+    token_ = token;
+    return true;
+}
+
+bool Lexer::skip_comment() {
+    const char* p = p_;
+    if (p == end_) fail(p);
+    if (*p == '/') {
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end_ - p));
+        if (!lf) return finish_at_end();
+        p_ = static_cast<const char*>(lf) + 1;
+        return true;
+    }
+    if (*p != '*') fail(p);
+    ++p;
+    for (;;) {
+        const void* star = std::memchr(p, '*', static_cast<std::size_t>(end_ - p));
+        if (!star) return finish_at_end();
+        p = static_cast<const char*>(star) + 1;
+        while (p < end_ && *p == '*') ++p;
+        if (p == end_) return finish_at_end();
+        if (*p == '/') {
+            p_ = p + 1;
+            return true;
+        }
+    }
+}
+
+bool Lexer::lex_number(const char* p) {
+    const char* const start = p;
+    number_is_decimal_ = false;
+    if (*p == '-') {
+        ++p;
+        if (p == end_ || !is_digit(*p)) fail(p);
+    }
+    if (*p == '0') {
+        // A leading zero stands alone; the end of input is refused here.
+        ++p;
+        if (p == end_) fail(p);
+    } else {
+        while (p < end_ && is_digit(*p)) ++p;
+        if (p == end_) return finish_at_end();
+    }
+    if (*p == '.') {
+        number_is_decimal_ = true;
+        ++p;
+        if (p == end_ || !is_digit(*p)) fail(p);
+        while (p < end_ && is_digit(*p)) ++p;
+        if (p == end_) return finish_at_end();
+    }
+    if (*p == 'e' || *p == 'E') {
+        number_is_decimal_ = true;
+        ++p;
+        if (p == end_) fail(p);
+        if (*p == '+' || *p == '-') {
+            // An exponent needs at least one digit after its sign.
+            ++p;
+            if (p == end_ || !is_digit(*p)) fail(p);
+        } else if (!is_digit(*p)) {
+            fail(p);
+        }
+        while (p < end_ && is_digit(*p)) ++p;
+        if (p == end_) return finish_at_end();
+    }
+    text_ = std::string_view(start, static_cast<std::size_t>(p - start));
+    if (is_space(*p)) {
+        p_ = p + 1;
+    } else if (ends_number(*p)) {
+        p_ = p;
+    } else {
+        fail(p);
+    }
+    token_ = kNumber;
+    return true;
+}
+
+bool Lexer::read_escape(const char*& p) {
+    // p is just past the backslash.
+    if (p == end_) fail(p);
+    const char c = *p++;
+    switch (c) {
+        case '"':
+        case '\'':
+        case '/':
+        case '\\': buffer_.push_back(c); return true;
+        case 'b': buffer_.push_back('\b'); return true;
+        case 'f': buffer_.push_back('\f'); return true;
+        case 'n': buffer_.push_back('\n'); return true;
+        case 'r': buffer_.push_back('\r'); return true;
+        case 't': buffer_.push_back('\t'); return true;
+        case 'u': break;
+        default: fail(p - 1);
+    }
+    auto read_unit = [this](const char*& q, char32_t& unit) {
+        unit = 0;
+        for (int i = 0; i < 4; ++i, ++q) {
+            if (q == end_) return false;
+            const int digit = hex_value(*q);
+            if (digit < 0) fail(q);
+            unit = (unit << 4) | static_cast<char32_t>(digit);
+        }
+        return true;
+    };
+    char32_t unit = 0;
+    if (!read_unit(p, unit)) return false;
+    if (engine::utf16::is_high_surrogate(unit) && end_ - p >= 6 && p[0] == '\\' && p[1] == 'u') {
+        // A surrogate pair becomes one character; anything else is left to the next step.
+        char32_t low = 0;
+        bool hex = true;
+        for (int i = 2; i < 6; ++i) hex = hex && hex_value(p[i]) >= 0;
+        if (hex) {
+            const char* q = p + 2;
+            read_unit(q, low);
+            if (engine::utf16::is_low_surrogate(low)) {
+                unit = engine::utf16::combine(unit, low);
+                p = q;
+            }
+        }
+    }
+    engine::utf16::append_utf8(buffer_, unit);
+    return true;
+}
+
+bool Lexer::read_string_body() {
+    const char quote = closing_quote_;
+    const char* p = p_;
+    const char* run = p;
+    p = scan_string(p, end_, quote);
+    if (p == end_) return finish_at_end();
+    if (*p == quote) {
+        // The common case: no escapes, the text is a view of the input.
+        text_ = std::string_view(run, static_cast<std::size_t>(p - run));
+        p_ = p + 1;
+        return true;
+    }
+    buffer_.assign(run, static_cast<std::size_t>(p - run));
+    for (;;) {
+        // *p is a backslash here.
+        ++p;
+        if (!read_escape(p)) return finish_at_end();
+        run = p;
+        p = scan_string(p, end_, quote);
+        buffer_.append(run, static_cast<std::size_t>(p - run));
+        if (p == end_) return finish_at_end();
+        if (*p == quote) break;
+    }
+    text_ = buffer_;
+    p_ = p + 1;
+    return true;
+}
+
+}  // namespace KorviPlugin::Data::Json

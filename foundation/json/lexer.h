@@ -1,0 +1,66 @@
+#pragma once
+// Cuts JSON text into tokens: the structural characters (as their codes), Number (with
+// its text), True, False, Null, and strings as three tokens: quote, CharSeq (the
+// unescaped text, possibly empty) and quote, whichever quote they were written with.
+// Wider than strict JSON: single-quoted strings and line and block comments (each can
+// be switched off), raw control characters inside strings. A number must be followed
+// by white space, ',', ']' or '}'; a token still open at the end of input is dropped.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace KorviPlugin::Data::Json {
+
+class Lexer {
+public:
+    // The text must outlive the lexer.
+    explicit Lexer(std::string_view input) noexcept;
+
+    // Gathers the next token; false at the end of input. A character that is not allowed
+    // where it stands fails with JsonException "Invalid character '{0}' in input string"
+    // (at the end of input the character shown is U+FFFF).
+    bool NextToken();
+    // A character code or a ParserToken value.
+    std::int32_t Token() const noexcept { return token_; }
+    // The text of the last token (a string's unescaped text, a number's digits).
+    std::string StringValue() const { return std::string(text_); }
+    bool EndOfInput() const noexcept { return end_of_input_; }
+    bool AllowComments() const noexcept { return allow_comments_; }
+    void SetAllowComments(bool value) noexcept { allow_comments_ = value; }
+    bool AllowSingleQuotedStrings() const noexcept { return allow_single_quoted_strings_; }
+    void SetAllowSingleQuotedStrings(bool value) noexcept { allow_single_quoted_strings_ = value; }
+
+private:
+    friend class JsonReader;
+    enum class Pending : std::uint8_t { None, Body, CloseQuote };
+
+    // The reader's protocol: a string arrives as one quote token; its text is gathered
+    // only when the parser takes it (read_string_body, which also eats the closing quote).
+    bool next_token();
+    bool read_string_body();
+    std::string_view text() const noexcept { return text_; }
+    // Whether text() points into the input (it then outlives the next string).
+    bool text_in_input() const noexcept { return text_.data() >= begin_ && text_.data() <= end_; }
+
+    bool lex_number(const char* p);
+    bool lex_word(const char* word, std::int32_t token);
+    bool skip_comment();
+    bool read_escape(const char*& p);
+    [[noreturn]] void fail(const char* at) const;
+    bool finish_at_end() noexcept;
+
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    std::string_view text_;
+    std::string buffer_;
+    std::int32_t token_ = 0;
+    char closing_quote_ = '"';
+    Pending pending_ = Pending::None;
+    bool end_of_input_ = false;
+    bool allow_comments_ = true;
+    bool allow_single_quoted_strings_ = true;
+    bool number_is_decimal_ = false;
+};
+
+}  // namespace KorviPlugin::Data::Json
