@@ -43,6 +43,35 @@ std::shared_ptr<const AnimationClip> OverrideController::get(std::string_view na
     return it == overrides_.end() ? nullptr : it->second;
 }
 
+std::optional<OverrideController> OverrideController::from_json(
+    std::string_view text, std::string_view name,
+    const std::function<std::shared_ptr<const AnimatorController>(std::string_view)>& find_controller,
+    const std::function<std::shared_ptr<const AnimationClip>(std::string_view)>& find_clip) {
+    using nlohmann::json;
+    json doc = json::parse(text, nullptr, false);
+    auto fail = [&](const std::string& why) {
+        log::error("[Animation] override controller '" + std::string(name) + "': " + why);
+        return std::nullopt;
+    };
+    if (!doc.is_object() || !doc.contains("controller") || !doc["controller"].is_string())
+        return fail("needs a \"controller\" name");
+    std::string base_name = doc["controller"].get<std::string>();
+    auto base = find_controller(base_name);
+    if (!base) return fail("controller '" + base_name + "' not found");
+    OverrideController result(std::move(base));
+    if (auto clips = doc.find("clips"); clips != doc.end()) {
+        if (!clips->is_object()) return fail("\"clips\" must map placeholder names to clip names");
+        for (const auto& [placeholder, clip_name] : clips->items()) {
+            if (!clip_name.is_string()) return fail("\"clips\" must map placeholder names to clip names");
+            auto clip = find_clip(clip_name.get<std::string>());
+            if (!clip) log::error("[Animation] override controller '" + std::string(name) + "': clip '" +
+                                  clip_name.get<std::string>() + "' not found");
+            result.set(placeholder, std::move(clip));
+        }
+    }
+    return result;
+}
+
 namespace {
 
 using nlohmann::json;

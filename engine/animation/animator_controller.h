@@ -13,6 +13,7 @@
 //                      {"from": "attack", "to": "idle", "exit_time": 0.9, "duration": 0.1}]}]}
 // "from": "*" is a transition from any state. Override controllers map the clip
 // names a base controller uses (its placeholders) to other clips.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,6 +112,15 @@ private:
 class OverrideController {
 public:
     explicit OverrideController(std::shared_ptr<const AnimatorController> base) : base_(std::move(base)) {}
+
+    // Parses {"controller": "Hero/base", "clips": {"death": "Hero/hero01_death", ...}},
+    // finding the named controller and clips through the lookups. Logs
+    // "[Animation] ..." and returns nothing when the base is missing; a missing
+    // clip is logged and leaves its placeholder as it is.
+    static std::optional<OverrideController> from_json(
+        std::string_view text, std::string_view name,
+        const std::function<std::shared_ptr<const AnimatorController>(std::string_view)>& find_controller,
+        const std::function<std::shared_ptr<const AnimationClip>(std::string_view)>& find_clip);
 
     const std::shared_ptr<const AnimatorController>& base() const { return base_; }
 

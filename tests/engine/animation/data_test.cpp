@@ -136,3 +136,32 @@ TEST(AnimatorController, ReadsLayersStatesAndTransitions) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(OverrideController, ReadsItsBaseAndClipsByName) {
+    auto base = std::make_shared<AnimatorController>("Hero/base");
+    auto death = std::make_shared<AnimationClip>("hero01_death", 1.0f, false);
+    auto find_controller = [&](std::string_view n) -> std::shared_ptr<const AnimatorController> {
+        return n == "Hero/base" ? base : nullptr;
+    };
+    auto find_clip = [&](std::string_view n) -> std::shared_ptr<const AnimationClip> {
+        return n == "hero01_death" ? death : nullptr;
+    };
+    LogCapture cap;
+    auto over = OverrideController::from_json(
+        R"({"controller": "Hero/base", "clips": {"death": "hero01_death", "roll": "missing"}})", "hero01",
+        find_controller, find_clip);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->base(), base);
+    EXPECT_EQ(over->get("death"), death);
+    EXPECT_EQ(over->get("roll"), nullptr);  // the placeholder stays
+    EXPECT_TRUE(cap.contains("clip 'missing' not found"));
+
+    EXPECT_FALSE(OverrideController::from_json(R"({"controller": "Enemy/base"})", "x", find_controller, find_clip));
+    EXPECT_TRUE(cap.contains("controller 'Enemy/base' not found"));
+}
+
+}  // namespace
+}  // namespace engine
