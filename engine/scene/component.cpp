@@ -1,0 +1,68 @@
+#include "engine/scene/component.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (routine_count_ > 0 && object_) object_->world().routines().stop_all(this);
+}
+
+Transform& Component::transform() const { return object_->transform(); }
+World& Component::world() const { return object_->world(); }
+const Time& Component::time() const { return object_->world().time(); }
+const std::string& Component::name() const { return object_->name(); }
+
+void Component::set_enabled(bool enabled) {
+    if (is_transform_ || enabled_ == enabled) return;
+    enabled_ = enabled;
+    refresh_live();
+}
+
+void Component::refresh_live() {
+    if (is_transform_) return;
+    const bool should = created_ && !destroyed_ && enabled_ && !object_->dying_ && object_->active_in_hierarchy_;
+    if (should == live_) return;
+    live_ = should;
+    World& w = object_->world();
+    try {
+        if (should) {
+            if (!started_ && !start_queued_) w.queue_start(*this);
+            on_enable();
+        } else {
+            w.routines().stop_all(this);
+            on_disable();
+        }
+    } catch (const std::exception& e) {
+        log::exception("[Engine] " + std::string(should ? "enable" : "disable") + " of a component on '" +
+                       object_->name() + "' failed: " + e.what());
+    }
+}
+
+void Component::destroy(float delay_seconds) { object_->world().destroy(*this, delay_seconds); }
+
+RoutineHandle Component::start_routine(Routine routine) {
+    if (!enabled_ || destroyed_ || object_->dying_ || !object_->active_in_hierarchy_) {
+        log::warning("[Engine] routine not started: a component on '" + object_->name() +
+                     "' is disabled or its object is inactive");
+        return {};
+    }
+    return object_->world().routines().start(this, std::move(routine));
+}
+
+void Component::stop_routine(const RoutineHandle& handle) { object_->world().routines().stop(handle); }
+void Component::stop_all_routines() { object_->world().routines().stop_all(this); }
+
+CallHandle Component::call_later(float delay_seconds, std::function<void()> fn) {
+    return object_->world().timed_calls().add(this, delay_seconds, 0.0f, std::move(fn));
+}
+CallHandle Component::call_repeating(float delay_seconds, float interval_seconds, std::function<void()> fn) {
+    return object_->world().timed_calls().add(this, delay_seconds, interval_seconds, std::move(fn));
+}
+void Component::cancel_call(CallHandle handle) { object_->world().timed_calls().cancel(handle); }
+void Component::cancel_all_calls() { object_->world().timed_calls().cancel_all(this); }
+bool Component::has_pending_calls() const { return object_->world().timed_calls().has_pending(this); }
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#pragma once
+// The World: the objects of the running game and the frame loop.
+//
+// step(dt) runs one frame in the order of schedule.h. Objects are visited in
+// creation order and their components in add order. Destroys requested during
+// a frame take effect at its end; a scene load requested during a frame runs
+// after the destroys.
+#include "engine/scene/object.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/schedule.h"
+#include "engine/scene/time.h"
+#include "engine/scene/timed_calls.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+
+struct WorldOptions {
+    // Content root: named resources under <assets>/resources, scenes under <assets>/scenes.
+    std::filesystem::path assets_root = "assets";
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    // Destroys every object (disable and destroy hooks run), then the services.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The most recently constructed World that is still alive (for static game
+    // facades); null when there is none.
+    static World* current();
+
+    // --- objects ---
+    // A new active root object (or child of `parent`, keeping local values) with a plain Transform.
+    Object& create_object(std::string name = "Object", Transform* parent = nullptr);
+    // The same with a derived transform (for example the UI's rectangle transform).
+    template <class T>
+    Object& create_object_with_transform(std::string name, Transform* parent = nullptr) {
+        return create_object_with(std::make_unique<T>(), std::move(name), parent);
+    }
+    Object& create_object_with(std::unique_ptr<Transform> transform, std::string name, Transform* parent);
+    void destroy(Object& object, float delay_seconds = 0.0f);
+    void destroy(Component& component, float delay_seconds = 0.0f);
+
+    // Objects in creation order (including ones destroyed this frame).
+    std::size_t object_count() const { return objects_.size(); }
+    Object& object_at(std::size_t index) const { return *objects_[index]; }
+    // First active object with this name, or with a slash path from a root
+    // ("Canvas/Panel/Button").
+    Object* find(std::string_view name_or_path) const;
+    Object* find_with_tag(std::string_view tag) const;
+    std::vector<Object*> find_all_with_tag(std::string_view tag) const;
+    // Components of type T on objects active in the hierarchy, in creation order.
+    template <class T>
+    T* find_component(bool include_inactive = false) const {
+        for (const auto& o : objects_)
+            if (include_inactive || o->active_in_hierarchy())
+                if (T* t = o->get_component<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_components(bool include_inactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (include_inactive || o->active_in_hierarchy()) o->get_components(out);
+        return out;
+    }
+
+    // --- frame ---
+    // Runs one frame; `unscaled_delta_seconds` is the real time since the previous one.
+    void step(float unscaled_delta_seconds);
+    bool in_frame() const { return in_frame_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    FrameSchedule& schedule() { return schedule_; }
+    RoutineScheduler& routines() { return routines_; }
+    TimedCalls& timed_calls() { return timed_calls_; }
+
+    // --- scenes ---
+    const WorldOptions& options() const { return options_; }
+    Scene& active_scene() const { return *active_scene_; }
+    Scene& persistent_scene() const { return *persistent_scene_; }
+
+    // --- application events (sent to active and enabled components) ---
+    void send_application_pause(bool paused);
+    void send_application_focus(bool focused);
+    void send_application_quit();
+    // Asks the executable to end the run after this frame.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+    // --- services: one instance per type that modules attach to the World
+    // (a physics world, an input state). Destroyed after every object, in
+    // reverse order of creation.
+    template <class T, class... Args>
+    T& emplace_service(Args&&... args) {
+        auto holder = std::make_unique<ServiceHolder<T>>(std::forward<Args>(args)...);
+        T& ref = holder->value;
+        remove_service(typeid(T));
+        services_.emplace_back(std::type_index(typeid(T)), std::move(holder));
+        return ref;
+    }
+    template <class T>
+    T* find_service() const {
+        for (const auto& [type, holder] : services_)
+            if (type == std::type_index(typeid(T))) return &static_cast<ServiceHolder<T>*>(holder.get())->value;
+        return nullptr;
+    }
+
+private:
+    friend class Component;
+    friend class Object;
+    friend class Transform;
+    friend class Scenes;
+    friend class Instantiation;
+
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
+    };
+    template <class T>
+    struct ServiceHolder : ServiceBase {
+        template <class... Args>
+        explicit ServiceHolder(Args&&... args) : value(std::forward<Args>(args)...) {}
+        T value;
+    };
+    void remove_service(const std::type_info& type);
+
+    enum class Hook { Update, LateUpdate, FixedUpdate };
+    void run_hook(Hook hook);
+    void run_pending_starts();
+    void run_destroys();
+    void each_live_component(const std::function<void(Component&)>& fn);
+    void queue_start(Component& component);
+
+    // Called by Object/Component/Transform.
+    Object& make_object(std::unique_ptr<Transform> transform, std::string name);
+    void register_object(Object& object);
+    void add_component_to(Object& object, std::unique_ptr<Component> component);
+    void created(Component& component);
+    void refresh_activation(Object& root);
+    // Destroys a subtree at once: disable hooks, destroy hooks, memory.
+    void destroy_now(Object& object);
+    void destroy_component_now(Component& component);
+    void compact_objects();
+    void destroy_everything_in(Scene* scene);
+
+    WorldOptions options_;
+    World* previous_current_;
+    Time time_;
+    FrameSchedule schedule_;
+    RoutineScheduler routines_;
+    TimedCalls timed_calls_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Handle<Component>> pending_starts_;
+    std::vector<Handle<Object>> pending_object_destroys_;
+    std::vector<Handle<Component>> pending_component_destroys_;
+    std::unique_ptr<Scene> active_scene_;
+    std::unique_ptr<Scene> persistent_scene_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
+    double fixed_accumulator_ = 0.0;
+    bool in_frame_ = false;
+    bool quit_requested_ = false;
+    bool dead_objects_ = false;  // objects_ holds freed entries to compact
+    bool tearing_down_ = false;
+};
+
+}  // namespace engine
