@@ -176,19 +176,13 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-    using Element = T;
-};
+struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
 struct IsList : std::false_type {};
 template <class T, class A>
-struct IsList<std::list<T, A>> : std::true_type {
-    using Element = T;
-};
+struct IsList<std::list<T, A>> : std::true_type {};
 template <class T, class A>
-struct IsList<std::deque<T, A>> : std::true_type {
-    using Element = T;
-};
+struct IsList<std::deque<T, A>> : std::true_type {};
 template <class T>
 struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
@@ -432,7 +426,7 @@ TypeInfo Build() {
         info.unwrap = [](const void* v) -> const void* { return static_cast<const T*>(v)->get(); };
         info.wrap = [](std::any&& v) { return std::any(std::make_shared<Inner>(FromAny<Inner>(std::move(v)))); };
     } else if constexpr (IsVector<T>::value || IsList<T>::value) {
-        using E = std::conditional_t<IsVector<T>::value, typename IsVector<T>::Element, typename IsList<T>::Element>;
+        using E = typename T::value_type;
         info.kind = IsVector<T>::value ? TypeKind::Array : TypeKind::List;
         info.accepts_null = true;
         info.element = &TypeOf<E>;
@@ -442,16 +436,18 @@ TypeInfo Build() {
                 use(&element);
             }
         };
-        info.add = [](std::any& list, std::any&& element) {
-            std::any_cast<T>(&list)->push_back(FromAny<E>(std::move(element)));
-        };
-        info.make_array = [](std::vector<std::any>&& elements) {
-            T values;
-            values.reserve(elements.size());
-            for (std::any& e : elements) values.push_back(FromAny<E>(std::move(e)));
-            return std::any(std::move(values));
-        };
-        if constexpr (!IsVector<T>::value) info.make_array = nullptr;
+        if constexpr (IsVector<T>::value) {
+            info.make_array = [](std::vector<std::any>&& elements) {
+                T values;
+                values.reserve(elements.size());
+                for (std::any& e : elements) values.push_back(FromAny<E>(std::move(e)));
+                return std::any(std::move(values));
+            };
+        } else {
+            info.add = [](std::any& list, std::any&& element) {
+                std::any_cast<T>(&list)->push_back(FromAny<E>(std::move(element)));
+            };
+        }
     } else if constexpr (IsStringMap<T>::value) {
         using V = typename IsStringMap<T>::Value;
         info.kind = TypeKind::Dictionary;
