@@ -56,7 +56,7 @@ void AESFileUtil::WriteAllBytes(const std::filesystem::path& path, const Bytes& 
                                 std::string_view iv) {
     std::optional<Bytes> data = AESUtil::Encrypt(bytes, key, iv);
     if (!data) throw CryptoError("nothing to write to " + path.string() + ": encryption failed");
-    engine::files::write_atomic(path, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    engine::files::write_atomic(path, TextBytes::View(*data));
 }
 
 std::string AESFileUtil::ReadAllText(const std::filesystem::path& path, std::string_view key, std::string_view iv) {

@@ -40,8 +40,7 @@ Bytes DESFileUtil::ReadAllBytes(const std::filesystem::path& path, std::string_v
 
 void DESFileUtil::WriteAllBytes(const std::filesystem::path& path, const Bytes& bytes, std::string_view key,
                                 std::string_view iv) {
-    Bytes data = DESUtil::Encrypt(bytes, key, iv);
-    engine::files::write_atomic(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    engine::files::write_atomic(path, TextBytes::View(DESUtil::Encrypt(bytes, key, iv)));
 }
 
 std::string DESFileUtil::ReadAllText(const std::filesystem::path& path, std::string_view key, std::string_view iv) {

@@ -1,7 +1,7 @@
 #include "foundation/security/player_prefs_aes.h"
 
-#include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "engine/settings/settings.h"
 #include "foundation/security/aes_util.h"
 #include "foundation/security/errors.h"
@@ -48,30 +48,15 @@ std::optional<std::string> read_value(std::string_view key) {
     return AESUtil::Decrypt(stored, aes_key, aes_iv);
 }
 
-template <typename Int>
-Int get_integer(std::string_view key, Int opt) {
+// A typed getter: `opt` unless the stored text parses.
+template <typename T, typename Parse>
+T get_typed(std::string_view key, T opt, Parse parse) {
     std::optional<std::string> text = read_value(key);
-    if (!text) return opt;
-    std::optional<std::int64_t> value =
-        SettingText::ToInteger(*text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
-    return value ? static_cast<Int>(*value) : opt;
+    std::optional<T> value = text ? parse(*text) : std::nullopt;
+    return value.value_or(opt);
 }
 
 }  // namespace
-
-std::string SettingText::FromFloat(float value) { return engine::format_value(engine::FormatArg(value)); }
-std::string SettingText::FromDouble(double value) { return engine::format_value(engine::FormatArg(value)); }
-
-std::optional<std::int64_t> SettingText::ToInteger(std::string_view text, std::int64_t min, std::int64_t max) {
-    text = trim(text);
-    const bool plus = !text.empty() && text.front() == '+';
-    if (plus) text.remove_prefix(1);
-    if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
-}
 
 std::optional<double> SettingText::ToDouble(std::string_view text) {
     text = trim(text);
@@ -124,8 +109,8 @@ void PlayerPrefsAES::SetString(std::string_view key, std::string_view value) {
 
 void PlayerPrefsAES::SetInt(std::string_view key, std::int32_t value) { SetString(key, std::to_string(value)); }
 void PlayerPrefsAES::SetLong(std::string_view key, std::int64_t value) { SetString(key, std::to_string(value)); }
-void PlayerPrefsAES::SetFloat(std::string_view key, float value) { SetString(key, SettingText::FromFloat(value)); }
-void PlayerPrefsAES::SetDouble(std::string_view key, double value) { SetString(key, SettingText::FromDouble(value)); }
+void PlayerPrefsAES::SetFloat(std::string_view key, float value) { SetString(key, engine::format_g7(value)); }
+void PlayerPrefsAES::SetDouble(std::string_view key, double value) { SetString(key, engine::format_g15(value)); }
 void PlayerPrefsAES::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
 
 std::string PlayerPrefsAES::GetString(std::string_view key, std::string_view opt) {
@@ -133,26 +118,15 @@ std::string PlayerPrefsAES::GetString(std::string_view key, std::string_view opt
     return text ? std::move(*text) : std::string(opt);
 }
 
-std::int32_t PlayerPrefsAES::GetInt(std::string_view key, std::int32_t opt) { return get_integer(key, opt); }
-std::int64_t PlayerPrefsAES::GetLong(std::string_view key, std::int64_t opt) { return get_integer(key, opt); }
-
-float PlayerPrefsAES::GetFloat(std::string_view key, float opt) {
-    std::optional<std::string> text = read_value(key);
-    std::optional<float> value = text ? SettingText::ToFloat(*text) : std::nullopt;
-    return value.value_or(opt);
+std::int32_t PlayerPrefsAES::GetInt(std::string_view key, std::int32_t opt) {
+    return get_typed(key, opt, engine::parse_int32);
 }
-
-double PlayerPrefsAES::GetDouble(std::string_view key, double opt) {
-    std::optional<std::string> text = read_value(key);
-    std::optional<double> value = text ? SettingText::ToDouble(*text) : std::nullopt;
-    return value.value_or(opt);
+std::int64_t PlayerPrefsAES::GetLong(std::string_view key, std::int64_t opt) {
+    return get_typed(key, opt, engine::parse_int64);
 }
-
-bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) {
-    std::optional<std::string> text = read_value(key);
-    std::optional<bool> value = text ? SettingText::ToBool(*text) : std::nullopt;
-    return value.value_or(opt);
-}
+float PlayerPrefsAES::GetFloat(std::string_view key, float opt) { return get_typed(key, opt, SettingText::ToFloat); }
+double PlayerPrefsAES::GetDouble(std::string_view key, double opt) { return get_typed(key, opt, SettingText::ToDouble); }
+bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) { return get_typed(key, opt, SettingText::ToBool); }
 
 bool PlayerPrefsAES::HasKey(std::string_view key) { return engine::settings::has_key(StoredName(key)); }
 

@@ -38,11 +38,9 @@ public:
     static std::string StoredName(std::string_view key);
 };
 
-// Value texts of the typed settings; nullopt when the text is not one.
+// Value texts of the typed settings; nullopt when the text is not one (integers
+// are read by engine::parse_int32 and parse_int64).
 namespace SettingText {
-std::string FromFloat(float value);
-std::string FromDouble(double value);
-std::optional<std::int64_t> ToInteger(std::string_view text, std::int64_t min, std::int64_t max);
 std::optional<double> ToDouble(std::string_view text);
 std::optional<float> ToFloat(std::string_view text);
 std::optional<bool> ToBool(std::string_view text);

@@ -1,5 +1,7 @@
 #include "foundation/security/text_bytes.h"
 
+#include "engine/base/utf16.h"
+
 namespace KorviPlugin::Security::TextBytes {
 namespace {
 
@@ -75,14 +77,7 @@ Bytes Ascii(std::string_view text) {
 }
 
 Bytes PaddedUtf8(std::string_view text, std::size_t chars, std::size_t size) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        long cp = next_code_point(p, text.size(), i, length);
-        units += cp >= 0x10000 ? 2 : 1;
-        i += length;
-    }
+    const std::size_t units = engine::utf16::length(text);
     Bytes out(text.begin(), text.end());
     if (units < chars) out.insert(out.end(), chars - units, std::uint8_t{' '});
     if (out.size() > size) out.resize(size);

@@ -9,6 +9,10 @@
 namespace KorviPlugin::Security::TextBytes {
 
 Bytes Utf8(std::string_view text);
+// The bytes as they are, viewed as text (for writing to files).
+inline std::string_view View(const Bytes& data) {
+    return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
+}
 
 // Decodes bytes as UTF-8: each maximal ill-formed subsequence (bad lead byte,
 // truncated sequence, overlong form, surrogate, beyond U+10FFFF) becomes one
