@@ -65,7 +65,7 @@ void main() { o_color = vec4(1.0, 0.0, 1.0, 1.0); }
 void add_builtin_shaders(ShaderLibrary& library) {
     const RenderState no_depth{BlendMode::Opaque, CullMode::None, false, false};
     ShaderProperties st;
-    st.set_vector("_MainTex_ST", Vec4(1, 1, 0, 0));
+    st.set_vector("_MainTex_ST", Vector4(1, 1, 0, 0));
     st.set_texture("_MainTex", Texture::white());
     library.add(std::make_shared<Shader>(std::string(builtin_shader::blit),
                                          std::vector<ShaderPass>{{k_blit_vs, k_blit_fs, no_depth}},

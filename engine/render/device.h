@@ -32,9 +32,9 @@ struct DrawCall {
     // Looked up in this order per uniform: properties, globals, the shader's defaults.
     const ShaderProperties* properties = nullptr;
     const ShaderProperties* globals = nullptr;
-    Mat4 model{1.0f};
-    Mat4 view{1.0f};
-    Mat4 projection{1.0f};
+    Matrix4x4 model;
+    Matrix4x4 view;
+    Matrix4x4 projection;
     std::string_view label;  // the material's name, for recordings and debugging
 };
 

@@ -173,10 +173,10 @@ struct GlDevice::Impl {
             std::vector<float> data(n * k_floats_per_vertex);
             for (std::size_t i = 0; i < n; ++i) {
                 float* v = &data[i * k_floats_per_vertex];
-                const Vec3& p = m.positions()[i];
-                const Vec3 nn = m.normals().size() == n ? m.normals()[i] : Vec3(0, 0, 1);
-                const Vec2 uv = m.uvs().size() == n ? m.uvs()[i] : Vec2(0, 0);
-                const Color c = m.colors().size() == n ? m.colors()[i] : Color{};
+                const Vector3& p = m.positions()[i];
+                const Vector3 nn = m.normals().size() == n ? m.normals()[i] : Vector3(0, 0, 1);
+                const Vector2 uv = m.uvs().size() == n ? m.uvs()[i] : Vector2(0, 0);
+                const Color c = m.colors().size() == n ? m.colors()[i] : Color::white();
                 const float values[k_floats_per_vertex] = {p.x,  p.y,  p.z, nn.x, nn.y, nn.z,
                                                            uv.x, uv.y, c.r, c.g,  c.b,  c.a};
                 std::memcpy(v, values, sizeof values);
@@ -306,22 +306,22 @@ struct GlDevice::Impl {
                 glUniform1i(u.location, u.unit);
                 continue;
             }
-            Vec4 v(0.0f);
-            Mat4 m(1.0f);
+            Vector4 v;
+            Matrix4x4 m;
             if (e) {
                 switch (e->kind()) {
-                    case ShaderProperties::Kind::Float: v = Vec4(std::get<float>(e->value), 0, 0, 0); break;
-                    case ShaderProperties::Kind::Vector: v = std::get<Vec4>(e->value); break;
+                    case ShaderProperties::Kind::Float: v = Vector4(std::get<float>(e->value), 0, 0, 0); break;
+                    case ShaderProperties::Kind::Vector: v = std::get<Vector4>(e->value); break;
                     case ShaderProperties::Kind::Color: {
                         const Color& c = std::get<Color>(e->value);
-                        v = Vec4(c.r, c.g, c.b, c.a);
+                        v = Vector4(c.r, c.g, c.b, c.a);
                         break;
                     }
-                    case ShaderProperties::Kind::Matrix: m = std::get<Mat4>(e->value); break;
+                    case ShaderProperties::Kind::Matrix: m = std::get<Matrix4x4>(e->value); break;
                     case ShaderProperties::Kind::Texture: break;
                 }
             } else if (u.name.ends_with("_ST")) {
-                v = Vec4(1, 1, 0, 0);  // an unset texture transform is the identity
+                v = Vector4(1, 1, 0, 0);  // an unset texture transform is the identity
             }
             switch (u.type) {
                 case GL_FLOAT: glUniform1f(u.location, v.x); break;
@@ -330,7 +330,7 @@ struct GlDevice::Impl {
                 case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
                 case GL_INT:
                 case GL_BOOL: glUniform1i(u.location, static_cast<GLint>(v.x)); break;
-                case GL_FLOAT_MAT4: glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(m)); break;
+                case GL_FLOAT_MAT4: glUniformMatrix4fv(u.location, 1, GL_FALSE, m.m); break;
                 default: break;
             }
         }
@@ -451,14 +451,17 @@ void GlDevice::draw(const DrawCall& call) {
     impl_->apply_state(call.shader->passes()[static_cast<std::size_t>(call.pass)].state);
     glDisable(GL_SCISSOR_TEST);
     glUseProgram(p.id);
-    const Mat4 mvp = call.projection * call.view * call.model;
-    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(call.model));
-    if (p.view >= 0) glUniformMatrix4fv(p.view, 1, GL_FALSE, glm::value_ptr(call.view));
-    if (p.projection >= 0) glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(call.projection));
-    if (p.mvp >= 0) glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    const Matrix4x4 mvp = call.projection * call.view * call.model;
+    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, call.model.m);
+    if (p.view >= 0) glUniformMatrix4fv(p.view, 1, GL_FALSE, call.view.m);
+    if (p.projection >= 0) glUniformMatrix4fv(p.projection, 1, GL_FALSE, call.projection.m);
+    if (p.mvp >= 0) glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m);
     impl_->bind_properties(p, *call.shader, call.properties, call.globals);
-    // A mirrored model matrix turns the winding; keep front faces front.
-    glFrontFace(glm::determinant(glm::mat3(call.model)) < 0.0f ? GL_CW : GL_CCW);
+    // Front faces wind clockwise as seen by the camera (left-handed world); a
+    // mirroring model matrix flips that.
+    glFrontFace(dot(cross(call.model.column(0).xyz(), call.model.column(1).xyz()), call.model.column(2).xyz()) < 0.0f
+                    ? GL_CCW
+                    : GL_CW);
     SubMesh range{0, static_cast<std::uint32_t>(call.mesh->indices().size())};
     if (call.submesh >= 0) {
         if (call.submesh >= static_cast<int>(call.mesh->submeshes().size())) return;
@@ -479,13 +482,13 @@ void GlDevice::draw_2d(const Batch2D& batch) {
     if (!p.ok) return;
     impl_->apply_state(shader->passes()[0].state);
     glUseProgram(p.id);
-    const Mat4 proj = glm::ortho(0.0f, static_cast<float>(impl_->viewport.width), 0.0f,
-                                 static_cast<float>(impl_->viewport.height), -1.0f, 1.0f);
-    const Mat4 identity(1.0f);
-    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
-    if (p.view >= 0) glUniformMatrix4fv(p.view, 1, GL_FALSE, glm::value_ptr(identity));
-    if (p.projection >= 0) glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(proj));
-    if (p.mvp >= 0) glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(proj));
+    const Matrix4x4 proj = Matrix4x4::orthographic(0.0f, static_cast<float>(impl_->viewport.width), 0.0f,
+                                                       static_cast<float>(impl_->viewport.height), -1.0f, 1.0f);
+    const Matrix4x4 identity;
+    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, identity.m);
+    if (p.view >= 0) glUniformMatrix4fv(p.view, 1, GL_FALSE, identity.m);
+    if (p.projection >= 0) glUniformMatrix4fv(p.projection, 1, GL_FALSE, proj.m);
+    if (p.mvp >= 0) glUniformMatrix4fv(p.mvp, 1, GL_FALSE, proj.m);
     impl_->bind_properties(p, *shader, batch.properties, nullptr, batch.texture);
     impl_->apply_scissor(batch.clip);
     glFrontFace(GL_CCW);

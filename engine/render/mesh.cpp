@@ -4,18 +4,18 @@
 
 namespace engine {
 
-void Mesh::set_positions(std::vector<Vec3> p) {
+void Mesh::set_positions(std::vector<Vector3> p) {
     positions_ = std::move(p);
     recalculate_bounds();
     touch();
 }
 
-void Mesh::set_normals(std::vector<Vec3> n) {
+void Mesh::set_normals(std::vector<Vector3> n) {
     normals_ = std::move(n);
     touch();
 }
 
-void Mesh::set_uvs(std::vector<Vec2> uv) {
+void Mesh::set_uvs(std::vector<Vector2> uv) {
     uvs_ = std::move(uv);
     touch();
 }
@@ -53,28 +53,28 @@ void Mesh::recalculate_bounds() {
         bounds_ = {};
         return;
     }
-    bounds_.min = bounds_.max = positions_[0];
-    for (const Vec3& p : positions_) {
-        bounds_.min = glm::min(bounds_.min, p);
-        bounds_.max = glm::max(bounds_.max, p);
+    Vector3 lo = positions_[0], hi = positions_[0];
+    for (const Vector3& p : positions_) {
+        lo = min(lo, p);
+        hi = max(hi, p);
     }
+    bounds_ = Bounds::from_min_max(lo, hi);
 }
 
 void Mesh::recalculate_normals() {
-    std::vector<Vec3> n(positions_.size(), Vec3(0.0f));
+    std::vector<Vector3> n(positions_.size(), Vector3::zero());
     if (topology_ == Topology::Triangles) {
         for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
             const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
             if (a >= n.size() || b >= n.size() || c >= n.size()) continue;
-            const Vec3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+            const Vector3 face = cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
             n[a] += face;
             n[b] += face;
             n[c] += face;
         }
     }
-    for (Vec3& v : n) {
-        const float len = glm::length(v);
-        v = len > 0.0f ? v / len : Vec3(0, 1, 0);
+    for (Vector3& v : n) {
+        v = v.squared_length() > 0.0f ? v.normalized() : Vector3::up();
     }
     set_normals(std::move(n));
 }

@@ -13,13 +13,6 @@ namespace engine {
 
 enum class Topology { Triangles, Lines };
 
-struct Bounds {
-    Vec3 min{0.0f};
-    Vec3 max{0.0f};
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 size() const { return max - min; }
-};
-
 // A range of indices drawn with one material (a renderer's material i draws submesh i).
 struct SubMesh {
     std::uint32_t first = 0;
@@ -35,9 +28,9 @@ public:
     void set_name(std::string name) { name_ = std::move(name); }
 
     // Normals, texture coordinates and colours are optional: empty, or one per position.
-    const std::vector<Vec3>& positions() const { return positions_; }
-    const std::vector<Vec3>& normals() const { return normals_; }
-    const std::vector<Vec2>& uvs() const { return uvs_; }
+    const std::vector<Vector3>& positions() const { return positions_; }
+    const std::vector<Vector3>& normals() const { return normals_; }
+    const std::vector<Vector2>& uvs() const { return uvs_; }
     const std::vector<Color>& colors() const { return colors_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<SubMesh>& submeshes() const { return submeshes_; }
@@ -45,9 +38,9 @@ public:
     const Bounds& bounds() const { return bounds_; }
     std::size_t vertex_count() const { return positions_.size(); }
 
-    void set_positions(std::vector<Vec3> p);
-    void set_normals(std::vector<Vec3> n);
-    void set_uvs(std::vector<Vec2> uv);
+    void set_positions(std::vector<Vector3> p);
+    void set_normals(std::vector<Vector3> n);
+    void set_uvs(std::vector<Vector2> uv);
     void set_colors(std::vector<Color> c);
     // Indices as one submesh covering them all.
     void set_indices(std::vector<std::uint32_t> i, Topology topology = Topology::Triangles);
@@ -63,9 +56,9 @@ private:
     void recalculate_bounds();
 
     std::string name_;
-    std::vector<Vec3> positions_;
-    std::vector<Vec3> normals_;
-    std::vector<Vec2> uvs_;
+    std::vector<Vector3> positions_;
+    std::vector<Vector3> normals_;
+    std::vector<Vector2> uvs_;
     std::vector<Color> colors_;
     std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> submeshes_;

@@ -20,7 +20,7 @@ public:
         int pass = 0;
         std::string material;      // DrawCall::label
         ShaderProperties properties;  // the material layer as passed
-        Mat4 model{1.0f}, view{1.0f}, projection{1.0f};
+        Matrix4x4 model, view, projection;
         const Texture* target = nullptr;  // nullptr: the back buffer
         std::string target_name;
         RectInt viewport;

@@ -49,8 +49,8 @@ int parse_queue(const nlohmann::json& j) {
     throw std::runtime_error("unknown queue \"" + s + "\"");
 }
 
-Vec4 parse_vec4(const nlohmann::json& j) {
-    Vec4 v(0.0f);
+Vector4 parse_vec4(const nlohmann::json& j) {
+    Vector4 v;
     for (std::size_t i = 0; i < 4 && i < j.size(); ++i) v[static_cast<int>(i)] = j[i].get<float>();
     return v;
 }
@@ -61,7 +61,7 @@ void parse_property(ShaderProperties& props, const std::string& name, const nloh
     if (j.is_number()) {
         props.set_float(name, j.get<float>());
     } else if (j.contains("color")) {
-        Vec4 v = parse_vec4(j["color"]);
+        Vector4 v = parse_vec4(j["color"]);
         props.set_color(name, Color{v.x, v.y, v.z, v.w});
     } else if (j.contains("vector")) {
         props.set_vector(name, parse_vec4(j["vector"]));

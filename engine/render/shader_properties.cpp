@@ -37,26 +37,26 @@ std::optional<float> ShaderProperties::find_float(std::string_view name) const {
     return std::nullopt;
 }
 
-Vec4 ShaderProperties::get_vector(std::string_view name) const {
+Vector4 ShaderProperties::get_vector(std::string_view name) const {
     const Entry* e = find(name);
-    if (!e) return Vec4(0.0f);
-    if (e->kind() == Kind::Vector) return std::get<Vec4>(e->value);
+    if (!e) return Vector4::zero();
+    if (e->kind() == Kind::Vector) return std::get<Vector4>(e->value);
     if (e->kind() == Kind::Color) {
         const Color& c = std::get<Color>(e->value);
-        return Vec4(c.r, c.g, c.b, c.a);
+        return Vector4(c.r, c.g, c.b, c.a);
     }
-    return Vec4(0.0f);
+    return Vector4::zero();
 }
 
 Color ShaderProperties::get_color(std::string_view name) const {
     const Entry* e = find(name);
-    if (!e) return Color{0, 0, 0, 0};
+    if (!e) return Color::clear();
     if (e->kind() == Kind::Color) return std::get<Color>(e->value);
     if (e->kind() == Kind::Vector) {
-        const Vec4& v = std::get<Vec4>(e->value);
+        const Vector4& v = std::get<Vector4>(e->value);
         return Color{v.x, v.y, v.z, v.w};
     }
-    return Color{0, 0, 0, 0};
+    return Color::clear();
 }
 
 TexturePtr ShaderProperties::get_texture(std::string_view name) const {
@@ -65,30 +65,30 @@ TexturePtr ShaderProperties::get_texture(std::string_view name) const {
     return nullptr;
 }
 
-void ShaderProperties::set_texture_scale(std::string_view name, const Vec2& scale) {
+void ShaderProperties::set_texture_scale(std::string_view name, const Vector2& scale) {
     const std::string st = st_name(name);
     const Entry* e = find(st);
-    Vec4 v = e ? get_vector(st) : Vec4(1, 1, 0, 0);
-    set_vector(st, Vec4(scale.x, scale.y, v.z, v.w));
+    Vector4 v = e ? get_vector(st) : Vector4(1, 1, 0, 0);
+    set_vector(st, Vector4(scale.x, scale.y, v.z, v.w));
 }
 
-void ShaderProperties::set_texture_offset(std::string_view name, const Vec2& offset) {
+void ShaderProperties::set_texture_offset(std::string_view name, const Vector2& offset) {
     const std::string st = st_name(name);
     const Entry* e = find(st);
-    Vec4 v = e ? get_vector(st) : Vec4(1, 1, 0, 0);
-    set_vector(st, Vec4(v.x, v.y, offset.x, offset.y));
+    Vector4 v = e ? get_vector(st) : Vector4(1, 1, 0, 0);
+    set_vector(st, Vector4(v.x, v.y, offset.x, offset.y));
 }
 
-Vec2 ShaderProperties::get_texture_scale(std::string_view name) const {
+Vector2 ShaderProperties::get_texture_scale(std::string_view name) const {
     const std::string st = st_name(name);
-    if (!find(st)) return Vec2(1, 1);
-    Vec4 v = get_vector(st);
-    return Vec2(v.x, v.y);
+    if (!find(st)) return Vector2(1, 1);
+    Vector4 v = get_vector(st);
+    return Vector2(v.x, v.y);
 }
 
-Vec2 ShaderProperties::get_texture_offset(std::string_view name) const {
-    Vec4 v = get_vector(st_name(name));
-    return Vec2(v.z, v.w);
+Vector2 ShaderProperties::get_texture_offset(std::string_view name) const {
+    Vector4 v = get_vector(st_name(name));
+    return Vector2(v.z, v.w);
 }
 
 }  // namespace engine

@@ -9,20 +9,15 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/math_stub.h"
+#include "engine/math/math.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
 class ShaderProperties {
 public:
     enum class Kind { Float, Vector, Color, Texture, Matrix };
-    using Value = std::variant<float, Vec4, Color, TexturePtr, Mat4>;
+    using Value = std::variant<float, Vector4, Color, TexturePtr, Matrix4x4>;
 
     struct Entry {
         std::string name;
@@ -31,22 +26,22 @@ public:
     };
 
     void set_float(std::string_view name, float v) { set(name, v); }
-    void set_vector(std::string_view name, const Vec4& v) { set(name, v); }
+    void set_vector(std::string_view name, const Vector4& v) { set(name, v); }
     void set_color(std::string_view name, const Color& c) { set(name, c); }
     void set_texture(std::string_view name, TexturePtr t) { set(name, std::move(t)); }
-    void set_matrix(std::string_view name, const Mat4& m) { set(name, m); }
-    void set_texture_scale(std::string_view name, const Vec2& scale);
-    void set_texture_offset(std::string_view name, const Vec2& offset);
+    void set_matrix(std::string_view name, const Matrix4x4& m) { set(name, m); }
+    void set_texture_scale(std::string_view name, const Vector2& scale);
+    void set_texture_offset(std::string_view name, const Vector2& offset);
 
     // Reads fall back to zero / black / white / nothing when the name is unset or of
     // another kind; has_*() tells which.
     std::optional<float> find_float(std::string_view name) const;
     float get_float(std::string_view name) const { return find_float(name).value_or(0.0f); }
-    Vec4 get_vector(std::string_view name) const;
+    Vector4 get_vector(std::string_view name) const;
     Color get_color(std::string_view name) const;
     TexturePtr get_texture(std::string_view name) const;
-    Vec2 get_texture_scale(std::string_view name) const;
-    Vec2 get_texture_offset(std::string_view name) const;
+    Vector2 get_texture_scale(std::string_view name) const;
+    Vector2 get_texture_offset(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
     bool has_float(std::string_view name) const { return find_float(name).has_value(); }
 

@@ -60,24 +60,14 @@ TEST_F(Gl2DTest, ClipRectLimitsDrawing) {
 TEST_F(Gl2DTest, OverlayDrawsInSortOrderThenSubmissionOrder) {
     device->clear(engine::Color{0, 0, 0, 1}, false);
     engine::Overlay2D overlay;
-    Quad red(0, 0, size, size, engine::pack_rgba(255, 0, 0, 255));
+    Quad red(size / 2.0f, 0, size, size, engine::pack_rgba(255, 0, 0, 255));
     Quad green(0, 0, size, size, engine::pack_rgba(0, 255, 0, 255));
     Quad blue(0, 0, size / 2.0f, size, engine::pack_rgba(0, 0, 255, 255));
     engine::Batch2D top = red.batch();
     top.sort_order = 10;
-    overlay.submit(top);  // submitted first, drawn last
-    engine::Batch2D a = green.batch();
-    overlay.submit(a);
-    engine::Batch2D b = blue.batch();
-    overlay.submit(b);  // same order as green: drawn after it
-    // Only the red one would remain visible; make the red one half-width to see the rest.
-    overlay.clear();
-    Quad red_half(size / 2.0f, 0, size, size, engine::pack_rgba(255, 0, 0, 255));
-    top = red_half.batch();
-    top.sort_order = 10;
-    overlay.submit(top);
-    overlay.submit(a);
-    overlay.submit(b);
+    overlay.submit(top);  // submitted first, drawn last: over the right half
+    overlay.submit(green.batch());
+    overlay.submit(blue.batch());  // same order as green, submitted later: over the left half
     overlay.flush(*device);
     EXPECT_EQ(overlay.size(), 0u);
     const engine::Image img = device->read_pixels(nullptr);
