@@ -151,6 +151,7 @@ void SdlInput::stop_text_input() { SDL_StopTextInput(); }
 void SdlInput::poll(Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (filter_ && filter_(event)) continue;
         if (!handle(event, input) && other_) other_(event);
     }
 }

@@ -26,6 +26,9 @@ public:
     bool handle(const SDL_Event& event, Input& input);
     // Receives the events `poll` does not consume (window, render, app events).
     void set_other_events(std::function<void(const SDL_Event&)> handler) { other_ = std::move(handler); }
+    // Sees every event before it is translated; returning true keeps it from the
+    // game (the debug GUI takes keys and clicks while it has focus).
+    void set_event_filter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
 
     // Text events flow only between these (SDL starts with them on on desktops).
     static void start_text_input();
@@ -34,6 +37,7 @@ public:
 private:
     std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
     std::function<void(const SDL_Event&)> other_;
+    std::function<bool(const SDL_Event&)> filter_;
     bool owns_subsystem_ = false;
 };
 
