@@ -19,11 +19,21 @@ RenderContext::RenderContext(RenderDevice& device)
 void RenderContext::blit(const TexturePtr& source, const TexturePtr& destination, const Material* material,
                          int pass) {
     if (!material) material = &copy_material_;
-    device_->set_target(destination.get());
+    set_target(destination);
     ShaderProperties props = material->properties();
     props.set_texture("_MainTex", source);
     draw_mesh(*blit_quad_, Matrix4x4::identity(), *material, pass, Matrix4x4::identity(), Matrix4x4::identity(),
               -1, &props);
+}
+
+void RenderContext::set_target(const TexturePtr& target) {
+    device_->set_target(target.get());
+    if (target_viewport_ && target.get() == viewport_target_) device_->set_viewport(*target_viewport_);
+}
+
+void RenderContext::set_viewport_of(const Texture* target, std::optional<RectInt> viewport) {
+    viewport_target_ = target;
+    target_viewport_ = viewport;
 }
 
 void RenderContext::draw_mesh(const Mesh& mesh, const Matrix4x4& model, const Material& material, int pass,

@@ -28,6 +28,13 @@ public:
                    const Matrix4x4& view, const Matrix4x4& projection, int submesh = -1,
                    const ShaderProperties* properties = nullptr);
 
+    // Makes `target` (nullptr: the back buffer) current, at its whole size unless
+    // set_viewport_of() named a viewport for it.
+    void set_target(const TexturePtr& target);
+    // Blits and set_target() into `target` use `viewport` instead of the whole
+    // target (a camera's last image effect writing to its viewport); nullopt ends it.
+    void set_viewport_of(const Texture* target, std::optional<RectInt> viewport);
+
     // The quad that blits draw: positions -1..1 on XY, uv 0..1.
     const Mesh& blit_quad() const { return *blit_quad_; }
 
@@ -36,6 +43,8 @@ private:
     ShaderProperties globals_;
     RenderTexturePool pool_;
     MeshPtr blit_quad_;
+    const Texture* viewport_target_ = nullptr;
+    std::optional<RectInt> target_viewport_;
     Material copy_material_;
 };
 
