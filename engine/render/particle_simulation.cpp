@@ -115,6 +115,8 @@ void ParticleSimulation::simulate(float dt) {
         dt = -delay_left_;  // the part of the step after the delay
         delay_left_ = 0;
     }
+    // Bursts may be edited while playing.
+    burst_fired_.resize(settings_.bursts.size(), 0);
     // Emission over [time_, time_ + dt), wrapping at the end of each cycle.
     while (dt > 0 && emitting_) {
         const float step = std::min(dt, std::max(settings_.duration - time_, 0.0f));

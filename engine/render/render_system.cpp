@@ -1,0 +1,104 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world, RenderDevice* device) : world_(world), device_(device) {
+    if (device_) context_ = std::make_unique<RenderContext>(*device_);
+    phase_ = world_.schedule().add(Phase::Render, "render", [this](World& w) { render(w); });
+}
+
+RenderSystem::~RenderSystem() { world_.schedule().remove(phase_); }
+
+void RenderSystem::set_screen_size(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+int RenderSystem::add_overlay_pass(int order, OverlayPass pass) {
+    const int id = next_pass_id_++;
+    passes_.push_back({id, order, std::move(pass)});
+    std::stable_sort(passes_.begin(), passes_.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    return id;
+}
+
+void RenderSystem::remove_overlay_pass(int id) {
+    std::erase_if(passes_, [id](const Pass& p) { return p.id == id; });
+}
+
+void RenderSystem::render(World& world) {
+    if (!device_) {
+        overlay_.clear();
+        return;
+    }
+    RenderDevice& device = *device_;
+    device.begin_frame(width_, height_);
+    ++frames_;
+
+    ShaderProperties& g = context_->globals();
+    g = globals_;
+    const float t = world.time().time();
+    if (!g.has("_Time")) g.set_vector("_Time", {t / 20, t, t * 2, t * 3});
+    g.set_color("_Ambient", ambient);
+    g.set_vector("_ScreenParams", {static_cast<float>(width_), static_cast<float>(height_), 0, 0});
+    Light* light = nullptr;
+    for (Light* l : world.find_components<Light>())
+        if (l->is_active_and_enabled()) {
+            light = l;
+            break;
+        }
+    g.set_vector("_LightDir", Vector4(light ? light->transform().forward() : Vector3::down(), 0));
+    g.set_color("_LightColor", light ? light->color * light->intensity : Color(0, 0, 0, 0));
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : world.find_components<Camera>())
+        if (c->is_active_and_enabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    if (cameras.empty()) device.clear(Color::black(), true);
+
+    const std::vector<Renderer*> renderers = world.find_components<Renderer>();
+    for (Camera* camera : cameras) {
+        CameraPass pass;
+        pass.view = camera->view();
+        pass.clear = camera->clear_mode();
+        pass.background = camera->background();
+        pass.target = camera->target_texture();
+        for (std::size_t i = 0; i < camera->object().component_count(); ++i) {
+            auto* effect = dynamic_cast<ImageEffectComponent*>(&camera->object().component(i));
+            if (effect && effect->is_active_and_enabled())
+                pass.effects.push_back([effect](RenderContext& ctx, const TexturePtr& src, const TexturePtr& dst) {
+                    effect->on_render_image(ctx, src, dst);
+                });
+        }
+        std::vector<RenderItem> items;
+        for (Renderer* r : renderers) {
+            if (!r->is_active_and_enabled()) continue;
+            if (!(camera->culling_mask() & (1u << r->object().layer()))) continue;
+            r->collect(pass.view, items);
+        }
+        render_camera(*context_, pass, std::move(items));
+    }
+
+    device.set_target(nullptr);
+    overlay_.flush(device);
+    for (const Pass& p : std::vector<Pass>(passes_)) {
+        device.set_target(nullptr);
+        p.fn(*context_);
+    }
+    context_->pool().end_frame();
+    device.end_frame();
+}
+
+RenderSystem& install_render_system(World& world, RenderDevice* device) {
+    return world.emplace_service<RenderSystem>(world, device);
+}
+
+}  // namespace engine

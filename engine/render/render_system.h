@@ -1,0 +1,73 @@
+#pragma once
+// The render phase of a World: every frame after late update it draws the
+// enabled cameras in depth order (opaque, then transparent back to front, then
+// each camera's image effects), then the 2-D overlay that the UI canvas fills,
+// then the overlay passes (the debug GUI). Without a device (a headless run)
+// the phase does nothing; particles and trails still update in their phases.
+#include <functional>
+#include <memory>
+
+#include "engine/render/overlay_2d.h"
+#include "engine/render/render_context.h"
+#include "engine/scene/schedule.h"
+
+namespace engine {
+
+class World;
+
+class RenderSystem {
+public:
+    using OverlayPass = std::function<void(RenderContext&)>;
+
+    // `device` may be nullptr; it must outlive the system. Registers the render phase.
+    RenderSystem(World& world, RenderDevice* device);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    RenderDevice* device() const { return device_; }
+    // nullptr without a device.
+    RenderContext* context() { return context_.get(); }
+
+    // The back buffer's size in pixels (the window's drawable size).
+    void set_screen_size(int width, int height);
+    int screen_width() const { return width_; }
+    int screen_height() const { return height_; }
+
+    // Values every shader sees unless its material sets them.
+    ShaderProperties& globals() { return globals_; }
+    Color ambient = Color(0.35f, 0.35f, 0.4f, 1.0f);
+
+    // Batches drawn over the cameras' image this frame (see Overlay2D).
+    Overlay2D& overlay() { return overlay_; }
+    // Drawn after the 2-D overlay, in ascending order (ties: adding order).
+    int add_overlay_pass(int order, OverlayPass pass);
+    void remove_overlay_pass(int id);
+
+    // Draws one frame now (the render phase calls this).
+    void render(World& world);
+    std::uint64_t frames_rendered() const { return frames_; }
+
+private:
+    struct Pass {
+        int id;
+        int order;
+        OverlayPass fn;
+    };
+    World& world_;
+    RenderDevice* device_;
+    std::unique_ptr<RenderContext> context_;
+    SystemId phase_;
+    int width_ = 1280;
+    int height_ = 720;
+    ShaderProperties globals_;
+    Overlay2D overlay_;
+    std::vector<Pass> passes_;
+    int next_pass_id_ = 1;
+    std::uint64_t frames_ = 0;
+};
+
+// Attaches a render system to the World as a service (replacing one already there).
+RenderSystem& install_render_system(World& world, RenderDevice* device);
+
+}  // namespace engine
