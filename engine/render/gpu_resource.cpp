@@ -3,9 +3,10 @@
 namespace engine {
 namespace {
 std::uint64_t g_next_id = 1;
+// Never destroyed: resources held by other statics are destroyed at exit, in no set order.
 std::vector<std::uint64_t>& released() {
-    static std::vector<std::uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<std::uint64_t>();
+    return *ids;
 }
 }  // namespace
 
