@@ -14,20 +14,20 @@ constexpr int kMaxPrecision = 99;
     throw FormatError("format error: " + std::string(what) + " in \"" + std::string(text) + "\"");
 }
 
-struct Spec {
+struct NumberFormat {
     char kind = 0;       // 0 when no format was given; else the format letter as written
     int precision = -1;  // -1 when the letter had no digits
 };
 
-Spec parse_spec(std::string_view spec) {
-    Spec out;
-    if (spec.empty()) return out;
-    out.kind = spec[0];
-    if (spec.size() == 1) return out;
+NumberFormat parse_number_format(std::string_view fmt) {
+    NumberFormat out;
+    if (fmt.empty()) return out;
+    out.kind = fmt[0];
+    if (fmt.size() == 1) return out;
     int precision = 0;
-    auto [end, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
-    if (ec != std::errc{} || end != spec.data() + spec.size() || precision < 0 || precision > kMaxPrecision) {
-        throw FormatError("format error: unsupported format \"" + std::string(spec) + "\"");
+    auto [end, ec] = std::from_chars(fmt.data() + 1, fmt.data() + fmt.size(), precision);
+    if (ec != std::errc{} || end != fmt.data() + fmt.size() || precision < 0 || precision > kMaxPrecision) {
+        throw FormatError("format error: unsupported format \"" + std::string(fmt) + "\"");
     }
     out.precision = precision;
     return out;
@@ -156,20 +156,20 @@ std::string group(std::string s) {
     return s;
 }
 
-std::string format_floating(double value, int general_digits, const Spec& spec) {
+std::string format_floating(double value, int general_digits, const NumberFormat& fmt) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     Decimal d(value);
-    const int p = spec.precision;
-    switch (to_upper(spec.kind)) {
+    const int p = fmt.precision;
+    switch (to_upper(fmt.kind)) {
         case 0: return d.general(general_digits, true);
-        case 'G': return d.general(p > 0 ? p : general_digits, is_upper(spec.kind));
+        case 'G': return d.general(p > 0 ? p : general_digits, is_upper(fmt.kind));
         case 'F': return d.fixed(p < 0 ? 2 : p);
         case 'N': return group(d.fixed(p < 0 ? 2 : p));
-        case 'E': return d.scientific(p < 0 ? 6 : p, is_upper(spec.kind));
+        case 'E': return d.scientific(p < 0 ? 6 : p, is_upper(fmt.kind));
         case 'P': return Decimal(value * 100.0).fixed(p < 0 ? 2 : p) + " %";
         default:
-            throw FormatError("format error: format \"" + std::string(1, spec.kind) + "\" does not apply to a number");
+            throw FormatError("format error: format \"" + std::string(1, fmt.kind) + "\" does not apply to a number");
     }
 }
 
@@ -178,33 +178,33 @@ std::string pad_digits(std::string digits, int precision) {
     return digits;
 }
 
-std::string format_integer(std::int64_t value, const Spec& spec) {
+std::string format_integer(std::int64_t value, const NumberFormat& fmt) {
     // Magnitude as unsigned so that INT64_MIN has one.
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char buf[32];
     const std::string decimal(buf, std::to_chars(buf, buf + sizeof buf, magnitude).ptr);
-    switch (to_upper(spec.kind)) {
+    switch (to_upper(fmt.kind)) {
         case 0:
         case 'D': {
-            std::string digits = pad_digits(decimal, spec.precision);
+            std::string digits = pad_digits(decimal, fmt.precision);
             return value < 0 ? "-" + digits : digits;
         }
         case 'X': {
             std::string digits(buf, std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(value), 16).ptr);
-            if (is_upper(spec.kind)) {
+            if (is_upper(fmt.kind)) {
                 for (char& c : digits) c = to_upper(c);
             }
-            return pad_digits(digits, spec.precision);
+            return pad_digits(digits, fmt.precision);
         }
         case 'G':
             // More digits than the precision allows switch to the scientific form.
-            if (spec.precision > 0 && decimal.size() > static_cast<std::size_t>(spec.precision)) {
-                return format_floating(static_cast<double>(value), spec.precision, spec);
+            if (fmt.precision > 0 && decimal.size() > static_cast<std::size_t>(fmt.precision)) {
+                return format_floating(static_cast<double>(value), fmt.precision, fmt);
             }
             return value < 0 ? "-" + decimal : decimal;
         default:
-            return format_floating(static_cast<double>(value), 15, spec);
+            return format_floating(static_cast<double>(value), 15, fmt);
     }
 }
 
@@ -215,24 +215,24 @@ std::size_t code_points(std::string_view s) {
 }
 
 struct ValueWriter {
-    const Spec& spec;
+    const NumberFormat& fmt;
     std::string operator()(const std::string& s) const { return s; }
     std::string operator()(bool b) const { return b ? "True" : "False"; }
-    std::string operator()(std::int64_t v) const { return format_integer(v, spec); }
-    std::string operator()(double v) const { return format_floating(v, 15, spec); }
-    std::string operator()(float v) const { return format_floating(static_cast<double>(v), 7, spec); }
+    std::string operator()(std::int64_t v) const { return format_integer(v, fmt); }
+    std::string operator()(double v) const { return format_floating(v, 15, fmt); }
+    std::string operator()(float v) const { return format_floating(static_cast<double>(v), 7, fmt); }
 };
 
-std::string write_value(const FormatArg& arg, const Spec& spec) {
-    return std::visit(ValueWriter{spec}, arg.value());
+std::string write_value(const FormatArg& arg, const NumberFormat& fmt) {
+    return std::visit(ValueWriter{fmt}, arg.value());
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string format_value(const FormatArg& arg, std::string_view spec) {
-    return write_value(arg, parse_spec(spec));
+std::string format_value(const FormatArg& arg, std::string_view fmt) {
+    return write_value(arg, parse_number_format(fmt));
 }
 
 std::string format(std::string_view text, std::span<const FormatArg> args) {
@@ -287,14 +287,14 @@ std::string format(std::string_view text, std::span<const FormatArg> args) {
             if (left) alignment = -alignment;
             skip_spaces();
         }
-        std::string_view spec;
+        std::string_view fmt;
         if (i < n && text[i] == ':') {
-            const std::size_t spec_start = ++i;
+            const std::size_t fmt_start = ++i;
             while (i < n && text[i] != '}') {
                 if (text[i] == '{') fail("'{' inside the item at position " + std::to_string(item_start), text);
                 ++i;
             }
-            spec = text.substr(spec_start, i - spec_start);
+            fmt = text.substr(fmt_start, i - fmt_start);
         }
         if (i >= n || text[i] != '}') fail("unbalanced '{' at position " + std::to_string(item_start), text);
         ++i;
@@ -302,7 +302,7 @@ std::string format(std::string_view text, std::span<const FormatArg> args) {
             fail("argument index " + std::to_string(index) + " beyond the " + std::to_string(args.size()) + " argument(s)", text);
         }
 
-        std::string value = write_value(args[static_cast<std::size_t>(index)], parse_spec(spec));
+        std::string value = write_value(args[static_cast<std::size_t>(index)], parse_number_format(fmt));
         std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         std::size_t length = code_points(value);
         if (alignment > 0 && length < width) out.append(width - length, ' ');

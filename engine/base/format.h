@@ -64,7 +64,7 @@ std::string format(std::string_view text, const Args&... args) {
     return format(text, std::span<const FormatArg>(list, sizeof...(Args)));
 }
 
-// One argument alone, as "{0:<spec>}" would write it (spec is the part after ':').
-std::string format_value(const FormatArg& arg, std::string_view spec = {});
+// One argument alone, as "{0:<fmt>}" would write it (fmt is the part after ':').
+std::string format_value(const FormatArg& arg, std::string_view fmt = {});
 
 }  // namespace engine
