@@ -24,8 +24,8 @@ constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};  // search box for warps a
 constexpr int kResolveIterations = 4;
 constexpr float kResolveFactor = 0.7f;
 
-Vec3 to_vec(const float* p) { return {p[0], p[1], p[2]}; }
-void to_array(Vec3 v, float* out) {
+Vector3 to_vec(const float* p) { return {p[0], p[1], p[2]}; }
+void to_array(Vector3 v, float* out) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = v.z;
@@ -98,7 +98,7 @@ NavCrowd::Agent* NavCrowd::find(AgentId id) {
 
 const NavCrowd::Agent* NavCrowd::find(AgentId id) const { return const_cast<NavCrowd*>(this)->find(id); }
 
-AgentId NavCrowd::add(Vec3 position, const NavAgentParams& params) {
+AgentId NavCrowd::add(Vector3 position, const NavAgentParams& params) {
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -147,17 +147,17 @@ bool NavCrowd::on_mesh(AgentId id) const {
     return a && a->on_mesh;
 }
 
-Vec3 NavCrowd::position(AgentId id) const {
+Vector3 NavCrowd::position(AgentId id) const {
     const Agent* a = find(id);
-    return a ? to_vec(a->pos) : Vec3{};
+    return a ? to_vec(a->pos) : Vector3{};
 }
 
-Vec3 NavCrowd::velocity(AgentId id) const {
+Vector3 NavCrowd::velocity(AgentId id) const {
     const Agent* a = find(id);
-    return a ? to_vec(a->vel) : Vec3{};
+    return a ? to_vec(a->vel) : Vector3{};
 }
 
-bool NavCrowd::warp(AgentId id, Vec3 position) {
+bool NavCrowd::warp(AgentId id, Vector3 position) {
     Agent* a = find(id);
     if (!a) return false;
     a->has_path = false;
@@ -181,7 +181,7 @@ bool NavCrowd::warp(AgentId id, Vec3 position) {
     return true;
 }
 
-bool NavCrowd::project(AgentId id, Vec3 position) {
+bool NavCrowd::project(AgentId id, Vector3 position) {
     Agent* a = find(id);
     if (!a || !a->on_mesh) return a && warp(id, position);
     float p[3], nearest[3];
@@ -195,7 +195,7 @@ bool NavCrowd::project(AgentId id, Vec3 position) {
     return true;
 }
 
-bool NavCrowd::move(AgentId id, Vec3 offset) {
+bool NavCrowd::move(AgentId id, Vector3 offset) {
     Agent* a = find(id);
     if (!a || !a->on_mesh) return false;
     float target[3];
@@ -206,7 +206,7 @@ bool NavCrowd::move(AgentId id, Vec3 offset) {
     return true;
 }
 
-bool NavCrowd::plan(Agent& a, Vec3 target) {
+bool NavCrowd::plan(Agent& a, Vector3 target) {
     NavPath path;
     mesh_.find_path_from(a.corridor.getFirstPoly(), to_vec(a.pos), target, a.filter, path);
     if (path.status == NavPath::Status::Invalid) return false;
@@ -220,13 +220,13 @@ bool NavCrowd::plan(Agent& a, Vec3 target) {
     return true;
 }
 
-bool NavCrowd::set_destination(AgentId id, Vec3 target) {
+bool NavCrowd::set_destination(AgentId id, Vector3 target) {
     Agent* a = find(id);
     if (!a || !a->on_mesh) return false;
     return plan(*a, target);
 }
 
-bool NavCrowd::compute_path(AgentId id, Vec3 target, NavPath& out) const {
+bool NavCrowd::compute_path(AgentId id, Vector3 target, NavPath& out) const {
     out.clear();
     const Agent* a = find(id);
     if (!a || !a->on_mesh) return false;
@@ -264,7 +264,7 @@ bool NavCrowd::has_path(AgentId id) const {
     return a && a->has_path;
 }
 
-Vec3 NavCrowd::destination(AgentId id) const {
+Vector3 NavCrowd::destination(AgentId id) const {
     const Agent* a = find(id);
     return a && a->has_path ? to_vec(a->target) : position(id);
 }

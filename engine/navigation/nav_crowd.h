@@ -43,7 +43,7 @@ public:
 
     // Places the agent on the mesh point nearest `position`; when there is none it is off
     // the mesh (it does not move until warped onto it).
-    AgentId add(Vec3 position, const NavAgentParams& params);
+    AgentId add(Vector3 position, const NavAgentParams& params);
     void remove(AgentId id);
     bool alive(AgentId id) const;
 
@@ -53,28 +53,28 @@ public:
     void set_params(AgentId id, const NavAgentParams& params);
 
     bool on_mesh(AgentId id) const;
-    Vec3 position(AgentId id) const;
-    Vec3 velocity(AgentId id) const;
+    Vector3 position(AgentId id) const;
+    Vector3 velocity(AgentId id) const;
     // Placed on the mesh point nearest `position` (within a few metres); clears the path.
     // False (agent off the mesh) when there is no such point.
-    bool warp(AgentId id, Vec3 position);
+    bool warp(AgentId id, Vector3 position);
     // Moves to the mesh point nearest `position`, keeping the destination (the agent was moved
     // by hand). False when there is none near; the agent stays where it was.
-    bool project(AgentId id, Vec3 position);
+    bool project(AgentId id, Vector3 position);
     // Moves along the mesh surface by `offset`, stopped by edges and polygons outside the mask.
-    bool move(AgentId id, Vec3 offset);
+    bool move(AgentId id, Vector3 offset);
 
     // Plans a path to the mesh point nearest `target` and follows it; a target that cannot be
     // reached leads as near as the mesh allows. False when the agent is off the mesh or
     // nothing is near the target.
-    bool set_destination(AgentId id, Vec3 target);
+    bool set_destination(AgentId id, Vector3 target);
     // Path from the agent to `target` for its mask; true only when complete.
-    bool compute_path(AgentId id, Vec3 target, NavPath& out) const;
+    bool compute_path(AgentId id, Vector3 target, NavPath& out) const;
     // Follows a path computed before; false when it is empty or the agent is off the mesh.
     bool set_path(AgentId id, const NavPath& path);
     void reset_path(AgentId id);
     bool has_path(AgentId id) const;
-    Vec3 destination(AgentId id) const;
+    Vector3 destination(AgentId id) const;
     // Distance along the path to its end (0 without a path).
     float remaining_distance(AgentId id) const;
     // A stopped agent keeps its path but does not follow it; its velocity drops to zero.
@@ -92,7 +92,7 @@ private:
     struct Agent;
     Agent* find(AgentId id);
     const Agent* find(AgentId id) const;
-    bool plan(Agent& agent, Vec3 target);
+    bool plan(Agent& agent, Vector3 target);
     void update_corners(Agent& agent);
     void gather_neighbours();
     void plan_velocity(Agent& agent, float dt);

@@ -40,21 +40,21 @@ struct RecastBuffers {
 
 // Footprint of a volume on the ground plane: the convex hull of its corners seen from above.
 std::vector<float> footprint(const NavAreaVolume& v, float& hmin, float& hmax) {
-    std::vector<Vec3> corners;
+    std::vector<Vector3> corners;
     for (int i = 0; i < 8; ++i) {
-        Vec3 local{(i & 1 ? 0.5f : -0.5f) * v.size.x, (i & 2 ? 0.5f : -0.5f) * v.size.y,
+        Vector3 local{(i & 1 ? 0.5f : -0.5f) * v.size.x, (i & 2 ? 0.5f : -0.5f) * v.size.y,
                    (i & 4 ? 0.5f : -0.5f) * v.size.z};
         corners.push_back(v.center + v.rotation * local);
     }
     hmin = hmax = corners[0].y;
-    for (const Vec3& c : corners) {
+    for (const Vector3& c : corners) {
         hmin = std::min(hmin, c.y);
         hmax = std::max(hmax, c.y);
     }
     // Monotone chain over (x, z).
-    std::sort(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
-    auto turn = [](Vec3 o, Vec3 a, Vec3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
-    std::vector<Vec3> hull(16);
+    std::sort(corners.begin(), corners.end(), [](Vector3 a, Vector3 b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
+    auto turn = [](Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
+    std::vector<Vector3> hull(16);
     std::size_t k = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         while (k >= 2 && turn(hull[k - 2], hull[k - 1], corners[i]) <= 1e-6f) --k;
@@ -66,7 +66,7 @@ std::vector<float> footprint(const NavAreaVolume& v, float& hmin, float& hmax) {
     }
     hull.resize(k > 1 ? k - 1 : k);
     std::vector<float> out;
-    for (const Vec3& p : hull) out.insert(out.end(), {p.x, p.y, p.z});
+    for (const Vector3& p : hull) out.insert(out.end(), {p.x, p.y, p.z});
     return out;
 }
 
@@ -211,10 +211,10 @@ bool take(std::span<const std::byte>& in, T& value) {
 
 }  // namespace
 
-void NavGeometry::add_mesh(std::span<const Vec3> mesh_vertices, std::span<const std::uint32_t> mesh_indices,
-                           Vec3 position, Quat rotation, Vec3 scale) {
+void NavGeometry::add_mesh(std::span<const Vector3> mesh_vertices, std::span<const std::uint32_t> mesh_indices,
+                           Vector3 position, Quaternion rotation, Vector3 scale) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (Vec3 v : mesh_vertices) vertices.push_back(position + rotation * Vec3{v.x * scale.x, v.y * scale.y, v.z * scale.z});
+    for (Vector3 v : mesh_vertices) vertices.push_back(position + rotation * Vector3{v.x * scale.x, v.y * scale.y, v.z * scale.z});
     // A mirroring scale flips the winding; flip it back so walkable faces still face up.
     const bool mirrored = scale.x * scale.y * scale.z < 0;
     for (std::size_t i = 0; i + 2 < mesh_indices.size(); i += 3) {
@@ -227,12 +227,12 @@ void NavGeometry::add_mesh(std::span<const Vec3> mesh_vertices, std::span<const 
     }
 }
 
-void NavGeometry::add_box(Vec3 center, Vec3 size, Quat rotation) {
-    std::vector<Vec3> corners;
+void NavGeometry::add_box(Vector3 center, Vector3 size, Quaternion rotation) {
+    std::vector<Vector3> corners;
     for (int i = 0; i < 8; ++i)
         corners.push_back({(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
                            (i & 4 ? 0.5f : -0.5f) * size.z});
-    // Each face as two triangles wound counter-clockwise seen from outside.
+    // Each face as two triangles facing outward.
     static constexpr std::uint32_t faces[] = {
         0, 4, 6, 0, 6, 2,  // -x
         1, 3, 7, 1, 7, 5,  // +x
@@ -273,7 +273,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
     }
     std::vector<float> verts;
     verts.reserve(geometry.vertices.size() * 3);
-    for (Vec3 v : geometry.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
+    for (Vector3 v : geometry.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
     const int vertex_count = static_cast<int>(geometry.vertices.size());
 
     rcContext ctx(false);
@@ -422,7 +422,7 @@ std::size_t NavMesh::polygon_count() const {
     return n;
 }
 
-std::optional<Vec3> NavMesh::nearest_point(Vec3 p, float radius, AreaMask mask) const {
+std::optional<Vector3> NavMesh::nearest_point(Vector3 p, float radius, AreaMask mask) const {
     dtQueryFilter filter;
     make_filter(mask, filter);
     const float center[3] = {p.x, p.y, p.z};
@@ -431,12 +431,12 @@ std::optional<Vec3> NavMesh::nearest_point(Vec3 p, float radius, AreaMask mask) 
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0)
         return std::nullopt;
-    Vec3 q{nearest[0], nearest[1], nearest[2]};
+    Vector3 q{nearest[0], nearest[1], nearest[2]};
     if (distance(p, q) > radius) return std::nullopt;
     return q;
 }
 
-std::optional<int> NavMesh::area_at(Vec3 p, float radius) const {
+std::optional<int> NavMesh::area_at(Vector3 p, float radius) const {
     dtQueryFilter filter;
     make_filter(kAllAreas, filter);
     const float center[3] = {p.x, p.y, p.z};
@@ -449,7 +449,7 @@ std::optional<int> NavMesh::area_at(Vec3 p, float radius) const {
     return static_cast<int>(area) - kFirstArea;
 }
 
-bool NavMesh::find_path(Vec3 from, Vec3 to, AreaMask mask, NavPath& out, float snap_radius) const {
+bool NavMesh::find_path(Vector3 from, Vector3 to, AreaMask mask, NavPath& out, float snap_radius) const {
     out.clear();
     dtQueryFilter filter;
     make_filter(mask, filter);
@@ -461,7 +461,7 @@ bool NavMesh::find_path(Vec3 from, Vec3 to, AreaMask mask, NavPath& out, float s
     return find_path_from(start, {start_pos[0], start_pos[1], start_pos[2]}, to, filter, out, snap_radius);
 }
 
-bool NavMesh::find_path_from(std::uint32_t start_polygon, Vec3 start, Vec3 to, const dtQueryFilter& filter,
+bool NavMesh::find_path_from(std::uint32_t start_polygon, Vector3 start, Vector3 to, const dtQueryFilter& filter,
                              NavPath& out, float snap_radius) const {
     out.clear();
     dtQueryFilter any;
@@ -489,8 +489,8 @@ bool NavMesh::find_path_from(std::uint32_t start_polygon, Vec3 start, Vec3 to, c
     return reached;
 }
 
-std::vector<Vec3> NavMesh::corners(const NavPath& path) const {
-    std::vector<Vec3> out;
+std::vector<Vector3> NavMesh::corners(const NavPath& path) const {
+    std::vector<Vector3> out;
     if (path.polygons.empty()) return out;
     std::vector<float> points(kMaxPathPolygons * 3);
     int count = 0;

@@ -24,22 +24,24 @@ inline constexpr AreaMask kAllAreas = ~AreaMask{0};
 // A box (any rotation) that marks the walkable surface inside it with `area`. Later volumes
 // win over earlier ones where they overlap.
 struct NavAreaVolume {
-    Vec3 center{};
-    Vec3 size{1, 1, 1};
-    Quat rotation{};
+    Vector3 center{};
+    Vector3 size{1, 1, 1};
+    Quaternion rotation{};
     int area = 0;  // 0..5
 };
 
 struct NavGeometry {
-    std::vector<Vec3> vertices;
-    std::vector<std::uint32_t> indices;  // three per triangle; walkable faces wind counter-clockwise seen from above
+    std::vector<Vector3> vertices;
+    // Three per triangle. A triangle (a, b, c) is walkable when (b - a) x (c - a) points up
+    // (clockwise seen from above) and the slope is gentle enough.
+    std::vector<std::uint32_t> indices;
     std::vector<NavAreaVolume> volumes;
 
-    // Appends a closed box (six faces wound outward).
-    void add_box(Vec3 center, Vec3 size, Quat rotation = {});
+    // Appends a closed box whose faces face outward.
+    void add_box(Vector3 center, Vector3 size, Quaternion rotation = {});
     // Appends a mesh placed by `rotation` and `position` (and `scale`).
-    void add_mesh(std::span<const Vec3> mesh_vertices, std::span<const std::uint32_t> mesh_indices,
-                  Vec3 position = {}, Quat rotation = {}, Vec3 scale = {1, 1, 1});
+    void add_mesh(std::span<const Vector3> mesh_vertices, std::span<const std::uint32_t> mesh_indices,
+                  Vector3 position = {}, Quaternion rotation = {}, Vector3 scale = {1, 1, 1});
 };
 
 struct NavBuildSettings {
@@ -65,8 +67,8 @@ struct NavPath {
 
     Status status = Status::Invalid;
     std::vector<std::uint32_t> polygons;
-    Vec3 start{};
-    Vec3 end{};
+    Vector3 start{};
+    Vector3 end{};
 
     bool complete() const { return status == Status::Complete; }
     void clear() { *this = {}; }
@@ -88,17 +90,17 @@ public:
     std::size_t polygon_count() const;
 
     // The nearest point on polygons of `mask` within `radius` (metres) of `p`.
-    std::optional<Vec3> nearest_point(Vec3 p, float radius, AreaMask mask = kAllAreas) const;
+    std::optional<Vector3> nearest_point(Vector3 p, float radius, AreaMask mask = kAllAreas) const;
     // The area (0..5) of the polygon under or nearest `p` within `radius`, if any.
-    std::optional<int> area_at(Vec3 p, float radius) const;
+    std::optional<int> area_at(Vector3 p, float radius) const;
     // Path between the nearest mesh points of `from` and `to` (each searched within
     // `snap_radius`) over polygons of `mask`. True only when complete.
-    bool find_path(Vec3 from, Vec3 to, AreaMask mask, NavPath& out, float snap_radius = 2.0f) const;
+    bool find_path(Vector3 from, Vector3 to, AreaMask mask, NavPath& out, float snap_radius = 2.0f) const;
     // The same from a known start polygon and point (the agents' corridors start there).
-    bool find_path_from(std::uint32_t start_polygon, Vec3 start, Vec3 to, const dtQueryFilter& filter, NavPath& out,
+    bool find_path_from(std::uint32_t start_polygon, Vector3 start, Vector3 to, const dtQueryFilter& filter, NavPath& out,
                         float snap_radius = 2.0f) const;
     // Corner points of a path, start and end included.
-    std::vector<Vec3> corners(const NavPath& path) const;
+    std::vector<Vector3> corners(const NavPath& path) const;
 
     dtNavMesh& detour() const { return *mesh_; }
     dtNavMeshQuery& query() const { return *query_; }

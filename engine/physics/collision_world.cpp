@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 from_bt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion to_bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+btVector3 to_bt(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 from_bt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion to_bt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 
 std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
@@ -50,6 +50,7 @@ struct CollisionWorld::Body {
     btVector3 half_extents{0, 0, 0};  // box
     float radius = 0;                 // sphere, capsule
     float half_segment = 0;           // capsule: half the distance between the cap centres
+    bool mirrored = false;            // mesh under a mirroring scale: its faces look the other way
     std::unique_ptr<btCollisionShape> bt_shape;
     btCollisionObject object;
 };
@@ -136,8 +137,8 @@ bool ray_capsule(const btVector3& o, const btVector3& d, float r, float hs, floa
 
 // Closest front-facing mesh hit, through Bullet's triangle ray test.
 struct MeshRayResult : btCollisionWorld::ClosestRayResultCallback {
-    MeshRayResult(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    MeshRayResult(const btVector3& from, const btVector3& to, bool both_sides) : ClosestRayResultCallback(from, to) {
+        m_flags = both_sides ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces);
     }
 };
 
@@ -146,7 +147,7 @@ bool ray_body(const Body& body, const btVector3& origin, const btVector3& dir, f
     const btTransform& xf = body.object.getWorldTransform();
     if (body.kind == Kind::Mesh) {
         btTransform from(btQuaternion::getIdentity(), origin), to(btQuaternion::getIdentity(), origin + dir * max_t);
-        MeshRayResult result(from.getOrigin(), to.getOrigin());
+        MeshRayResult result(from.getOrigin(), to.getOrigin(), body.mirrored);
         btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&body.object),
                                         body.bt_shape.get(), xf, result);
         if (!result.hasHit()) return false;
@@ -417,10 +418,10 @@ void CollisionWorld::set_layers_collide(int a, int b, bool collide) {
 }
 
 void CollisionWorld::rebuild_shape(Body& body) {
-    const Vec3 s{std::abs(body.pose.scale.x), std::abs(body.pose.scale.y), std::abs(body.pose.scale.z)};
+    const Vector3 s{std::abs(body.pose.scale.x), std::abs(body.pose.scale.y), std::abs(body.pose.scale.z)};
     struct Build {
         Body& body;
-        Vec3 s;
+        Vector3 s;
         void operator()(const BoxShape& box) {
             body.kind = Kind::Box;
             body.half_extents = btVector3(box.size.x * s.x, box.size.y * s.y, box.size.z * s.z) * 0.5f;
@@ -442,12 +443,14 @@ void CollisionWorld::rebuild_shape(Body& body) {
         }
         void operator()(const MeshShape& mesh) {
             body.kind = Kind::Mesh;
+            const Vector3 signed_scale = body.pose.scale;
+            body.mirrored = signed_scale.x * signed_scale.y * signed_scale.z < 0;
             if (!mesh.mesh || !mesh.mesh->bullet_shape()) {
                 body.bt_shape = std::make_unique<btEmptyShape>();
                 return;
             }
-            body.bt_shape = std::make_unique<btScaledBvhTriangleMeshShape>(mesh.mesh->bullet_shape(),
-                                                                           btVector3(s.x, s.y, s.z));
+            body.bt_shape = std::make_unique<btScaledBvhTriangleMeshShape>(
+                mesh.mesh->bullet_shape(), btVector3(signed_scale.x, signed_scale.y, signed_scale.z));
         }
     };
     std::visit(Build{body, s}, body.shape.geometry);
@@ -456,9 +459,9 @@ void CollisionWorld::rebuild_shape(Body& body) {
 
 void CollisionWorld::place(Body& body) {
     const Pose& p = body.pose;
-    Vec3 offset = body.kind == Kind::Mesh
-                      ? Vec3{}
-                      : p.rotation * Vec3{body.shape.center.x * p.scale.x, body.shape.center.y * p.scale.y,
+    Vector3 offset = body.kind == Kind::Mesh
+                      ? Vector3{}
+                      : p.rotation * Vector3{body.shape.center.x * p.scale.x, body.shape.center.y * p.scale.y,
                                           body.shape.center.z * p.scale.z};
     body.object.setWorldTransform(btTransform(to_bt(p.rotation).normalized(), to_bt(p.position + offset)));
     if (body.in_world) bullet_->world.updateSingleAabb(&body.object);
@@ -488,7 +491,7 @@ void CollisionWorld::drop_pairs(std::uint32_t index) {
     });
 }
 
-void CollisionWorld::overlap_sphere(Vec3 center, float radius, LayerMask mask, std::vector<BodyId>& out) const {
+void CollisionWorld::overlap_sphere(Vector3 center, float radius, LayerMask mask, std::vector<BodyId>& out) const {
     out.clear();
     if (live_count_ == 0 || radius < 0) return;
     btSphereShape sphere(radius);
@@ -507,17 +510,17 @@ void CollisionWorld::overlap_sphere(Vec3 center, float radius, LayerMask mask, s
     for (std::uint32_t index : indices) out.push_back(bodies_[index]->id);
 }
 
-std::vector<BodyId> CollisionWorld::overlap_sphere(Vec3 center, float radius, LayerMask mask) const {
+std::vector<BodyId> CollisionWorld::overlap_sphere(Vector3 center, float radius, LayerMask mask) const {
     std::vector<BodyId> out;
     overlap_sphere(center, radius, mask, out);
     return out;
 }
 
-void CollisionWorld::ray_query(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask, bool all,
+void CollisionWorld::ray_query(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask, bool all,
                                std::vector<RayHit>& out) const {
     out.clear();
-    Vec3 dir = normalize(direction);
-    if (live_count_ == 0 || dir == Vec3{} || !(max_distance > 0)) return;
+    Vector3 dir = direction.normalized();
+    if (live_count_ == 0 || dir == Vector3{} || !(max_distance > 0)) return;
     btVector3 from = to_bt(origin), d = to_bt(dir);
     if (!std::isfinite(max_distance)) {
         // Unlimited: up to where the ray leaves the bounds of everything in the world.
@@ -551,7 +554,7 @@ void CollisionWorld::ray_query(Vec3 origin, Vec3 direction, float max_distance, 
         });
 }
 
-std::optional<RayHit> CollisionWorld::ray_cast(Vec3 origin, Vec3 direction, float max_distance,
+std::optional<RayHit> CollisionWorld::ray_cast(Vector3 origin, Vector3 direction, float max_distance,
                                                LayerMask mask) const {
     std::vector<RayHit> hits;
     ray_query(origin, direction, max_distance, mask, false, hits);
@@ -559,22 +562,22 @@ std::optional<RayHit> CollisionWorld::ray_cast(Vec3 origin, Vec3 direction, floa
     return hits.front();
 }
 
-void CollisionWorld::ray_cast_all(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
+void CollisionWorld::ray_cast_all(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask,
                                   std::vector<RayHit>& out) const {
     ray_query(origin, direction, max_distance, mask, true, out);
 }
 
-std::vector<RayHit> CollisionWorld::ray_cast_all(Vec3 origin, Vec3 direction, float max_distance,
+std::vector<RayHit> CollisionWorld::ray_cast_all(Vector3 origin, Vector3 direction, float max_distance,
                                                  LayerMask mask) const {
     std::vector<RayHit> out;
     ray_cast_all(origin, direction, max_distance, mask, out);
     return out;
 }
 
-Vec3 CollisionWorld::move_and_slide(BodyId id, Vec3 delta) {
+Vector3 CollisionWorld::move_and_slide(BodyId id, Vector3 delta) {
     Body* body = find(id);
     if (!body) return {};
-    const Vec3 start = body->pose.position;
+    const Vector3 start = body->pose.position;
     auto* convex = dynamic_cast<btConvexShape*>(body->bt_shape.get());
     if (!convex || !body->in_world || body->trigger) {
         Pose p = body->pose;

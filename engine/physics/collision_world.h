@@ -26,9 +26,9 @@ struct BodyId {
 
 // Placement of a body's object: the shape's centre and sizes follow position, rotation and scale.
 struct Pose {
-    Vec3 position{};
-    Quat rotation{};
-    Vec3 scale{1, 1, 1};
+    Vector3 position{};
+    Quaternion rotation{};
+    Vector3 scale{1, 1, 1};
 };
 
 struct BodyDesc {
@@ -42,8 +42,8 @@ struct BodyDesc {
 
 struct RayHit {
     BodyId body;
-    Vec3 point;
-    Vec3 normal;     // unit, facing the ray
+    Vector3 point;
+    Vector3 normal;     // unit, facing the ray
     float distance;  // from the ray origin along its direction
 };
 
@@ -92,21 +92,21 @@ public:
 
     // Every enabled body (triggers included) touching the sphere on a layer of `mask`,
     // ordered by body index so repeated queries agree. Clears `out` first.
-    void overlap_sphere(Vec3 center, float radius, LayerMask mask, std::vector<BodyId>& out) const;
-    std::vector<BodyId> overlap_sphere(Vec3 center, float radius, LayerMask mask) const;
+    void overlap_sphere(Vector3 center, float radius, LayerMask mask, std::vector<BodyId>& out) const;
+    std::vector<BodyId> overlap_sphere(Vector3 center, float radius, LayerMask mask) const;
 
     // Nearest hit along `direction` (normalised here) within `max_distance` (or kUnlimited).
     // A body that contains the origin is not hit; mesh triangles are hit from the front only.
-    std::optional<RayHit> ray_cast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask) const;
+    std::optional<RayHit> ray_cast(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask) const;
     // One hit per body, nearest first. Clears `out` first.
-    void ray_cast_all(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
+    void ray_cast_all(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask,
                       std::vector<RayHit>& out) const;
-    std::vector<RayHit> ray_cast_all(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask) const;
+    std::vector<RayHit> ray_cast_all(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask) const;
 
     // Moves a box, sphere or capsule body by `delta`, first pushing it out of solid bodies
     // it overlaps, then sliding along the solid (non-trigger, enabled) bodies of layers that
     // touch its own. Returns the displacement applied to its pose.
-    Vec3 move_and_slide(BodyId id, Vec3 delta);
+    Vector3 move_and_slide(BodyId id, Vector3 delta);
 
     // Pairs of enabled bodies with at least one trigger whose layers touch: Enter for new
     // pairs, Stay for lasting ones, Exit for ended ones, in pair order. Clears `events` first.
@@ -125,7 +125,7 @@ private:
     void remove_from_world(Body& body);
     void drop_pairs(std::uint32_t index);
     void apply_filter(Body& body);
-    void ray_query(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask, bool all,
+    void ray_query(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask, bool all,
                    std::vector<RayHit>& out) const;
 
     std::unique_ptr<Bullet> bullet_;

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-TriangleMesh::TriangleMesh(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices) {
+TriangleMesh::TriangleMesh(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices) {
     vertices_.reserve(vertices.size() * 3);
-    for (const Vec3& v : vertices) vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
+    for (const Vector3& v : vertices) vertices_.insert(vertices_.end(), {v.x, v.y, v.z});
     std::size_t dropped = 0;
     indices_.reserve(indices.size() - indices.size() % 3);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

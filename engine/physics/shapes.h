@@ -14,13 +14,13 @@ class btTriangleIndexVertexArray;
 namespace engine {
 
 // Triangles of a scene mesh, shared by every collider made from it. The bounding volume
-// tree is built once. Triangles whose front face (counter-clockwise winding) looks away
-// from a ray are not hit by it.
+// tree is built once. A triangle (a, b, c) faces where (b - a) x (c - a) points (clockwise
+// seen from that side in the engine's left-handed frame); rays hit front faces only.
 class TriangleMesh {
 public:
     // `indices` holds three vertex indices per triangle; triangles with an index out of range
     // are dropped with a warning.
-    TriangleMesh(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices);
+    TriangleMesh(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices);
     ~TriangleMesh();
     TriangleMesh(const TriangleMesh&) = delete;
     TriangleMesh& operator=(const TriangleMesh&) = delete;
@@ -37,7 +37,7 @@ private:
 };
 
 struct BoxShape {
-    Vec3 size{1, 1, 1};  // full edge lengths
+    Vector3 size{1, 1, 1};  // full edge lengths
 };
 struct SphereShape {
     float radius = 0.5f;
@@ -53,7 +53,7 @@ struct MeshShape {
 
 struct Shape {
     std::variant<BoxShape, SphereShape, CapsuleShape, MeshShape> geometry;
-    Vec3 center{};  // offset in object space (ignored by meshes, whose vertices are placed already)
+    Vector3 center{};  // offset in object space (ignored by meshes, whose vertices are placed already)
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ struct CrowdFixture {
     }
 };
 
-float flat_distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float flat_distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 TEST(NavCrowd, WalksAroundTheWallToItsGoal) {
     CrowdFixture f(floor_with(wall));
@@ -58,7 +58,7 @@ TEST(NavCrowd, WalksAroundTheWallToItsGoal) {
     float max_z = 0;
     bool crossed_wall = false;
     f.run(12, [&] {
-        Vec3 p = f.crowd->position(a);
+        Vector3 p = f.crowd->position(a);
         max_z = std::max(max_z, std::abs(p.z));
         crossed_wall = crossed_wall || (std::abs(p.x) < 1.0f && std::abs(p.z) < 6.0f);
     });
@@ -66,7 +66,7 @@ TEST(NavCrowd, WalksAroundTheWallToItsGoal) {
     EXPECT_FALSE(crossed_wall);
     EXPECT_GT(max_z, 6.0f);
     EXPECT_LT(f.crowd->remaining_distance(a), 0.05f);
-    EXPECT_LT(length(f.crowd->velocity(a)), 0.05f);
+    EXPECT_LT(f.crowd->velocity(a).length(), 0.05f);
 }
 
 TEST(NavCrowd, SpeedAccelerationAndStoppingDistance) {
@@ -78,9 +78,9 @@ TEST(NavCrowd, SpeedAccelerationAndStoppingDistance) {
     AgentId a = f.crowd->add({-8, 0, 0}, p);
     f.crowd->set_destination(a, {8, 0, 0});
     f.run(0.25f);
-    EXPECT_NEAR(length(f.crowd->velocity(a)), 2.0f, 0.15f);  // 8 m/s^2 for a quarter second
+    EXPECT_NEAR(f.crowd->velocity(a).length(), 2.0f, 0.15f);  // 8 m/s^2 for a quarter second
     float top = 0;
-    f.run(6, [&] { top = std::max(top, length(f.crowd->velocity(a))); });
+    f.run(6, [&] { top = std::max(top, f.crowd->velocity(a).length()); });
     EXPECT_NEAR(top, 4.0f, 0.01f);
     EXPECT_NEAR(flat_distance(f.crowd->position(a), {8, 0, 0}), 2.0f, 0.05f);
     EXPECT_NEAR(f.crowd->remaining_distance(a), 2.0f, 0.05f);
@@ -92,10 +92,10 @@ TEST(NavCrowd, StopKeepsThePathAndResumeFollowsIt) {
     f.crowd->set_destination(a, {8, 0, 0});
     f.run(1);
     f.crowd->set_stopped(a, true);
-    Vec3 held = f.crowd->position(a);
+    Vector3 held = f.crowd->position(a);
     f.run(1);
     EXPECT_EQ(f.crowd->position(a), held);
-    EXPECT_EQ(length(f.crowd->velocity(a)), 0.0f);
+    EXPECT_EQ(f.crowd->velocity(a).length(), 0.0f);
     EXPECT_TRUE(f.crowd->has_path(a));
     f.crowd->set_stopped(a, false);
     f.run(6);
@@ -147,7 +147,7 @@ TEST(NavCrowd, ImportantAgentIsNotPushedByOthers) {
     AgentId rock = f.crowd->add({0, 0, 0}, obstacle);
     AgentId walker = f.crowd->add({-6, 0, 0.1f}, {});
     f.crowd->set_destination(walker, {6, 0, 0});
-    Vec3 start = f.crowd->position(rock);
+    Vector3 start = f.crowd->position(rock);
     f.run(8);
     EXPECT_EQ(f.crowd->position(rock), start);
     EXPECT_LT(flat_distance(f.crowd->position(walker), {6, 0, 0}), 0.1f);
@@ -234,7 +234,7 @@ TEST(NavCrowd, ResetPathBrakesToAStop) {
     EXPECT_FALSE(f.crowd->has_path(a));
     EXPECT_EQ(f.crowd->remaining_distance(a), 0.0f);
     f.run(1);
-    EXPECT_LT(length(f.crowd->velocity(a)), 1e-3f);
+    EXPECT_LT(f.crowd->velocity(a).length(), 1e-3f);
 }
 
 TEST(NavCrowd, RemovedIdsAreStale) {

@@ -36,7 +36,7 @@ TEST(NavMesh, PathGoesAroundTheWall) {
     ASSERT_GE(corners.size(), 3u);
     EXPECT_NEAR(corners.back().x, 5, 0.05f);
     bool around = false;
-    for (Vec3 c : corners) around = around || std::abs(c.z) > 6.4f;  // past the wall end plus the agent radius
+    for (Vector3 c : corners) around = around || std::abs(c.z) > 6.4f;  // past the wall end plus the agent radius
     EXPECT_TRUE(around);
 }
 
@@ -120,7 +120,7 @@ TEST(NavMesh, LargeScenesAreTiled) {
 TEST(NavMesh, NothingWalkableIsAnError) {
     LogCapture cap;
     NavGeometry wall;
-    wall.add_mesh(std::vector<Vec3>{{0, 0, 0}, {0, 3, 0}, {3, 0, 0}}, std::vector<std::uint32_t>{0, 1, 2});
+    wall.add_mesh(std::vector<Vector3>{{0, 0, 0}, {0, 3, 0}, {3, 0, 0}}, std::vector<std::uint32_t>{0, 1, 2});
     EXPECT_FALSE(NavMesh::build(wall));
     EXPECT_FALSE(NavMesh::build({}));
     EXPECT_TRUE(cap.contains("[Navigation]"));

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace engine {
 namespace {
 
-BodyDesc box(Vec3 at, Vec3 size, int layer = 0, bool trigger = false) {
+BodyDesc box(Vector3 at, Vector3 size, int layer = 0, bool trigger = false) {
     BodyDesc d;
     d.shape.geometry = BoxShape{size};
     d.pose.position = at;
@@ -18,7 +17,7 @@ BodyDesc box(Vec3 at, Vec3 size, int layer = 0, bool trigger = false) {
     return d;
 }
 
-BodyDesc sphere(Vec3 at, float radius, int layer = 0) {
+BodyDesc sphere(Vector3 at, float radius, int layer = 0) {
     BodyDesc d;
     d.shape.geometry = SphereShape{radius};
     d.pose.position = at;
@@ -26,7 +25,7 @@ BodyDesc sphere(Vec3 at, float radius, int layer = 0) {
     return d;
 }
 
-BodyDesc capsule(Vec3 at, float radius, float height, int layer = 0) {
+BodyDesc capsule(Vector3 at, float radius, float height, int layer = 0) {
     BodyDesc d;
     d.shape.geometry = CapsuleShape{radius, height};
     d.pose.position = at;
@@ -34,7 +33,7 @@ BodyDesc capsule(Vec3 at, float radius, float height, int layer = 0) {
     return d;
 }
 
-void move_to(CollisionWorld& world, BodyId id, Vec3 at) {
+void move_to(CollisionWorld& world, BodyId id, Vector3 at) {
     Pose p = world.pose(id);
     p.position = at;
     world.set_pose(id, p);
@@ -210,7 +209,7 @@ TEST(CollisionWorld, RayCastAllSortsByDistanceOneHitPerBody) {
 TEST(CollisionWorld, RotatedAndScaledBoxes) {
     CollisionWorld world;
     BodyDesc d = box({0, 0, 5}, {1, 1, 1});
-    d.pose.rotation = angle_axis(std::numbers::pi_v<float> / 4, {0, 1, 0});
+    d.pose.rotation = Quaternion::angle_axis(45, {0, 1, 0});
     d.pose.scale = {2, 2, 2};
     world.create(d);
     auto hit = world.ray_cast({0, 0, 0}, {0, 0, 1}, CollisionWorld::kUnlimited, kAllLayers);
@@ -220,7 +219,7 @@ TEST(CollisionWorld, RotatedAndScaledBoxes) {
 
 TEST(CollisionWorld, MeshIsHitFromTheFrontOnly) {
     // One floor quad at y = 0 whose front faces up.
-    std::vector<Vec3> vertices{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    std::vector<Vector3> vertices{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
     std::vector<std::uint32_t> indices{0, 2, 1, 0, 3, 2};
     auto mesh = std::make_shared<TriangleMesh>(vertices, indices);
     CollisionWorld world;
@@ -238,13 +237,13 @@ TEST(CollisionWorld, MeshIsHitFromTheFrontOnly) {
 }
 
 TEST(CollisionWorld, MeshWithBadIndicesKeepsTheGoodTriangles) {
-    std::vector<Vec3> vertices{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}};
+    std::vector<Vector3> vertices{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}};
     std::vector<std::uint32_t> indices{0, 2, 1, 0, 7, 1, 2};
     TriangleMesh mesh(vertices, indices);
     EXPECT_EQ(mesh.triangle_count(), 1u);
     CollisionWorld world;
     BodyDesc d;
-    d.shape.geometry = MeshShape{std::make_shared<TriangleMesh>(std::span<const Vec3>{}, std::span<const std::uint32_t>{})};
+    d.shape.geometry = MeshShape{std::make_shared<TriangleMesh>(std::span<const Vector3>{}, std::span<const std::uint32_t>{})};
     world.create(d);
     EXPECT_FALSE(world.ray_cast({0, 3, 0}, {0, -1, 0}, CollisionWorld::kUnlimited, kAllLayers));
 }
@@ -254,10 +253,10 @@ TEST(CollisionWorld, MoveAndSlideAlongAWall) {
     world.create(box({0, 1, 3}, {20, 2, 1}));               // wall across z = 2.5
     world.create(box({4, 1, 1}, {1, 2, 1}, 0, true));       // triggers never block
     BodyId mover = world.create(capsule({0, 1, 0}, 0.5f, 2));
-    Vec3 moved = world.move_and_slide(mover, {3, 0, 3});
+    Vector3 moved = world.move_and_slide(mover, {3, 0, 3});
     EXPECT_NEAR(world.pose(mover).position.z, 2.0f, 0.01f);  // stopped at the wall
     EXPECT_GT(world.pose(mover).position.x, 2.5f);           // and slid along it
-    EXPECT_EQ(moved, (world.pose(mover).position - Vec3{0, 1, 0}));
+    EXPECT_EQ(moved, (world.pose(mover).position - Vector3{0, 1, 0}));
 }
 
 TEST(CollisionWorld, MoveAndSlideLeavesAnOverlap) {
