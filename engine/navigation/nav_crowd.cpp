@@ -320,7 +320,7 @@ void NavCrowd::gather_neighbours() {
     if (capacity > grid_capacity_ || grid_capacity_ == 0) {
         grid_capacity_ = std::max(capacity, 64);
         grid_ = std::make_unique<dtProximityGrid>();
-        grid_->init(grid_capacity_, max_radius * 3.0f);
+        grid_->init(grid_capacity_, max_radius * 6.0f);
     }
     grid_->clear();
     for (std::size_t i = 0; i < active.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -197,22 +198,43 @@ struct RayGather : btBroadphaseRayCallback {
     }
 };
 
-// Collects bodies touching a probe object with a layer of `mask`.
-struct OverlapGather : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe;
-    LayerMask mask;
-    std::vector<std::uint32_t>* out;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) != 0;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-        out->push_back(static_cast<std::uint32_t>(other->getUserIndex()));
+// True when two bodies touch (distance 0 counts). Convex pairs run GJK without the
+// penetration depth; a mesh on either side goes through Bullet's contact algorithms.
+struct TouchResult : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
         return 0;
+    }
+};
+
+bool touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
+    const auto* ca = dynamic_cast<const btConvexShape*>(a.getCollisionShape());
+    const auto* cb = dynamic_cast<const btConvexShape*>(b.getCollisionShape());
+    if (ca && cb) {
+        btGjkEpaSolver2::sResults result;
+        const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+        if (!btGjkEpaSolver2::Distance(ca, a.getWorldTransform(), cb, b.getWorldTransform(), guess, result))
+            return result.status == btGjkEpaSolver2::sResults::Penetrating;
+        // Distance runs between the cores; the margins (a sphere's radius) lie around them.
+        return result.distance - ca->getMargin() - cb->getMargin() <= 0;
+    }
+    TouchResult result;
+    world.contactPairTest(&a, &b, result);
+    return result.touching;
+}
+
+// Bodies whose bounds meet a box, with a layer of `mask`.
+struct BoundsGather : btBroadphaseAabbCallback {
+    const btCollisionObject* self = nullptr;
+    LayerMask mask = kAllLayers;
+    std::vector<btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object != self && (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) != 0)
+            out->push_back(object);
+        return true;
     }
 };
 
@@ -258,25 +280,6 @@ struct SweepResult : btCollisionWorld::ClosestConvexResultCallback {
                                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(dir) >= 0) return 1;  // moving away from this surface
         return ClosestConvexResultCallback::addSingleResult(r, normal_in_world);
-    }
-};
-
-struct TriggerGather : btCollisionWorld::ContactResultCallback {
-    const Body* trigger;
-    LayerMask row;
-    std::vector<std::uint64_t>* out;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & row) != 0 &&
-               (static_cast<LayerMask>(proxy->m_collisionFilterMask) & layer_bit(trigger->layer)) != 0;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == &trigger->object ? w1->getCollisionObject() : w0->getCollisionObject();
-        out->push_back(pair_key(trigger->id.index, static_cast<std::uint32_t>(other->getUserIndex())));
-        return 0;
     }
 };
 
@@ -498,14 +501,16 @@ void CollisionWorld::overlap_sphere(Vector3 center, float radius, LayerMask mask
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), to_bt(center)));
-    std::vector<std::uint32_t> indices;
-    OverlapGather gather;
-    gather.probe = &probe;
+    std::vector<btCollisionObject*> candidates;
+    BoundsGather gather;
     gather.mask = mask;
-    gather.out = &indices;
-    bullet_->world.contactTest(&probe, gather);
+    gather.out = &candidates;
+    const btVector3 extent(radius, radius, radius);
+    bullet_->broadphase.aabbTest(to_bt(center) - extent, to_bt(center) + extent, gather);
+    std::vector<std::uint32_t> indices;
+    for (btCollisionObject* object : candidates)
+        if (touching(bullet_->world, probe, *object)) indices.push_back(static_cast<std::uint32_t>(object->getUserIndex()));
     std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     out.reserve(indices.size());
     for (std::uint32_t index : indices) out.push_back(bodies_[index]->id);
 }
@@ -628,13 +633,23 @@ Vector3 CollisionWorld::move_and_slide(BodyId id, Vector3 delta) {
 void CollisionWorld::update_triggers(std::vector<TriggerEvent>& events) {
     events.clear();
     scratch_pairs_.clear();
+    std::vector<btCollisionObject*> candidates;
     for (auto& body : bodies_) {
         if (!body || !body->in_world || !body->trigger) continue;
-        TriggerGather gather;
-        gather.trigger = body.get();
-        gather.row = matrix_.row(body->layer);
-        gather.out = &scratch_pairs_;
-        bullet_->world.contactTest(&body->object, gather);
+        btBroadphaseProxy* proxy = body->object.getBroadphaseHandle();
+        candidates.clear();
+        BoundsGather gather;
+        gather.self = &body->object;
+        gather.mask = matrix_.row(body->layer);
+        gather.out = &candidates;
+        bullet_->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, gather);
+        for (btCollisionObject* other : candidates) {
+            // The other side must let the trigger's layer touch it too.
+            if ((static_cast<LayerMask>(other->getBroadphaseHandle()->m_collisionFilterMask) & layer_bit(body->layer)) == 0)
+                continue;
+            if (touching(bullet_->world, body->object, *other))
+                scratch_pairs_.push_back(pair_key(body->id.index, static_cast<std::uint32_t>(other->getUserIndex())));
+        }
     }
     std::sort(scratch_pairs_.begin(), scratch_pairs_.end());
     scratch_pairs_.erase(std::unique(scratch_pairs_.begin(), scratch_pairs_.end()), scratch_pairs_.end());
