@@ -84,7 +84,7 @@ Result run(int enemies) {
         d.layer = kCharacterLayer;
         bodies.push_back(physics.create(d));
     }
-    std::vector<TriggerEvent> events;
+    std::vector<TriggerPair> events;
     const LayerMask sight = layer_bit(kCharacterLayer) | layer_bit(kWallLayer);
     std::vector<double> times;
     std::size_t hits = 0;

@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/tmp_math.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;

@@ -630,7 +630,7 @@ Vector3 CollisionWorld::move_and_slide(BodyId id, Vector3 delta) {
     return body->pose.position - start;
 }
 
-void CollisionWorld::update_triggers(std::vector<TriggerEvent>& events) {
+void CollisionWorld::update_triggers(std::vector<TriggerPair>& events) {
     events.clear();
     scratch_pairs_.clear();
     std::vector<btCollisionObject*> candidates;
@@ -653,17 +653,17 @@ void CollisionWorld::update_triggers(std::vector<TriggerEvent>& events) {
     }
     std::sort(scratch_pairs_.begin(), scratch_pairs_.end());
     scratch_pairs_.erase(std::unique(scratch_pairs_.begin(), scratch_pairs_.end()), scratch_pairs_.end());
-    auto event = [this](TriggerPhase phase, std::uint64_t key) {
-        return TriggerEvent{phase, bodies_[key >> 32]->id, bodies_[key & 0xffffffffu]->id};
+    auto event = [this](TriggerEvent phase, std::uint64_t key) {
+        return TriggerPair{phase, bodies_[key >> 32]->id, bodies_[key & 0xffffffffu]->id};
     };
     std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < scratch_pairs_.size()) {
         if (j == scratch_pairs_.size() || (i < pairs_.size() && pairs_[i] < scratch_pairs_[j])) {
-            events.push_back(event(TriggerPhase::Exit, pairs_[i++]));
+            events.push_back(event(TriggerEvent::Exit, pairs_[i++]));
         } else if (i == pairs_.size() || scratch_pairs_[j] < pairs_[i]) {
-            events.push_back(event(TriggerPhase::Enter, scratch_pairs_[j++]));
+            events.push_back(event(TriggerEvent::Enter, scratch_pairs_[j++]));
         } else {
-            events.push_back(event(TriggerPhase::Stay, pairs_[i]));
+            events.push_back(event(TriggerEvent::Stay, pairs_[i]));
             ++i;
             ++j;
         }

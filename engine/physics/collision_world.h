@@ -10,6 +10,7 @@
 
 #include "engine/physics/layers.h"
 #include "engine/physics/shapes.h"
+#include "engine/scene/object.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -47,11 +48,9 @@ struct RayHit {
     float distance;  // from the ray origin along its direction
 };
 
-enum class TriggerPhase { Enter, Stay, Exit };
-
 // One pair with at least one trigger; `first` has the lower body index.
-struct TriggerEvent {
-    TriggerPhase phase;
+struct TriggerPair {
+    TriggerEvent event;
     BodyId first;
     BodyId second;
 };
@@ -110,7 +109,7 @@ public:
 
     // Pairs of enabled bodies with at least one trigger whose layers touch: Enter for new
     // pairs, Stay for lasting ones, Exit for ended ones, in pair order. Clears `events` first.
-    void update_triggers(std::vector<TriggerEvent>& events);
+    void update_triggers(std::vector<TriggerPair>& events);
 
     struct Body;    // internal
     struct Bullet;  // internal

@@ -6,7 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/physics/tmp_math.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
 
 class btBvhTriangleMeshShape;
 class btTriangleIndexVertexArray;

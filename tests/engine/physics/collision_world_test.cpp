@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
+
 #include <cmath>
 #include <string>
 
@@ -46,12 +48,12 @@ struct TriggerFixture {
     BodyId ball = world.create(sphere({5, 0, 0}, 0.5f));
 
     std::string step() {
-        std::vector<TriggerEvent> events;
+        std::vector<TriggerPair> events;
         world.update_triggers(events);
         std::string out;
-        for (const TriggerEvent& e : events) {
+        for (const TriggerPair& e : events) {
             if (!out.empty()) out += ",";
-            out += e.phase == TriggerPhase::Enter ? "enter" : e.phase == TriggerPhase::Stay ? "stay" : "exit";
+            out += e.event == TriggerEvent::Enter ? "enter" : e.event == TriggerEvent::Stay ? "stay" : "exit";
         }
         return out;
     }
@@ -119,7 +121,7 @@ TEST(CollisionWorld, SolidPairsAreNotTriggers) {
     CollisionWorld world;
     world.create(box({0, 0, 0}, {2, 2, 2}));
     world.create(sphere({0, 0, 0}, 0.5f));
-    std::vector<TriggerEvent> events;
+    std::vector<TriggerPair> events;
     world.update_triggers(events);
     EXPECT_TRUE(events.empty());
 }
@@ -128,7 +130,7 @@ TEST(CollisionWorld, EventsNameBothBodies) {
     CollisionWorld world;
     BodyId a = world.create(sphere({0, 0, 0}, 0.5f));
     BodyId t = world.create(box({0, 0, 0}, {2, 2, 2}, 0, true));
-    std::vector<TriggerEvent> events;
+    std::vector<TriggerPair> events;
     world.update_triggers(events);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].first, a);
@@ -239,8 +241,10 @@ TEST(CollisionWorld, MeshIsHitFromTheFrontOnly) {
 TEST(CollisionWorld, MeshWithBadIndicesKeepsTheGoodTriangles) {
     std::vector<Vector3> vertices{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}};
     std::vector<std::uint32_t> indices{0, 2, 1, 0, 7, 1, 2};
+    LogCapture cap;
     TriangleMesh mesh(vertices, indices);
     EXPECT_EQ(mesh.triangle_count(), 1u);
+    EXPECT_TRUE(cap.contains("[Physics] Mesh collider: dropped 1 triangles"));
     CollisionWorld world;
     BodyDesc d;
     d.shape.geometry = MeshShape{std::make_shared<TriangleMesh>(std::span<const Vector3>{}, std::span<const std::uint32_t>{})};
