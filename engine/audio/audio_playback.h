@@ -47,6 +47,9 @@ public:
 
     // Advances by `dt` seconds and gives the voices `gain` (0..1) and `pan` (-1..1).
     void update(float dt, float gain, float pan);
+    // What the last update gave the voices.
+    float gain() const { return gain_; }
+    float pan() const { return pan_; }
 
 private:
     struct Shot {

@@ -1,0 +1,30 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/animation_event_target.h"
+#include "engine/animation/animation_system.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Animator::Animator() {
+    set_animator(this);
+    set_event_handler([this](const AnimationEvent& e) { send_animation_event(object(), e, unreceived_); });
+}
+
+void Animator::on_enable() { AnimationSystem::of(world()).add(*this); }
+
+void Animator::on_disable() {
+    if (auto* system = world().find_service<AnimationSystem>()) system->remove(*this);
+}
+
+void Animator::step(float scaled_dt, float unscaled_dt) {
+    update(update_mode_ == UpdateMode::ScaledTime ? scaled_dt : unscaled_dt);
+    if (!apply_pose_) return;
+    pose_.clear();
+    sample_pose(pose_);
+    if (!pose_.values().empty()) binding_.apply(transform(), pose_);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The animator component: a state machine (parameters, states, cross-fades,
+// behaviours, clip events) run in the frame's Animation phase, with the pose of
+// its clips' transform tracks written onto the object's children. Clip events
+// go to the AnimationEventTarget components of the same object.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "engine/animation/animator_state_machine.h"
+#include "engine/animation/pose_binding.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Animator : public Component, public AnimatorStateMachine {
+public:
+    enum class UpdateMode { ScaledTime, UnscaledTime };
+
+    Animator();
+
+    // Time the animator follows: scaled game time (default) or real time.
+    void set_update_mode(UpdateMode mode) { update_mode_ = mode; }
+    UpdateMode update_mode() const { return update_mode_; }
+    // Whether clip tracks move the children (default on).
+    void set_apply_pose(bool apply) { apply_pose_ = apply; }
+    bool apply_pose() const { return apply_pose_; }
+
+    // One step of the Animation phase; called by the engine for every active and
+    // enabled animator, after routines and before navigation.
+    void step(float scaled_dt, float unscaled_dt);
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    UpdateMode update_mode_ = UpdateMode::ScaledTime;
+    bool apply_pose_ = true;
+    PoseBinding binding_;
+    Pose pose_;
+    std::unordered_set<std::string> unreceived_;
+};
+
+}  // namespace engine
