@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/camera_shake.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -23,6 +24,10 @@ CameraView Camera::view() const {
     CameraView v;
     v.position = transform().position();
     v.rotation = transform().rotation();
+    if (const CameraShaker* shaker = get_component<CameraShaker>(); shaker && shaker->shaking()) {
+        v.position += v.rotation * shaker->position_offset();
+        v.rotation = v.rotation * shaker->rotation_offset();
+    }
     v.lens = lens_;
     v.target_width = pixel_width();
     v.target_height = pixel_height();

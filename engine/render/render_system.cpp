@@ -34,9 +34,19 @@ void RenderSystem::remove_overlay_pass(int id) {
     std::erase_if(passes_, [id](const Pass& p) { return p.id == id; });
 }
 
+void RenderSystem::draw_mesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, int layer) {
+    RenderItem item;
+    item.mesh = &mesh;
+    item.material = &material;
+    item.model = model;
+    item.sort_position = model.multiply_point3x4(mesh.bounds().center);
+    queued_.emplace_back(item, layer);
+}
+
 void RenderSystem::render(World& world) {
     if (!device_) {
         overlay_.clear();
+        queued_.clear();
         return;
     }
     RenderDevice& device = *device_;
@@ -84,6 +94,8 @@ void RenderSystem::render(World& world) {
             if (!(camera->culling_mask() & (1u << r->object().layer()))) continue;
             r->collect(pass.view, items);
         }
+        for (const auto& [item, layer] : queued_)
+            if (camera->culling_mask() & (1u << layer)) items.push_back(item);
         render_camera(*context_, pass, std::move(items));
     }
 
@@ -93,6 +105,7 @@ void RenderSystem::render(World& world) {
         device.set_target(nullptr);
         p.fn(*context_);
     }
+    queued_.clear();
     context_->pool().end_frame();
     device.end_frame();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/overlay_2d.h"
 #include "engine/render/render_context.h"
+#include "engine/render/render_pass.h"
 #include "engine/scene/schedule.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     int add_overlay_pass(int order, OverlayPass pass);
     void remove_overlay_pass(int id);
 
+    // Draws `mesh` with `material` in this frame's cameras that see `layer`, as if
+    // a renderer held it (the caller keeps both alive until the frame is drawn).
+    void draw_mesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, int layer = 0);
+
     // Draws one frame now (the render phase calls this).
     void render(World& world);
     std::uint64_t frames_rendered() const { return frames_; }
@@ -63,6 +68,7 @@ private:
     ShaderProperties globals_;
     Overlay2D overlay_;
     std::vector<Pass> passes_;
+    std::vector<std::pair<RenderItem, int>> queued_;  // with their layers
     int next_pass_id_ = 1;
     std::uint64_t frames_ = 0;
 };

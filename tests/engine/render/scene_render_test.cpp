@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_shake.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/primitives.h"
 #include "engine/render/recording_device.h"
@@ -171,6 +172,36 @@ TEST_F(SceneRenderTest, ParticlesTrailsAndLinesBuildMeshesForTheCamera) {
     trail.lifetime = 0.25f;
     world.step(0.1f);
     EXPECT_LE(trail.points().size(), 3u);
+}
+
+TEST_F(SceneRenderTest, ShakeJoltsTheViewNotTheTransformThenEnds) {
+    auto& shaker = camera->object().add_component<engine::CameraShaker>();
+    int done = 0;
+    engine::ShakeParams p;
+    p.count = 2;
+    p.speed = 10;  // 0.1 s per kick
+    p.distance = 1;
+    EXPECT_EQ(engine::CameraShaker::shake_all(world, p, [&] { ++done; }), 1);
+    world.step(0.025f);  // a quarter into the first kick: the largest offset
+    EXPECT_TRUE(shaker.shaking());
+    EXPECT_GT(shaker.position_offset().length(), 0.5f);
+    EXPECT_EQ(camera->transform().position(), Vector3(0, 0, -10));
+    EXPECT_NE(camera->view().position, Vector3(0, 0, -10));
+    for (int i = 0; i < 8; ++i) world.step(0.025f);
+    EXPECT_FALSE(shaker.shaking());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(camera->view().position, Vector3(0, 0, -10));
+}
+
+TEST_F(SceneRenderTest, QueuedMeshDrawsOnceInCamerasOfItsLayer) {
+    engine::Material m("Unlit/Color", "queued");
+    const engine::MeshPtr quad = engine::make_quad();
+    system.draw_mesh(*quad, m, engine::Matrix4x4::identity(), 0);
+    system.draw_mesh(*quad, m, engine::Matrix4x4::identity(), 3);
+    camera->set_culling_mask(1u);
+    world.step(1.0f / 60);
+    world.step(1.0f / 60);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Quad:queued"}));
 }
 
 }  // namespace
