@@ -1,14 +1,13 @@
 #include "engine/render/mesh_io.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/files.h"
 
 namespace engine {
 namespace {
@@ -172,16 +171,14 @@ MeshPtr parse_mesh_json(std::string_view text, std::string name) {
 }
 
 MeshPtr load_mesh(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = files::try_read(path);
+    if (!text) {
         log::error("[Render] Cannot read mesh " + path.string());
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
     const std::string name = path.stem().string();
-    if (path.extension() == ".obj") return parse_obj(ss.str(), name);
-    if (path.extension() == ".json") return parse_mesh_json(ss.str(), name);
+    if (path.extension() == ".obj") return parse_obj(*text, name);
+    if (path.extension() == ".json") return parse_mesh_json(*text, name);
     log::error("[Render] Unknown mesh format " + path.string());
     return nullptr;
 }

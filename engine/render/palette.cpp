@@ -1,11 +1,9 @@
 #include "engine/render/palette.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/files.h"
 
 namespace engine {
 namespace {
@@ -74,14 +72,12 @@ std::optional<Palette> Palette::parse(std::string_view json) {
 }
 
 std::optional<Palette> Palette::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = files::try_read(path);
+    if (!text) {
         log::error("[Render] Cannot read palette " + path.string());
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str());
+    return parse(*text);
 }
 
 const Palette& Palette::shared() {

@@ -1,12 +1,11 @@
 #include "engine/render/shader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/files.h"
 
 namespace engine {
 namespace {
@@ -14,11 +13,9 @@ namespace {
 std::uint64_t g_next_shader_id = 1;
 
 bool read_text(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    std::optional<std::string> text = files::try_read(path);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 

@@ -1,11 +1,9 @@
 #include "engine/render/stand_in_scene.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/palette.h"
 #include "engine/render/render_system.h"
@@ -90,14 +88,12 @@ int build_stand_in_scene(World& world, std::string_view json) {
 }
 
 int load_stand_in_scene(World& world, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = files::try_read(path);
+    if (!text) {
         log::error("[Render] Cannot read stand-in scene " + path.string());
         return -1;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return build_stand_in_scene(world, ss.str());
+    return build_stand_in_scene(world, *text);
 }
 
 }  // namespace engine
