@@ -15,11 +15,6 @@ constexpr std::int64_t kMouseFinger = std::numeric_limits<std::int64_t>::min();
 // Triggers press their button once pulled past this.
 constexpr float kTriggerPressed = 0.5f;
 
-float move_towards(float value, float target, float max_step) {
-    if (std::fabs(target - value) <= max_step) return target;
-    return value + (target > value ? max_step : -max_step);
-}
-
 float dead_zoned(float v, float dead) {
     float size = std::fabs(v);
     if (size <= dead) return 0.0f;
@@ -176,7 +171,7 @@ void Input::begin_touches(float dt) {
     }
 }
 
-void Input::apply_touch(std::int64_t finger, TouchAction action, Vec2 position) {
+void Input::apply_touch(std::int64_t finger, TouchAction action, Vector2 position) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [finger](const TouchRecord& r) { return r.finger == finger && r.live(); });
     if (it == touches_.end()) {
@@ -218,7 +213,7 @@ void Input::end_touches(float dt) {
     for (TouchRecord& r : touches_) {
         r.touch.delta_position = r.touch.position - r.frame_start;
         r.touch.delta_time = dt;
-        if (r.touch.phase == TouchPhase::Moved && r.touch.delta_position == Vec2{}) r.touch.phase = TouchPhase::Stationary;
+        if (r.touch.phase == TouchPhase::Moved && r.touch.delta_position == Vector2{}) r.touch.phase = TouchPhase::Stationary;
         touch_view_.push_back(r.touch);
     }
 }

@@ -25,8 +25,8 @@ enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled
 struct Touch {
     int finger_id = 0;  // the smallest id free when the touch began; the mouse is 0 when free
     TouchPhase phase = TouchPhase::Began;
-    Vec2 position;        // pixels, origin bottom-left
-    Vec2 delta_position;  // since the previous frame
+    Vector2 position;        // pixels, origin bottom-left
+    Vector2 delta_position;  // since the previous frame
     float delta_time = 0.0f;  // seconds since the previous frame
 };
 
@@ -72,9 +72,9 @@ public:
     bool any_key_down() const;
 
     // --- Mouse ---
-    Vec2 mouse_position() const { return mouse_position_; }
-    Vec2 mouse_delta() const { return mouse_delta_; }
-    Vec2 mouse_wheel() const { return wheel_; }  // notches this frame
+    Vector2 mouse_position() const { return mouse_position_; }
+    Vector2 mouse_delta() const { return mouse_delta_; }
+    Vector2 mouse_wheel() const { return wheel_; }  // notches this frame
     bool mouse_button(MouseButton b) const { return mouse_.held.test(index(b)); }
     bool mouse_button_down(MouseButton b) const { return mouse_.down.test(index(b)); }
     bool mouse_button_up(MouseButton b) const { return mouse_.up.test(index(b)); }
@@ -140,7 +140,7 @@ private:
     struct TouchRecord {
         std::int64_t finger = 0;
         Touch touch;
-        Vec2 frame_start;
+        Vector2 frame_start;
         bool end_pending = false;  // began and ended between two frames
         TouchPhase pending_phase = TouchPhase::Ended;
         bool live() const;
@@ -157,7 +157,7 @@ private:
     static std::size_t index(MouseButton b) { return static_cast<std::size_t>(b); }
 
     void apply(const InputEvent& event);
-    void apply_touch(std::int64_t finger, TouchAction action, Vec2 position);
+    void apply_touch(std::int64_t finger, TouchAction action, Vector2 position);
     void apply_key(Key k, bool pressed) { keys_.set(index(k), pressed); }
     Pad* pad_by_device(int device);
     const Pad* pad_at(int pad) const;
@@ -172,7 +172,7 @@ private:
     std::uint64_t frame_ = 0;
     KeyButtons keys_;
     MouseButtons mouse_;
-    Vec2 mouse_position_, mouse_delta_, mouse_frame_start_, wheel_;
+    Vector2 mouse_position_, mouse_delta_, mouse_frame_start_, wheel_;
     bool mouse_as_touch_ = true;
     std::vector<TouchRecord> touches_;
     std::vector<Touch> touch_view_;

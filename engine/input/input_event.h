@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/input/keys.h"
-#include "engine/input/vec2_stub.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 
@@ -18,17 +18,17 @@ struct KeyEvent {
 struct MouseButtonEvent {
     MouseButton button = MouseButton::Left;
     bool pressed = false;
-    Vec2 position;
+    Vector2 position;
     bool from_touch = false;  // synthesised by the system from a touch: not emulated as a touch again
 };
 
 struct MouseMoveEvent {
-    Vec2 position;
+    Vector2 position;
     bool from_touch = false;
 };
 
 struct MouseWheelEvent {
-    Vec2 delta;  // notches; +x right, +y away from the user
+    Vector2 delta;  // notches; +x right, +y away from the user
 };
 
 enum class TouchAction : std::uint8_t { Down, Move, Up, Cancel };
@@ -36,7 +36,7 @@ enum class TouchAction : std::uint8_t { Down, Move, Up, Cancel };
 struct TouchEvent {
     std::int64_t finger = 0;  // the device's finger id, any value; Input assigns small ids
     TouchAction action = TouchAction::Down;
-    Vec2 position;
+    Vector2 position;
 };
 
 struct GamepadConnectedEvent {

@@ -27,13 +27,13 @@ public:
     ScriptedInput& event(InputEvent e);
     ScriptedInput& press(Key k) { return event(KeyEvent{k, true}); }
     ScriptedInput& release(Key k) { return event(KeyEvent{k, false}); }
-    ScriptedInput& move_mouse(Vec2 position) { return event(MouseMoveEvent{position}); }
-    ScriptedInput& press(MouseButton b, Vec2 position) { return event(MouseButtonEvent{b, true, position}); }
-    ScriptedInput& release(MouseButton b, Vec2 position) { return event(MouseButtonEvent{b, false, position}); }
-    ScriptedInput& wheel(Vec2 notches) { return event(MouseWheelEvent{notches}); }
-    ScriptedInput& touch_down(std::int64_t finger, Vec2 position) { return event(TouchEvent{finger, TouchAction::Down, position}); }
-    ScriptedInput& touch_move(std::int64_t finger, Vec2 position) { return event(TouchEvent{finger, TouchAction::Move, position}); }
-    ScriptedInput& touch_up(std::int64_t finger, Vec2 position) { return event(TouchEvent{finger, TouchAction::Up, position}); }
+    ScriptedInput& move_mouse(Vector2 position) { return event(MouseMoveEvent{position}); }
+    ScriptedInput& press(MouseButton b, Vector2 position) { return event(MouseButtonEvent{b, true, position}); }
+    ScriptedInput& release(MouseButton b, Vector2 position) { return event(MouseButtonEvent{b, false, position}); }
+    ScriptedInput& wheel(Vector2 notches) { return event(MouseWheelEvent{notches}); }
+    ScriptedInput& touch_down(std::int64_t finger, Vector2 position) { return event(TouchEvent{finger, TouchAction::Down, position}); }
+    ScriptedInput& touch_move(std::int64_t finger, Vector2 position) { return event(TouchEvent{finger, TouchAction::Move, position}); }
+    ScriptedInput& touch_up(std::int64_t finger, Vector2 position) { return event(TouchEvent{finger, TouchAction::Up, position}); }
     ScriptedInput& connect_gamepad(int device, std::string name) { return event(GamepadConnectedEvent{device, std::move(name)}); }
     ScriptedInput& disconnect_gamepad(int device) { return event(GamepadDisconnectedEvent{device}); }
     ScriptedInput& press_button(int device, int button) { return event(GamepadButtonEvent{device, button, true}); }

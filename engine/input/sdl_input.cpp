@@ -22,7 +22,7 @@ float window_height(Uint32 window_id) {
     return static_cast<float>(h);
 }
 
-Vec2 window_point(Uint32 window_id, int x, int y) {
+Vector2 window_point(Uint32 window_id, int x, int y) {
     return {static_cast<float>(x), window_height(window_id) - static_cast<float>(y)};
 }
 

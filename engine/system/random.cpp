@@ -1,6 +1,8 @@
 #include "engine/system/random.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/system/clock.h"
 
@@ -62,6 +64,21 @@ int Random::range_int(int min, int max) {
     std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     std::uint64_t offset = (static_cast<std::uint64_t>(next_u32()) * span) >> 32;
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(offset));
+}
+
+Vector2 Random::inside_unit_circle() {
+    // sqrt spreads the radius so that equal areas get equal chances.
+    float angle = value() * 2.0f * std::numbers::pi_v<float>;
+    float radius = std::sqrt(value());
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+Vector3 Random::inside_unit_sphere() {
+    float z = range(-1.0f, 1.0f);
+    float angle = value() * 2.0f * std::numbers::pi_v<float>;
+    float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    float radius = std::cbrt(value());  // equal volumes get equal chances
+    return {radius * ring * std::cos(angle), radius * ring * std::sin(angle), radius * z};
 }
 
 Random& shared_random() {

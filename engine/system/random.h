@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/math/vector.h"
+
 namespace engine {
 
 class Clock;
@@ -29,6 +31,9 @@ public:
     float range(int, int) = delete;  // use range_int: integer ranges exclude their end
     // Uniform integer in [min, max): `max` is never drawn; min when max <= min.
     int range_int(int min, int max);
+    // Uniform over the disc / ball of radius 1 (boundary included).
+    Vector2 inside_unit_circle();
+    Vector3 inside_unit_sphere();
     // 32 uniform bits.
     std::uint32_t next_u32();
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/math/quaternion.h"
 #include "engine/tween/timeline.h"
 
 namespace engine {
@@ -38,6 +39,16 @@ template <class T>
 T tween_lerp(const T& a, const T& b, float t) {
     return a + (b - a) * t;
 }
+// Rotations blend along the shorter arc.
+inline Quaternion tween_lerp(const Quaternion& a, const Quaternion& b, float t) { return slerp_unclamped(a, b, t); }
+
+// The end of a relative tween: the start moved by `change`.
+template <class T>
+T tween_offset(const T& start, const T& change) {
+    return start + change;
+}
+// A relative rotation turns the start by `change` about its own axes.
+inline Quaternion tween_offset(const Quaternion& start, const Quaternion& change) { return start * change; }
 
 class Tweens;
 
@@ -176,7 +187,7 @@ Tween Tweens::value(std::function<T()> get, std::function<void(const T&)> set, c
             return;  // the end was read at creation
         }
         ends->start = m.from ? *m.from : current();
-        ends->end = m.relative ? ends->start + *m.to : *m.to;
+        ends->end = m.relative ? tween_offset(ends->start, *m.to) : *m.to;
     };
     channel.apply = [ends](float eased) {
         if (ends->set) ends->set(tween_lerp(ends->start, ends->end, eased));

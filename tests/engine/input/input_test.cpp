@@ -128,12 +128,12 @@ TEST(Input, MouseActsAsTouchZero) {
         EXPECT_EQ(t.finger_id, 0);
         EXPECT_EQ(t.phase, expected) << "frame " << rig.input.frame();
         if (expected == TouchPhase::Moved) {
-            EXPECT_EQ(t.delta_position, (Vec2{5, 2}));
+            EXPECT_EQ(t.delta_position, (Vector2{5, 2}));
         }
     }
     rig.frame();
     EXPECT_EQ(rig.input.touch_count(), 0);
-    EXPECT_EQ(rig.input.mouse_position(), (Vec2{15, 12}));
+    EXPECT_EQ(rig.input.mouse_position(), (Vector2{15, 12}));
 
     // Switched off, or made from a touch by the system, the mouse is no finger.
     rig.input.set_mouse_as_touch(false);

@@ -102,6 +102,23 @@ TEST(Random, FloatRangeIncludesBothEnds) {
     EXPECT_EQ(r.range(2.5f, 2.5f), 2.5f);
 }
 
+TEST(Random, InsideUnitCircleAndSphereFillTheirShape) {
+    Random r(11);
+    int circle_inner = 0, sphere_inner = 0;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        Vector2 c = r.inside_unit_circle();
+        ASSERT_LE(c.length(), 1.0001f);
+        if (c.length() < 0.5f) ++circle_inner;
+        Vector3 s = r.inside_unit_sphere();
+        ASSERT_LE(s.length(), 1.0001f);
+        if (s.length() < 0.5f) ++sphere_inner;
+    }
+    // Uniform by area and volume: a quarter of the disc and an eighth of the ball lie within radius 1/2.
+    EXPECT_NEAR(circle_inner / double(n), 0.25, 0.02);
+    EXPECT_NEAR(sphere_inner / double(n), 0.125, 0.02);
+}
+
 TEST(Random, SharedGeneratorIsOneObject) {
     EXPECT_EQ(&shared_random(), &shared_random());
     shared_random().set_seed(3);
