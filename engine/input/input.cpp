@@ -45,25 +45,22 @@ bool Input::TouchRecord::live() const {
 }
 
 Input::Input() {
-    AxisSettings horizontal;
-    horizontal.negative = Key::Left;
-    horizontal.positive = Key::Right;
-    horizontal.alt_negative = Key::A;
-    horizontal.alt_positive = Key::D;
-    horizontal.gamepad_negative = gamepad_button::DpadLeft;
-    horizontal.gamepad_positive = gamepad_button::DpadRight;
-    horizontal.gamepad_axis = GamepadAxis::LeftX;
-    define_axis("Horizontal", horizontal);
-
-    AxisSettings vertical;
-    vertical.negative = Key::Down;
-    vertical.positive = Key::Up;
-    vertical.alt_negative = Key::S;
-    vertical.alt_positive = Key::W;
-    vertical.gamepad_negative = gamepad_button::DpadDown;
-    vertical.gamepad_positive = gamepad_button::DpadUp;
-    vertical.gamepad_axis = GamepadAxis::LeftY;
-    define_axis("Vertical", vertical);
+    auto digital_and_stick = [](Key negative, Key positive, Key alt_negative, Key alt_positive, int pad_negative,
+                                int pad_positive, GamepadAxis stick) {
+        AxisSettings s;
+        s.negative = negative;
+        s.positive = positive;
+        s.alt_negative = alt_negative;
+        s.alt_positive = alt_positive;
+        s.gamepad_negative = pad_negative;
+        s.gamepad_positive = pad_positive;
+        s.gamepad_axis = stick;
+        return s;
+    };
+    define_axis("Horizontal", digital_and_stick(Key::Left, Key::Right, Key::A, Key::D, gamepad_button::DpadLeft,
+                                                gamepad_button::DpadRight, GamepadAxis::LeftX));
+    define_axis("Vertical", digital_and_stick(Key::Down, Key::Up, Key::S, Key::W, gamepad_button::DpadDown,
+                                              gamepad_button::DpadUp, GamepadAxis::LeftY));
 }
 
 void Input::queue(InputEvent event) { queued_.push_back(std::move(event)); }

@@ -109,6 +109,12 @@ Tweens::Record* Tweens::find(std::uint64_t id) {
 
 // --- Tween handle ---
 
+template <class F>
+Tween& Tween::edit(F change) {
+    if (Tweens::Record* r = owner_ ? owner_->find(id_) : nullptr) change(*r);
+    return *this;
+}
+
 bool Tween::alive() const { return owner_ && owner_->find(id_); }
 
 bool Tween::playing() const {
@@ -136,85 +142,74 @@ void with_settings(Timeline& t, F change) {
 }  // namespace
 
 Tween& Tween::ease(Ease curve) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) with_settings(r->timeline, [&](auto& s) { s.curve = curve; });
-    return *this;
+    return edit([&](auto& r) { with_settings(r.timeline, [&](auto& s) { s.curve = curve; }); });
 }
 
 Tween& Tween::duration(float seconds) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) with_settings(r->timeline, [&](auto& s) { s.duration = seconds; });
-    return *this;
+    return edit([&](auto& r) { with_settings(r.timeline, [&](auto& s) { s.duration = seconds; }); });
 }
 
 Tween& Tween::delay(float seconds) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) with_settings(r->timeline, [&](auto& s) { s.delay = seconds; });
-    return *this;
+    return edit([&](auto& r) { with_settings(r.timeline, [&](auto& s) { s.delay = seconds; }); });
 }
 
 Tween& Tween::loop(LoopMode mode, int cycles) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr)
-        with_settings(r->timeline, [&](auto& s) {
+    return edit([&](auto& r) {
+        with_settings(r.timeline, [&](auto& s) {
             s.loop = mode;
             s.cycles = cycles;
         });
-    return *this;
+    });
 }
 
 Tween& Tween::ignore_time_scale(bool on) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->ignore_time_scale = on;
-    return *this;
+    return edit([&](auto& r) { r.ignore_time_scale = on; });
 }
 
 Tween& Tween::keep_after_finish(bool on) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->keep = on;
-    return *this;
+    return edit([&](auto& r) { r.keep = on; });
 }
 
 Tween& Tween::on_finished(std::function<void()> callback) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->finished.add(std::move(callback));
-    return *this;
+    return edit([&](auto& r) { r.finished.add(std::move(callback)); });
 }
 
 Tween& Tween::play_forward() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->timeline.play_forward();
-    return *this;
+    return edit([](auto& r) { r.timeline.play_forward(); });
 }
 
 Tween& Tween::play_backward() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->timeline.play_backward();
-    return *this;
+    return edit([](auto& r) { r.timeline.play_backward(); });
 }
 
 Tween& Tween::pause() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->timeline.pause();
-    return *this;
+    return edit([](auto& r) { r.timeline.pause(); });
 }
 
 Tween& Tween::resume() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->timeline.resume();
-    return *this;
+    return edit([](auto& r) { r.timeline.resume(); });
 }
 
 Tween& Tween::rewind() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) {
-        r->timeline.rewind();
-        owner_->apply(*r);
-    }
-    return *this;
+    return edit([this](auto& r) {
+        r.timeline.rewind();
+        owner_->apply(r);
+    });
 }
 
 Tween& Tween::restart() { return rewind().play_forward(); }
 
 void Tween::complete() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) {
-        ++owner_->depth_;
-        owner_->complete(*r);
+    edit([this](auto& r) {
+        ++owner_->depth_;  // its callbacks may add or kill tweens
+        owner_->complete(r);
         --owner_->depth_;
         owner_->sweep();
-    }
+    });
 }
 
 void Tween::kill() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) owner_->drop(*r);
+    edit([this](auto& r) { owner_->drop(r); });
 }
 
 }  // namespace engine

@@ -92,6 +92,9 @@ public:
 private:
     friend class Tweens;
     Tween(Tweens* owner, std::uint64_t id) : owner_(owner), id_(id) {}
+    // Runs `change` on the tween's record when it is alive.
+    template <class F>
+    Tween& edit(F change);
     Tweens* owner_ = nullptr;
     std::uint64_t id_ = 0;
 };
