@@ -57,7 +57,7 @@ void EventSystem::update_hover(PointerEventData& p, NodeId hit) {
     p.pointer_enter = hit != no_node && tree_.alive(hit) ? hit : no_node;
 }
 
-void EventSystem::pointer_move(int pointer, Vec2 position) {
+void EventSystem::pointer_move(int pointer, Vector2 position) {
     PointerEventData& p = state(pointer);
     p.delta = position - p.position;
     p.position = position;
@@ -71,7 +71,7 @@ void EventSystem::pointer_move(int pointer, Vec2 position) {
 void EventSystem::process_drag(PointerEventData& p) {
     if (p.pointer_drag == no_node || !tree_.alive(p.pointer_drag)) return;
     if (!p.dragging) {
-        const Vec2 moved = p.position - p.press_position;
+        const Vector2 moved = p.position - p.press_position;
         const float t = p.use_drag_threshold ? drag_threshold : 0.0f;
         if (moved.x * moved.x + moved.y * moved.y < t * t) return;
         send(p.pointer_drag, EventKind::BeginDrag, p);
@@ -87,7 +87,7 @@ void EventSystem::process_drag(PointerEventData& p) {
     send(p.pointer_drag, EventKind::Drag, p);
 }
 
-void EventSystem::pointer_down(int pointer, Vec2 position, int button, double time) {
+void EventSystem::pointer_down(int pointer, Vector2 position, int button, double time) {
     PointerEventData& p = state(pointer);
     p.delta = position - p.position;
     p.position = position;
@@ -140,7 +140,7 @@ void EventSystem::release(PointerEventData& p, bool allow_click) {
     p.pointer_drag = no_node;
 }
 
-void EventSystem::pointer_up(int pointer, Vec2 position, int button) {
+void EventSystem::pointer_up(int pointer, Vector2 position, int button) {
     PointerEventData& p = state(pointer);
     if (button != 0 || !p.pressed) return;
     p.delta = position - p.position;
@@ -160,7 +160,7 @@ void EventSystem::pointer_cancel(int pointer) {
     update_hover(p, no_node);
 }
 
-void EventSystem::scroll(int pointer, Vec2 position, Vec2 delta) {
+void EventSystem::scroll(int pointer, Vector2 position, Vector2 delta) {
     PointerEventData& p = state(pointer);
     p.delta = position - p.position;
     p.position = position;

@@ -43,10 +43,10 @@ inline constexpr int mouse_pointer = -1;  // touches use their finger index (0 a
 struct PointerEventData {
     int pointer_id = mouse_pointer;
     int button = 0;               // 0 left (or a touch), 1 right, 2 middle
-    Vec2 position{0.0f};          // screen pixels, y up
-    Vec2 delta{0.0f};             // since the last event of this pointer
-    Vec2 press_position{0.0f};
-    Vec2 scroll_delta{0.0f};      // wheel steps; y > 0 away from the user
+    Vector2 position;          // screen pixels, y up
+    Vector2 delta;             // since the last event of this pointer
+    Vector2 press_position;
+    Vector2 scroll_delta;      // wheel steps; y > 0 away from the user
     NodeId pointer_current = no_node;    // the node hit by this event
     NodeId pointer_enter = no_node;      // the node under the pointer
     NodeId pointer_press = no_node;      // the node that took the press
@@ -69,7 +69,7 @@ class EventTree {
 public:
     virtual ~EventTree() = default;
     // The topmost node that takes hits at a screen point, or no_node.
-    virtual NodeId hit_test(Vec2 screen) = 0;
+    virtual NodeId hit_test(Vector2 screen) = 0;
     virtual NodeId parent(NodeId node) const = 0;
     // The node exists and is active with all its ancestors.
     virtual bool alive(NodeId node) const = 0;
@@ -83,10 +83,10 @@ public:
 
     // Pointer input; time in seconds (for click counting). Only button 0 presses,
     // clicks and drags; other buttons are ignored.
-    void pointer_move(int pointer, Vec2 position);
-    void pointer_down(int pointer, Vec2 position, int button = 0, double time = 0);
-    void pointer_up(int pointer, Vec2 position, int button = 0);
-    void scroll(int pointer, Vec2 position, Vec2 delta);
+    void pointer_move(int pointer, Vector2 position);
+    void pointer_down(int pointer, Vector2 position, int button = 0, double time = 0);
+    void pointer_up(int pointer, Vector2 position, int button = 0);
+    void scroll(int pointer, Vector2 position, Vector2 delta);
     // A touch that ended without lifting (or a mouse that left the window): release without a click.
     void pointer_cancel(int pointer);
 

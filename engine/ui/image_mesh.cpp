@@ -8,7 +8,7 @@ namespace engine::ui {
 namespace {
 
 // Texture coordinate of a point of `rect` when the whole rect shows `uv`.
-Vec2 map_uv(const Rect& rect, const Rect& uv, Vec2 p) {
+Vector2 map_uv(const Rect& rect, const Rect& uv, Vector2 p) {
     const float fx = rect.width != 0 ? (p.x - rect.x) / rect.width : 0;
     const float fy = rect.height != 0 ? (p.y - rect.y) / rect.height : 0;
     return {uv.x + uv.width * fx, uv.y + uv.height * fy};
@@ -16,17 +16,17 @@ Vec2 map_uv(const Rect& rect, const Rect& uv, Vec2 p) {
 
 void quad(MeshBuilder& out, const Rect& r, const Rect& uv, Color32 color) {
     UIVertex v[4];
-    const Vec2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Vec2 tex[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+    const Vector2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 tex[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
     for (int i = 0; i < 4; ++i) {
-        v[i].position = Vec3(pos[i], 0.0f);
+        v[i].position = Vector3(pos[i], 0.0f);
         v[i].color = color;
         v[i].uv0 = tex[i];
     }
     out.add_quad(v);
 }
 
-Rect preserve(const Rect& rect, Vec2 sprite_size) {
+Rect preserve(const Rect& rect, Vector2 sprite_size) {
     if (sprite_size.x <= 0 || sprite_size.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
     const float aspect = sprite_size.x / sprite_size.y;
     Rect r = rect;
@@ -69,8 +69,8 @@ void sliced(MeshBuilder& out, const Rect& rect, const SpriteFrame& s, const Imag
 }
 
 // Where the ray from `c` at `angle` (radians) leaves the rectangle.
-Vec2 ray_exit(const Rect& r, Vec2 c, float angle) {
-    const Vec2 d{std::cos(angle), std::sin(angle)};
+Vector2 ray_exit(const Rect& r, Vector2 c, float angle) {
+    const Vector2 d{std::cos(angle), std::sin(angle)};
     float t = 1e30f;
     if (d.x > 1e-6f) t = std::min(t, (r.x + r.width - c.x) / d.x);
     if (d.x < -1e-6f) t = std::min(t, (r.x - c.x) / d.x);
@@ -81,8 +81,8 @@ Vec2 ray_exit(const Rect& r, Vec2 c, float angle) {
 
 void radial(MeshBuilder& out, const Rect& rect, const Rect& uv, const ImageShape& shape, float amount, Color32 color) {
     constexpr float deg = std::numbers::pi_v<float> / 180.0f;
-    const Vec2 lo = rect.min(), hi = rect.max(), mid = rect.center();
-    Vec2 c = mid;
+    const Vector2 lo = rect.min(), hi = rect.max(), mid = rect.center();
+    Vector2 c = mid;
     float start = 0, sweep = 0;  // degrees; counter-clockwise positive
     const int o = shape.fill_origin & 3;
     if (shape.fill_method == FillMethod::Radial360) {
@@ -90,13 +90,13 @@ void radial(MeshBuilder& out, const Rect& rect, const Rect& uv, const ImageShape
         start = starts[o];
         sweep = 360;
     } else if (shape.fill_method == FillMethod::Radial180) {
-        const Vec2 centres[4] = {{mid.x, lo.y}, {lo.x, mid.y}, {mid.x, hi.y}, {hi.x, mid.y}};
+        const Vector2 centres[4] = {{mid.x, lo.y}, {lo.x, mid.y}, {mid.x, hi.y}, {hi.x, mid.y}};
         static constexpr float inward[4] = {90, 0, 270, 180};
         c = centres[o];
         start = inward[o] + (shape.fill_clockwise ? 90.0f : -90.0f);
         sweep = 180;
     } else {
-        const Vec2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+        const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
         static constexpr float inward[4] = {45, 315, 225, 135};
         c = corners[o];
         start = inward[o] + (shape.fill_clockwise ? 45.0f : -45.0f);
@@ -105,15 +105,15 @@ void radial(MeshBuilder& out, const Rect& rect, const Rect& uv, const ImageShape
     sweep *= amount * (shape.fill_clockwise ? -1.0f : 1.0f);
 
     // Boundary points from the start ray to the end ray, with the corners between them.
-    std::vector<Vec2> edge{ray_exit(rect, c, start * deg)};
-    const Vec2 corners[4] = {{hi.x, hi.y}, {lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
+    std::vector<Vector2> edge{ray_exit(rect, c, start * deg)};
+    const Vector2 corners[4] = {{hi.x, hi.y}, {lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
     struct Hit {
         float along;
-        Vec2 p;
+        Vector2 p;
     };
     std::vector<Hit> between;
-    for (const Vec2& k : corners) {
-        const Vec2 d = k - c;
+    for (const Vector2& k : corners) {
+        const Vector2 d = k - c;
         if (d.x * d.x + d.y * d.y < 1e-8f) continue;
         float a = std::atan2(d.y, d.x) / deg - start;  // angle from the start, in the sweep's sense
         if (sweep < 0) a = -a;
@@ -125,8 +125,8 @@ void radial(MeshBuilder& out, const Rect& rect, const Rect& uv, const ImageShape
     edge.push_back(ray_exit(rect, c, (start + sweep) * deg));
 
     const auto base = std::uint32_t(out.vertex_count());
-    out.add_vertex(Vec3(c, 0.0f), color, map_uv(rect, uv, c));
-    for (const Vec2& p : edge) out.add_vertex(Vec3(p, 0.0f), color, map_uv(rect, uv, p));
+    out.add_vertex(Vector3(c, 0.0f), color, map_uv(rect, uv, c));
+    for (const Vector2& p : edge) out.add_vertex(Vector3(p, 0.0f), color, map_uv(rect, uv, p));
     for (std::uint32_t i = 1; i < edge.size(); ++i) out.add_triangle(base, base + i, base + i + 1);
 }
 
@@ -170,7 +170,7 @@ void build_image_mesh(MeshBuilder& out, const Rect& rect, const SpriteFrame& spr
             quad(out, shape.preserve_aspect ? preserve(rect, sprite.size) : rect, sprite.uv, color);
             break;
         case ImageType::Sliced:
-            if (sprite.border == Vec4(0.0f)) quad(out, rect, sprite.uv, color);
+            if (sprite.border == Vector4::zero()) quad(out, rect, sprite.uv, color);
             else sliced(out, rect, sprite, shape, color);
             break;
         case ImageType::Filled:

@@ -8,8 +8,8 @@ namespace engine::ui {
 // The part of a texture an image draws.
 struct SpriteFrame {
     Rect uv{0, 0, 1, 1};      // texture coordinates, (0, 0) bottom-left
-    Vec2 size{0.0f};          // pixels
-    Vec4 border{0.0f};        // pixels kept unscaled by slicing: left, bottom, right, top
+    Vector2 size;          // pixels
+    Vector4 border;        // pixels kept unscaled by slicing: left, bottom, right, top
 };
 
 enum class ImageType { Simple, Sliced, Filled };

@@ -7,7 +7,7 @@ void MeshBuilder::clear() {
     indices_.clear();
 }
 
-void MeshBuilder::add_vertex(Vec3 position, Color32 color, Vec2 uv0) {
+void MeshBuilder::add_vertex(Vector3 position, Color32 color, Vector2 uv0) {
     UIVertex v;
     v.position = position;
     v.color = color;

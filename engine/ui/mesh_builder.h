@@ -15,11 +15,11 @@ struct Color32 {
 };
 
 struct UIVertex {
-    Vec3 position{0.0f};  // the graphic's local space (canvas units)
-    Vec3 normal{0.0f, 0.0f, -1.0f};
-    Vec4 tangent{1.0f, 0.0f, 0.0f, -1.0f};
+    Vector3 position;  // the graphic's local space (canvas units)
+    Vector3 normal{0.0f, 0.0f, -1.0f};
+    Vector4 tangent{1.0f, 0.0f, 0.0f, -1.0f};
     Color32 color;
-    Vec2 uv0{0.0f}, uv1{0.0f}, uv2{0.0f}, uv3{0.0f};
+    Vector2 uv0, uv1, uv2, uv3;
     friend bool operator==(const UIVertex&, const UIVertex&) = default;
 };
 
@@ -32,7 +32,7 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
 
     void add_vertex(const UIVertex& v) { vertices_.push_back(v); }
-    void add_vertex(Vec3 position, Color32 color, Vec2 uv0);
+    void add_vertex(Vector3 position, Color32 color, Vector2 uv0);
     void add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Four corners (bottom-left, top-left, top-right, bottom-right) as triangles 0-1-2, 2-3-0.
     void add_quad(const UIVertex (&corners)[4]);

@@ -7,24 +7,24 @@
 namespace engine::ui {
 
 struct RectLayout {
-    Vec2 anchor_min{0.5f, 0.5f};
-    Vec2 anchor_max{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchored_position{0.0f, 0.0f};
-    Vec2 size_delta{100.0f, 100.0f};
+    Vector2 anchor_min{0.5f, 0.5f};
+    Vector2 anchor_max{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchored_position{0.0f, 0.0f};
+    Vector2 size_delta{100.0f, 100.0f};
 
     // Offsets of the lower-left and upper-right corners from their anchors.
-    Vec2 offset_min() const { return anchored_position - size_delta * pivot; }
-    Vec2 offset_max() const { return anchored_position + size_delta * (Vec2(1.0f) - pivot); }
-    void set_offset_min(Vec2 value);
-    void set_offset_max(Vec2 value);
+    Vector2 offset_min() const { return anchored_position - scale(size_delta, pivot); }
+    Vector2 offset_max() const { return anchored_position + scale(size_delta, Vector2::one() - pivot); }
+    void set_offset_min(Vector2 value);
+    void set_offset_max(Vector2 value);
     // Stretches to the parent's rectangle with the given corner offsets.
-    void stretch(Vec2 min_offset = {0, 0}, Vec2 max_offset = {0, 0});
+    void stretch(Vector2 min_offset = {0, 0}, Vector2 max_offset = {0, 0});
 };
 
 // Where a layout puts its rectangle inside `parent` (a rectangle in the parent's local space).
 struct Placement {
-    Vec2 position;  // the pivot, in the parent's local space
+    Vector2 position;  // the pivot, in the parent's local space
     Rect rect;      // the rectangle in its own space, whose origin is the pivot
 };
 
@@ -35,6 +35,6 @@ void set_size_with_current_anchors(RectLayout& layout, const Rect& parent, int a
 
 // The scale that fits a canvas of `reference` size to a screen of `screen` pixels:
 // match 0 fits the width, 1 the height, values between blend the two logarithmically.
-float canvas_scale(Vec2 screen, Vec2 reference, float match);
+float canvas_scale(Vector2 screen, Vector2 reference, float match);
 
 }  // namespace engine::ui

@@ -16,10 +16,10 @@ struct Sprite {
     std::string name;
     TexturePtr texture;
     Rect rect;            // pixels of the texture, origin bottom-left
-    Vec4 border{0.0f};    // pixels: left, bottom, right, top
+    Vector4 border;    // pixels: left, bottom, right, top
     float pixels_per_unit = 100.0f;  // for sprites placed in the world
 
-    Vec2 size() const { return rect.size(); }
+    Vector2 size() const { return rect.size(); }
     SpriteFrame frame() const;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;

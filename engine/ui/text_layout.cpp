@@ -177,7 +177,7 @@ TextLayout layout_text(Font& font, std::string_view utf8, const Rect& rect, cons
     return layout_text(font, std::u32string_view(decode_utf8(utf8)), rect, settings);
 }
 
-Vec2 measure_text(Font& font, std::string_view utf8, const TextSettings& settings, float max_width) {
+Vector2 measure_text(Font& font, std::string_view utf8, const TextSettings& settings, float max_width) {
     TextSettings s = settings;
     s.best_fit = false;
     const float width = s.wrap ? max_width : std::numeric_limits<float>::max() / 4;

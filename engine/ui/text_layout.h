@@ -41,7 +41,7 @@ struct TextLayout {
     std::vector<Caret> carets;  // one per code point boundary (length + 1)
     float size = 0;             // the size used
     float line_height = 0, ascent = 0, descent = 0;  // canvas units
-    Vec2 extent{0.0f};          // widest line and the lines' total height
+    Vector2 extent;          // widest line and the lines' total height
 };
 
 // The layout inside `rect` (canvas units). Glyphs are taken from the font's
@@ -51,6 +51,6 @@ TextLayout layout_text(Font& font, std::string_view utf8, const Rect& rect, cons
 
 // Size the text needs: the widest line and the total height, with lines broken
 // at `max_width` when wrapping (any width when not).
-Vec2 measure_text(Font& font, std::string_view utf8, const TextSettings& settings, float max_width);
+Vector2 measure_text(Font& font, std::string_view utf8, const TextSettings& settings, float max_width);
 
 }  // namespace engine::ui

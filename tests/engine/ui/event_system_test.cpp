@@ -30,7 +30,7 @@ public:
     }
     Node& node(NodeId id) { return nodes_.at(id); }
 
-    NodeId hit_test(Vec2 p) override {
+    NodeId hit_test(Vector2 p) override {
         for (auto it = order_.rbegin(); it != order_.rend(); ++it)
             if (alive(*it) && nodes_[*it].hit && nodes_[*it].rect.contains(p)) return *it;
         return no_node;
@@ -174,10 +174,10 @@ TEST(EventSystem, ScrollGoesToTheNearestScrollHandler) {
     const NodeId view = t.add("view", no_node, {0, 0, 400, 400}, {EventKind::Scroll});
     t.add("item", view, {0, 0, 400, 50}, button_kinds);
     EventSystem es(t);
-    Vec2 seen{0.0f};
+    Vector2 seen;
     t.node(view).on = [&](EventKind, PointerEventData& d) { seen = d.scroll_delta; };
     es.scroll(mouse_pointer, {10, 10}, {0, -2});
-    EXPECT_EQ(seen, Vec2(0, -2));
+    EXPECT_EQ(seen, Vector2(0, -2));
 }
 
 TEST(EventSystem, NavigationSelectsTheDefaultThenMovesTheSelection) {

@@ -12,7 +12,7 @@ float area(const MeshBuilder& m) {
     const auto& v = m.vertices();
     const auto& idx = m.indices();
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-        const Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        const Vector3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
         const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         total += std::abs(cross) * 0.5f;  // the 2-D path draws both windings
     }
@@ -26,10 +26,10 @@ TEST(ImageMesh, SimpleQuadListsCornersInStreamOrder) {
     build_image_mesh(m, rect, SpriteFrame{}, ImageShape{}, Color32{});
     const auto stream = m.triangle_stream();
     ASSERT_EQ(stream.size(), 6u);
-    const Vec2 expect[6] = {{10, 20}, {10, 70}, {110, 70}, {110, 70}, {110, 20}, {10, 20}};
+    const Vector2 expect[6] = {{10, 20}, {10, 70}, {110, 70}, {110, 70}, {110, 20}, {10, 20}};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(Vec2(stream[std::size_t(i)].position), expect[i]) << i;
-        EXPECT_EQ(stream[std::size_t(i)].uv0, Vec2((expect[i].x - 10) / 100, (expect[i].y - 20) / 50)) << i;
+        EXPECT_EQ(xy(stream[std::size_t(i)].position), expect[i]) << i;
+        EXPECT_EQ(stream[std::size_t(i)].uv0, Vector2((expect[i].x - 10) / 100, (expect[i].y - 20) / 50)) << i;
     }
 }
 
@@ -42,8 +42,8 @@ TEST(ImageMesh, SlicedKeepsBordersAndSkipsAnEmptyCentre) {
     EXPECT_EQ(m.vertex_count(), 9 * 4);
     EXPECT_NEAR(area(m), 100 * 50, 1e-2);
     // The bottom-left corner piece keeps its 10 x 10 pixels and the sprite's corner texels.
-    EXPECT_EQ(Vec2(m.vertices()[2].position), Vec2(20, 30));
-    EXPECT_EQ(m.vertices()[2].uv0, Vec2(0.25f, 0.25f));
+    EXPECT_EQ(xy(m.vertices()[2].position), Vector2(20, 30));
+    EXPECT_EQ(m.vertices()[2].uv0, Vector2(0.25f, 0.25f));
     shape.fill_center = false;
     m.clear();
     build_image_mesh(m, rect, s, shape, Color32{});
@@ -75,10 +75,10 @@ TEST(ImageMesh, LinearFillsCoverTheirFraction) {
         MeshBuilder m;
         build_image_mesh(m, rect, SpriteFrame{}, shape, Color32{});
         ASSERT_EQ(m.vertex_count(), 4);
-        EXPECT_EQ(Vec2(m.vertices()[0].position), c.covered.min());
-        EXPECT_EQ(Vec2(m.vertices()[2].position), c.covered.max());
+        EXPECT_EQ(xy(m.vertices()[0].position), c.covered.min());
+        EXPECT_EQ(xy(m.vertices()[2].position), c.covered.max());
         // Texture coordinates follow, so the sprite is cut rather than squeezed.
-        EXPECT_EQ(m.vertices()[0].uv0, Vec2((c.covered.x - 10) / 100, (c.covered.y - 20) / 50));
+        EXPECT_EQ(m.vertices()[0].uv0, Vector2((c.covered.x - 10) / 100, (c.covered.y - 20) / 50));
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 struct AnchorCase {
     const char* name;
     RectLayout layout;
-    Vec2 position;  // pivot in the parent's space
+    Vector2 position;  // pivot in the parent's space
     Rect rect;      // own rectangle around the pivot
 };
 
@@ -40,7 +40,7 @@ TEST(RectLayout, AnchoringTable) {
 
 TEST(RectLayout, OffsetsMoveOnlyTheirCorner) {
     RectLayout l{{0, 0}, {1, 1}, {0.25f, 0.75f}, {3, 4}, {-10, -20}};
-    const Vec2 max_before = l.offset_max();
+    const Vector2 max_before = l.offset_max();
     l.set_offset_min({7, 9});
     EXPECT_FLOAT_EQ(l.offset_min().x, 7);
     EXPECT_FLOAT_EQ(l.offset_min().y, 9);
@@ -60,7 +60,7 @@ TEST(RectLayout, SetSizeWithStretchedAnchors) {
 }
 
 TEST(CanvasScale, MatchesHeightOrWidth) {
-    const Vec2 reference{1920, 1080};
+    const Vector2 reference{1920, 1080};
     EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, reference, 1), 720.0f / 1080.0f);
     // A wide screen matched by height keeps the height: the canvas is wider than the reference.
     EXPECT_FLOAT_EQ(canvas_scale({2560, 1080}, reference, 1), 1.0f);

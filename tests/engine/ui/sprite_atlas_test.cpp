@@ -52,7 +52,7 @@ TEST(SpriteAtlas, ShapesAreAntiAliasedAndBordersKept) {
     EXPECT_EQ(px[(std::size_t(mid) * std::size_t(w) + std::size_t(coin->rect.x + coin->rect.width / 2)) * 4 + 3], 255);
     const SpritePtr panel = atlas->sprite("Panel_Dark");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->border, Vec4(22, 22, 22, 22));
+    EXPECT_EQ(panel->border, Vector4(22, 22, 22, 22));
 }
 
 TEST(SpriteAtlas, RowsCountFromTheBottomAndTheFirstNameWins) {
