@@ -1,0 +1,116 @@
+#include "engine/ui/text.h"
+
+#include <map>
+
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+TexturePtr font_texture(Font& font) {
+    struct Entry {
+        TexturePtr texture;
+        std::uint32_t version = 0;
+        int width = 0;
+    };
+    static std::map<const Font*, Entry> textures;
+    Entry& e = textures[&font];
+    const GlyphAtlas& atlas = font.atlas();
+    if (!e.texture || e.version != atlas.version() || e.width != atlas.width()) {
+        std::vector<std::uint8_t> rgba(atlas.coverage().size() * 4, 255);
+        for (std::size_t i = 0; i < atlas.coverage().size(); ++i) rgba[i * 4 + 3] = atlas.coverage()[i];
+        if (!e.texture) e.texture = Texture::from_rgba(atlas.width(), atlas.height(), rgba, "Font " + font.name());
+        else e.texture->set_pixels(atlas.width(), atlas.height(), rgba);
+        e.version = atlas.version();
+        e.width = atlas.width();
+    }
+    return e.texture;
+}
+
+void Text::on_create() {
+    rebuilt_ = Font::texture_rebuilt().add([this](Font& f) {
+        if (&f == font().get()) font_texture_changed();
+    });
+}
+
+void Text::on_destroy() { Font::texture_rebuilt().remove(rebuilt_); }
+
+void Text::set_text(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    set_vertices_dirty();
+}
+
+const std::shared_ptr<Font>& Text::font() const { return font_ ? font_ : Font::default_font(); }
+
+void Text::set_font(std::shared_ptr<Font> font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    set_vertices_dirty();
+}
+
+void Text::set_settings(const TextSettings& settings) {
+    settings_ = settings;
+    set_vertices_dirty();
+}
+
+void Text::set_font_size(float size) {
+    settings_.size = size;
+    set_vertices_dirty();
+}
+
+void Text::set_alignment(TextAnchor anchor) {
+    settings_.alignment = anchor;
+    set_vertices_dirty();
+}
+
+void Text::set_wrap(bool wrap) {
+    settings_.wrap = wrap;
+    set_vertices_dirty();
+}
+
+void Text::set_line_spacing(float spacing) {
+    settings_.line_spacing = spacing;
+    set_vertices_dirty();
+}
+
+void Text::set_best_fit(bool on, float min_size) {
+    settings_.best_fit = on;
+    settings_.min_size = min_size;
+    set_vertices_dirty();
+}
+
+Vector2 Text::preferred_size(float max_width) const {
+    if (!font()) return {};
+    TextSettings s = settings_;
+    if (const Canvas* c = canvas()) s.pixel_scale = c->scale_factor();
+    return measure_text(*font(), text_, s, max_width);
+}
+
+TexturePtr Text::main_texture() const { return font() ? font_texture(*font()) : nullptr; }
+
+void Text::populate_mesh(MeshBuilder& out) {
+    layout_ = {};
+    if (!font()) return;
+    TextSettings s = settings_;
+    if (const Canvas* c = canvas()) s.pixel_scale = c->scale_factor();
+    layout_ = layout_text(*font(), text_, rect_transform().rect(), s);
+    const GlyphAtlas& atlas = font()->atlas();
+    const float aw = float(atlas.width()), ah = float(atlas.height());
+    const Color32 c = color32();
+    for (const TextLayout::Quad& q : layout_.quads) {
+        const float u0 = float(q.atlas_x) / aw, u1 = float(q.atlas_x + q.width) / aw;
+        const float v_top = 1.0f - float(q.atlas_y) / ah, v_bottom = 1.0f - float(q.atlas_y + q.height) / ah;
+        UIVertex v[4];
+        const Rect& r = q.rect;
+        const Vector2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+        const Vector2 uv[4] = {{u0, v_bottom}, {u0, v_top}, {u1, v_top}, {u1, v_bottom}};
+        for (int i = 0; i < 4; ++i) {
+            v[i].position = Vector3(pos[i], 0.0f);
+            v[i].color = c;
+            v[i].uv0 = uv[i];
+        }
+        out.add_quad(v);
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,40 @@
+#include "engine/ui/ui_shaders.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+namespace {
+
+constexpr const char* k_vs = R"(
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_projection * vec4(a_position.xy, 0.0, 1.0);
+}
+)";
+
+constexpr const char* k_grey_fs = R"(
+uniform sampler2D _MainTex;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color;
+    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    o_color = vec4(g, g, g, c.a);
+}
+)";
+
+}  // namespace
+
+void register_ui_shaders(ShaderLibrary& library) {
+    const RenderState state{BlendMode::Alpha, CullMode::None, false, false};
+    library.add(std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{{k_vs, k_grey_fs, state}},
+                                         render_queue::overlay));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,121 @@
+#pragma once
+// The UI of a World: finds the canvases, lays them out, rebuilds and draws
+// their graphics through the 2-D overlay, hit-tests them and feeds pointer,
+// key, gamepad and text input to the event system. One per World, as a
+// service; its frame work is registered in the World's schedule (input after
+// the input module, layout after the late updates, drawing before the overlay
+// is flushed).
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/render/overlay_2d.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/schedule.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+class Object;
+class World;
+class Component;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+
+// What a focused text field takes: typed text and editing keys.
+class TextInputTarget {
+public:
+    virtual ~TextInputTarget() = default;
+    virtual void on_text_input(std::string_view utf8) = 0;
+    // Editing keys (Backspace, Delete, Left, Right, Home, End, Return); true when used.
+    virtual bool on_edit_key(Key key) = 0;
+};
+
+class UISystem final : public EventTree {
+public:
+    explicit UISystem(World& world);
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    // The World's UI, made on first use.
+    static UISystem& of(World& world);
+
+    World& world() const { return world_; }
+    EventSystem& events() { return events_; }
+
+    // Screen size in pixels (the root canvases fill it). Default 1920 x 1080.
+    Vector2 screen_size() const { return screen_size_; }
+    void set_screen_size(Vector2 pixels) { screen_size_ = pixels; }
+
+    // --- frame work (scheduled; callable directly in tests) ---
+    void process_input(const Input& input, float unscaled_dt);
+    // Fits the root canvases to the screen, runs the layout groups and places every rectangle.
+    void update_layout();
+    // Rebuilds changed meshes; with an overlay, submits the batches to it.
+    void draw(Overlay2D* overlay);
+
+    // --- hits ---
+    // The topmost graphic's object at a screen point, or null.
+    Object* hit_object(Vector2 screen);
+    // Every object whose graphic takes the hit, topmost first.
+    std::vector<Object*> hit_all(Vector2 screen);
+
+    // --- nodes of the event system ---
+    NodeId node(const Object& object);
+    Object* object(NodeId node) const;
+
+    // --- text focus ---
+    void set_text_target(Component* owner, TextInputTarget* target);
+    void clear_text_target(const Component* owner);
+    TextInputTarget* text_target() const;
+
+    // Time the UI has seen, seconds (click counting, caret blinking).
+    double time() const { return time_; }
+
+    // EventTree
+    NodeId hit_test(Vector2 screen) override;
+    NodeId parent(NodeId node) const override;
+    bool alive(NodeId node) const override;
+    bool handles(NodeId node, EventKind kind) const override;
+    void deliver(NodeId node, EventKind kind, PointerEventData& data) override;
+
+    // Repeat of held navigation inputs, seconds.
+    float navigation_repeat_delay = 0.5f;
+    float navigation_repeat_rate = 0.1f;
+
+    struct DrawItem {
+        Graphic* graphic;
+        int sort_order;
+        std::optional<Rect> clip;  // screen pixels
+        float alpha;
+        bool blocks_raycasts;
+    };
+    // Graphics in drawing order (back to front).
+    std::vector<DrawItem> draw_order();
+    std::vector<Canvas*> root_canvases() const;
+
+private:
+    void navigate(const Input& input, float dt);
+
+    World& world_;
+    EventSystem events_;
+    Vector2 screen_size_{1920, 1080};
+    double time_ = 0;
+    std::vector<SystemId> systems_;
+    mutable std::unordered_map<NodeId, Handle<Object>> nodes_;
+    Handle<Component> text_owner_;
+    TextInputTarget* text_target_ = nullptr;
+    MoveDirection held_direction_ = MoveDirection::None;
+    float held_time_ = 0, repeat_timer_ = 0;
+    std::vector<Vertex2D> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace engine::ui
