@@ -20,6 +20,9 @@ class Graphic : public Component {
 public:
     Color color() const { return color_; }
     void set_color(Color c);
+    // A multiplier applied when drawing, leaving color() alone (selectables' state tints).
+    Color tint() const { return tint_; }
+    void set_tint(Color c) { tint_ = c; }
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on) { raycast_target_ = on; }
 
@@ -51,6 +54,7 @@ protected:
 private:
     MeshBuilder mesh_;
     Color color_ = Color::white();
+    Color tint_ = Color::white();
     std::shared_ptr<Material> material_;
     Rect built_rect_;
     bool raycast_target_ = true;

@@ -15,9 +15,9 @@
 namespace engine::ui {
 namespace {
 
-std::uint32_t pack(Color32 c, float alpha) {
-    const auto a = std::uint8_t(std::lround(float(c.a) * std::clamp(alpha, 0.0f, 1.0f)));
-    return pack_rgba(c.r, c.g, c.b, a);
+std::uint32_t pack(Color32 c, const Color& tint, float alpha) {
+    auto ch = [](std::uint8_t v, float k) { return std::uint8_t(std::lround(float(v) * std::clamp(k, 0.0f, 1.0f))); };
+    return pack_rgba(ch(c.r, tint.r), ch(c.g, tint.g), ch(c.b, tint.b), ch(c.a, tint.a * alpha));
 }
 
 RectInt to_pixels(const Rect& r) {
@@ -185,10 +185,11 @@ void UISystem::draw(Overlay2D* overlay) {
             current = key;
         }
         const Matrix4x4& m = g.rect_transform().local_to_world_matrix();
+        const Color tint = g.tint();
         const auto base = std::uint32_t(vertices_.size());
         for (const UIVertex& v : mesh.vertices()) {
             const Vector3 p = m.multiply_point3x4(v.position);
-            vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, pack(v.color, it.alpha)});
+            vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, pack(v.color, tint, it.alpha)});
         }
         for (std::uint32_t i : mesh.indices()) indices_.push_back(base + i);
     }
