@@ -229,7 +229,7 @@ void InputField::on_update() {
     crt.set_layout(cl);
     c->set_color(t->color());
     const float period = caret_blink_rate > 0 ? 1 / caret_blink_rate : 0;
-    const bool on = period <= 0 || std::fmod(float(ui().time()), period) < period * 0.5f;
+    const bool on = period <= 0 || std::fmod(world().time().unscaled_time(), period) < period * 0.5f;
     c->set_enabled(on);
 }
 
