@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/sdl_input.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -51,7 +52,12 @@ UISystem::UISystem(World& world) : world_(world), events_(*this) {
         if (const Input* in = w.find_service<Input>()) process_input(*in, w.time().unscaled_delta_time());
     }, 100));
     systems_.push_back(s.add(Phase::LateUpdate, "ui.layout", [this](World&) { update_layout(); }, 100));
-    systems_.push_back(s.add(Phase::Render, "ui.draw", [this](World& w) { draw(w.find_service<Overlay2D>()); }, -100));
+    systems_.push_back(s.add(Phase::Render, "ui.draw", [this](World& w) {
+        // Drawn into the render system's overlay, which it flushes over the cameras' image.
+        RenderSystem* rs = w.find_service<RenderSystem>();
+        if (rs) set_screen_size({float(rs->screen_width()), float(rs->screen_height())});
+        draw(rs ? &rs->overlay() : nullptr);
+    }, -100));
 }
 
 UISystem::~UISystem() {
