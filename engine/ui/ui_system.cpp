@@ -51,7 +51,11 @@ UISystem::UISystem(World& world) : world_(world), events_(*this) {
     systems_.push_back(s.add(Phase::Input, "ui.input", [this](World& w) {
         if (const Input* in = w.find_service<Input>()) process_input(*in, w.time().unscaled_delta_time());
     }, 100));
-    systems_.push_back(s.add(Phase::LateUpdate, "ui.layout", [this](World&) { update_layout(); }, 100));
+    systems_.push_back(s.add(Phase::LateUpdate, "ui.layout", [this](World& w) {
+        if (const RenderSystem* rs = w.find_service<RenderSystem>())
+            set_screen_size({float(rs->screen_width()), float(rs->screen_height())});
+        update_layout();
+    }, 100));
     systems_.push_back(s.add(Phase::Render, "ui.draw", [this](World& w) {
         // Drawn into the render system's overlay, which it flushes over the cameras' image.
         RenderSystem* rs = w.find_service<RenderSystem>();
