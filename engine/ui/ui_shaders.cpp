@@ -29,12 +29,36 @@ void main() {
 }
 )";
 
+constexpr const char* k_sprite_vs = R"(
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* k_sprite_fs = R"(
+uniform sampler2D _MainTex;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texture(_MainTex, v_uv) * v_color; }
+)";
+
 }  // namespace
 
 void register_ui_shaders(ShaderLibrary& library) {
     const RenderState state{BlendMode::Alpha, CullMode::None, false, false};
     library.add(std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{{k_vs, k_grey_fs, state}},
                                          render_queue::overlay));
+    const RenderState blended{BlendMode::Alpha, CullMode::None, true, false};
+    const RenderState opaque{BlendMode::Opaque, CullMode::None, true, true};
+    library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_transparent),
+                                         std::vector<ShaderPass>{{k_sprite_vs, k_sprite_fs, blended}}, render_queue::transparent));
+    library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_opaque),
+                                         std::vector<ShaderPass>{{k_sprite_vs, k_sprite_fs, opaque}}, render_queue::geometry));
 }
 
 }  // namespace engine::ui

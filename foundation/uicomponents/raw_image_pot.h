@@ -1,0 +1,10 @@
+#pragma once
+// A raw image that can return to its original size after stretching.
+#include "engine/ui/image.h"
+
+class RawImagePot : public engine::ui::RawImage {
+public:
+    engine::Vector2 OriginSize{100, 100};
+    // The rectangle stops stretching with its parent and takes OriginSize.
+    void SetOriginSize();
+};
