@@ -1,0 +1,154 @@
+#pragma once
+// The client: root of the game logic, one component on the root object "Client"
+// of the menu scene, with its 26 modules on the same object or below it.
+//
+// At creation it records itself as Client::Ins and finds its modules in the
+// fixed order below, which is also the order of both start-up phases. When
+// first started it chooses the language, loads the string tables and the
+// configuration and runs the start-up routine: the data document to every
+// module (InitData), the save file to every module (InitInfo), then the main
+// menu. Everything else reaches the modules through the static accessors here
+// and learns that start-up is complete from Client::Inited.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/core/client_module.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/routine.h"
+
+namespace GameClient {
+
+class ModConfig;
+class ModNative;
+class ModAnalytics;
+class ModLeaderboard;
+class ModSystem;
+class ModAds;
+class ModStory;
+class ModItem;
+class ModSurvival;
+class ModPlayerLevel;
+class ModSpree;
+class ModHint;
+class ModDiffuse;
+class ModCash;
+class ModNotification;
+class ModEventManager;
+class ModPlayer;
+class ModWeapon;
+class ModSkill;
+class ModMap;
+class ModLevel;
+class ModHero;
+class ModGame;
+class ModElite;
+class ModDribble;
+class ModIAP;
+class PlayerInfo;
+
+class Client : public engine::Component {
+public:
+    // The modules found, in the order of discovery; every start-up phase walks it.
+    std::vector<engine::Handle<ClientModule>> modulesList;
+    // Name of the save file in the persistent data folder.
+    std::string CacheFileName = "GameCache";
+    // Former name of the save file, still read when the current one is missing.
+    std::string OldCacheFileName = "Cache";
+
+    // The client; set at creation, never cleared.
+    static inline Client* Ins = nullptr;
+    // Set when start-up has completed; cleared by the language switch.
+    static inline bool Inited = false;
+
+    // Console (television and gamepad) mode, set in the scene.
+    bool IsConsole = false;
+    // Whether the main menu shows its rating button.
+    bool isDisplayRate = false;
+
+    // --- module accessors: the module found for that type, or null ---
+    static ModConfig* Config();
+    static ModNative* Native();
+    static ModAnalytics* Analytics();
+    static ModLeaderboard* Leaderboard();
+    static ModSystem* System();
+    static ModAds* Ads();
+    static ModStory* Story();
+    static ModItem* Item();
+    static ModSurvival* Survival();
+    static ModPlayerLevel* PlayerLevel();
+    static ModSpree* Spree();
+    static ModHint* Hint();
+    static ModDiffuse* Diffuse();
+    static ModCash* Cash();
+    static ModNotification* Notification();
+    static ModEventManager* EventMgr();
+    static GameClient::ModPlayer* ModPlayer();
+    static ModWeapon* Weapon();
+    static ModSkill* Skill();
+    static ModMap* Map();
+    static ModLevel* Level();
+    static ModHero* Hero();
+    static ModGame* Game();
+    static ModElite* Elite();
+    static ModDribble* Dribble();
+    static ModIAP* IAP();
+    // The player's profile (the player module's Player), or null.
+    static PlayerInfo* Player();
+    // The configuration's "Log" switch: most diagnostic lines are written only while it is on.
+    static bool ShowLog();
+    // The scene-set console switch of the client.
+    static bool ConsoleMode();
+
+    // --- the save file ---
+    // Writes the save file; with `writeSavePoint` the profile's live records are
+    // first copied into its save point, so that they reach the file.
+    static void Save(bool writeSavePoint);
+    // Writes the save file now.
+    void SaveData();
+    // The second start-up phase: reads the save file and hands it to every module.
+    void InitInfo();
+    // Starts over with a new game.
+    void Reset();
+    static void ResetData();
+
+    void getDisplayRate(bool rate) { isDisplayRate = rate; }
+
+protected:
+    void on_create() override;
+
+private:
+    template <class T>
+    void FindModule(engine::Handle<T>& slot);
+    void FindModules();
+
+    engine::Handle<ModConfig> _modConfig;
+    engine::Handle<ModNative> _modNative;
+    engine::Handle<ModAnalytics> _modAnalytics;
+    engine::Handle<ModLeaderboard> _modLeaderboard;
+    engine::Handle<ModSystem> _modSystem;
+    engine::Handle<ModAds> _modAds;
+    engine::Handle<ModStory> _modStory;
+    engine::Handle<ModItem> _modItem;
+    engine::Handle<ModSurvival> _modSurvival;
+    engine::Handle<ModPlayerLevel> _modPlayerLevel;
+    engine::Handle<ModSpree> _modSpree;
+    engine::Handle<ModHint> _modHint;
+    engine::Handle<ModDiffuse> _modDiffuse;
+    engine::Handle<ModCash> _modCash;
+    engine::Handle<ModNotification> _modNotification;
+    engine::Handle<ModEventManager> _modEventManager;
+    engine::Handle<GameClient::ModPlayer> _modPlayer;
+    engine::Handle<ModWeapon> _modWeapon;
+    engine::Handle<ModSkill> _modSkill;
+    engine::Handle<ModMap> _modMap;
+    engine::Handle<ModLevel> _modLevel;
+    engine::Handle<ModHero> _modHero;
+    engine::Handle<ModGame> _modGame;
+    engine::Handle<ModElite> _modElite;
+    engine::Handle<ModDribble> _modDribble;
+    engine::Handle<ModIAP> _modIAP;
+};
+
+}  // namespace GameClient

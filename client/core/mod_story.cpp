@@ -1,0 +1,1 @@
+#include "client/core/mod_story.h"

@@ -1,0 +1,1 @@
+#include "client/game/mod_game.h"

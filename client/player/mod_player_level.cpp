@@ -1,0 +1,1 @@
+#include "client/player/mod_player_level.h"

@@ -1,0 +1,1 @@
+#include "services/ads/mod_ads.h"

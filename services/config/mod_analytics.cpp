@@ -1,0 +1,1 @@
+#include "services/config/mod_analytics.h"

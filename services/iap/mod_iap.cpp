@@ -1,0 +1,1 @@
+#include "services/iap/mod_iap.h"

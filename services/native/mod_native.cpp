@@ -1,0 +1,1 @@
+#include "services/native/mod_native.h"

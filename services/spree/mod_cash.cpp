@@ -1,0 +1,1 @@
+#include "services/spree/mod_cash.h"
