@@ -104,6 +104,7 @@ private:
     friend class World;
     friend class Transform;
     friend class RoutineScheduler;
+    friend class Builder;
 
     static constexpr std::uint8_t kWantsUpdate = 1;
     static constexpr std::uint8_t kWantsLateUpdate = 2;

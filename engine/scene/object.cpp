@@ -8,7 +8,6 @@ namespace engine {
 Object::Object(World& world, std::string name, std::unique_ptr<Transform> transform)
     : world_(&world), name_(std::move(name)) {
     transform->object_ = this;
-    transform->created_ = true;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }

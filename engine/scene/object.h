@@ -153,6 +153,8 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
+    friend class Builder;
+    friend class Scenes;
 
     Object(World& world, std::string name, std::unique_ptr<Transform> transform);
     void set_scene_recursive(Scene* scene);

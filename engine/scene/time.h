@@ -41,6 +41,7 @@ private:
     friend class World;
     friend class RoutineScheduler;
     friend class TimedCalls;
+    friend class Scenes;
 
     void begin_frame(float unscaled_delta);
     void mark_scene_loaded() { scene_load_time_ = time_; }

@@ -103,6 +103,7 @@ protected:
 private:
     friend class Object;
     friend class World;
+    friend class Builder;
 
     void mark_dirty();
     void ensure_world() const;

@@ -1,6 +1,9 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/pools.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 
 #include <algorithm>
 
@@ -21,7 +24,10 @@ World::World(WorldOptions options)
       routines_(*this),
       timed_calls_(*this),
       active_scene_(std::make_unique<Scene>(*this, "")),
-      persistent_scene_(std::make_unique<Scene>(*this, "(kept across loads)", true)) {
+      persistent_scene_(std::make_unique<Scene>(*this, "(kept across loads)", true)),
+      resources_(std::make_unique<Resources>(options_.assets_root / "resources")),
+      scenes_(std::make_unique<Scenes>(*this)),
+      pools_(std::make_unique<Pools>(*this)) {
     g_current = this;
 }
 
@@ -37,6 +43,9 @@ World::~World() {
     }
     routines_.stop_everything();
     objects_.clear();
+    pools_.reset();
+    scenes_.reset();
+    resources_.reset();
     while (!services_.empty()) services_.pop_back();
     if (g_current == this) g_current = previous_current_;
 }
@@ -320,6 +329,8 @@ void World::step(float unscaled_delta_seconds) {
     schedule_.run(Phase::EndOfFrame, *this, [this] { routines_.resume(true); });
     schedule_.run(Phase::Destroys, *this, [this] { run_destroys(); });
     in_frame_ = false;
+    resources_->finish_pending_loads();
+    scenes_->process_pending();
 }
 
 void World::each_live_component(const std::function<void(Component&)>& fn) {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -22,10 +23,24 @@
 
 namespace engine {
 
+class Pools;
+class Resources;
+class Scenes;
+class Template;
+
 
 struct WorldOptions {
     // Content root: named resources under <assets>/resources, scenes under <assets>/scenes.
     std::filesystem::path assets_root = "assets";
+};
+
+struct InstantiateOptions {
+    Transform* parent = nullptr;
+    // World placement of the root; unset keeps the template's local values.
+    std::optional<Vector3> position;
+    std::optional<Quaternion> rotation;
+    // Overrides the root's own active flag.
+    std::optional<bool> active;
 };
 
 class World {
@@ -51,6 +66,9 @@ public:
     Object& create_object_with(std::unique_ptr<Transform> transform, std::string name, Transform* parent);
     void destroy(Object& object, float delay_seconds = 0.0f);
     void destroy(Component& component, float delay_seconds = 0.0f);
+    // Builds the template's objects; every field and reference is set before
+    // any create hook runs, then creates (and enables) run depth first.
+    Object& instantiate(const Template& source, const InstantiateOptions& options = {});
 
     // Objects in creation order (including ones destroyed this frame).
     std::size_t object_count() const { return objects_.size(); }
@@ -86,7 +104,10 @@ public:
     RoutineScheduler& routines() { return routines_; }
     TimedCalls& timed_calls() { return timed_calls_; }
 
-    // --- scenes ---
+    // --- scenes and resources ---
+    Scenes& scenes() { return *scenes_; }
+    Resources& resources() { return *resources_; }
+    Pools& pools() { return *pools_; }
     const WorldOptions& options() const { return options_; }
     Scene& active_scene() const { return *active_scene_; }
     Scene& persistent_scene() const { return *persistent_scene_; }
@@ -122,7 +143,7 @@ private:
     friend class Object;
     friend class Transform;
     friend class Scenes;
-    friend class Instantiation;
+    friend class Builder;
 
     struct ServiceBase {
         virtual ~ServiceBase() = default;
@@ -166,6 +187,9 @@ private:
     std::vector<Handle<Component>> pending_component_destroys_;
     std::unique_ptr<Scene> active_scene_;
     std::unique_ptr<Scene> persistent_scene_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Scenes> scenes_;
+    std::unique_ptr<Pools> pools_;
     std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
     double fixed_accumulator_ = 0.0;
     bool in_frame_ = false;

@@ -1,0 +1,140 @@
+#include "engine/scene/resources.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/template.h"
+#include "engine/scene/type_registry.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Resource> load_text(const ResourceSource& source) {
+    return std::make_shared<TextResource>(source.bytes);
+}
+
+std::shared_ptr<Resource> load_curve(const ResourceSource& source) {
+    Json j;
+    try {
+        j = Json::parse(source.bytes);
+    } catch (const Json::parse_error& e) {
+        throw LoadError(source.display_file, "", "", std::string("invalid JSON: ") + e.what());
+    }
+    LoadContext context(source.display_file, TypeRegistry::global(), source.resources);
+    return std::make_shared<CurveResource>(fields::read_curve(j, context));
+}
+
+}  // namespace
+
+bool is_valid_resource_path(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+Resources::Resources(std::filesystem::path root) : Resources(std::move(root), TypeRegistry::global()) {}
+
+Resources::Resources(std::filesystem::path root, TypeRegistry& types) : root_(std::move(root)) {
+    add_type("template", ".template.json", template_loader(types));
+    add_type("curve", ".curve.json", load_curve);
+    for (const char* suffix : {".txt", ".json", ".bytes", ".csv"}) add_type("text", suffix, load_text);
+}
+
+void Resources::add_type(std::string type_name, std::string suffix, ResourceLoader loader) {
+    types_.push_back({std::move(type_name), std::move(suffix), std::move(loader)});
+}
+
+std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (*matches)(const Resource&),
+                                                   bool throw_errors) {
+    if (!is_valid_resource_path(path)) {
+        log::warning("[Engine] invalid resource path '" + std::string(path) + "'");
+        return nullptr;
+    }
+    const std::string name(path);
+    for (const Type& type : types_) {
+        const std::filesystem::path file = root_ / (name + type.suffix);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        std::shared_ptr<Resource> r = load_file(type, name, file, throw_errors);
+        if (r && matches(*r)) return r;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Resource> Resources::load_file(const Type& type, const std::string& name,
+                                               const std::filesystem::path& file, bool throw_errors) {
+    const std::string key = file.string();
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        log::error("[Engine] cannot read resource file " + key);
+        return nullptr;
+    }
+    ResourceSource source{name, file, file.lexically_normal().generic_string(), bytes.str(), *this};
+    std::shared_ptr<Resource> r;
+    try {
+        r = type.loader(source);
+    } catch (const LoadError& e) {
+        cache_.erase(key);
+        if (throw_errors) throw;
+        log::error(std::string("[Engine] ") + e.what());
+        return nullptr;
+    }
+    if (!r) return nullptr;
+    r->name_ = name;
+    r->file_ = file;
+    cache_[key] = r;
+    return r;
+}
+
+void Resources::publish_early(const ResourceSource& source, std::shared_ptr<Resource> resource) {
+    resource->name_ = source.name;
+    resource->file_ = source.file;
+    cache_[source.file.string()] = std::move(resource);
+}
+
+bool Resources::exists(std::string_view path) const {
+    if (!is_valid_resource_path(path)) return false;
+    std::error_code ec;
+    for (const Type& type : types_)
+        if (std::filesystem::is_regular_file(root_ / (std::string(path) + type.suffix), ec)) return true;
+    return false;
+}
+
+std::vector<std::string> Resources::names_with_suffix(std::string_view suffix) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root_, ec)) return out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_, ec)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string rel = entry.path().lexically_relative(root_).generic_string();
+        if (rel.size() > suffix.size() && rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(rel.substr(0, rel.size() - suffix.size()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Resources::finish_pending_loads() {
+    // Loads may ask for more loads; those finish at the next call.
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& load : pending) load();
+}
+
+void Resources::unload_unused() {
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine
