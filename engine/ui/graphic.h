@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/ui/mesh_builder.h"
 #include "engine/ui/rect_transform.h"
 

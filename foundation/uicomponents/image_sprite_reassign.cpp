@@ -1,5 +1,6 @@
 #include "foundation/uicomponents/image_sprite_reassign.h"
 
+#include "engine/scene/object.h"
 #include "foundation/uicomponents/ui_assets.h"
 
 namespace KorviPlugin::UI {
