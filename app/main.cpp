@@ -2,6 +2,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +22,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/stand_in_scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/stand_in_ui.h"
+#include "engine/ui/ui_driver.h"
 
 namespace {
 
@@ -26,11 +32,26 @@ constexpr const char* k_default_scene = "tests/e2e/scenes/primitives.json";
 
 }  // namespace
 
+// Removes "<name> VALUE" from the arguments and returns the value.
+std::optional<std::string> take_value(std::vector<std::string>& args, const std::string& name) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name) continue;
+        if (i + 1 >= args.size()) throw std::invalid_argument(name + " needs a value");
+        std::string value = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return value;
+    }
+    return std::nullopt;
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<game_app::ScreenshotOption> screenshot;
+    std::optional<std::string> ui_file, script_file;
     try {
         screenshot = game_app::take_screenshot_option(args);
+        ui_file = take_value(args, "--ui");          // a stand-in canvas (JSON) over the scene
+        script_file = take_value(args, "--script");  // UI driver commands, run before the frames
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 2;
@@ -59,6 +80,17 @@ int main(int argc, char** argv) {
     engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);
     if (gui.active()) render.add_overlay_pass(100, [&gui](engine::RenderContext&) { gui.render(); });
     if (engine::load_stand_in_scene(world, k_default_scene) < 0) return 1;
+    if (ui_file && !engine::ui::load_stand_in_ui(world, *ui_file)) return 1;
+    if (window) render.set_screen_size(window->width(), window->height());
+    if (script_file) {
+        std::ifstream script(*script_file);
+        engine::ui::UiDriver driver(world);
+        if (!script || !driver.run_script(script, std::cerr)) {
+            engine::log::error("[UI] script failed: " + *script_file);
+            return 1;
+        }
+        engine::log::info("[UI] script passed: " + *script_file);
+    }
 
     engine::Input input;
     std::unique_ptr<engine::SdlInput> sdl_input;

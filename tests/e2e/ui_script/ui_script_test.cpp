@@ -1,0 +1,44 @@
+// Runs the executable with the UI showcase canvas and a driver script, and looks at the picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/render/image_io.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+int run_game(const std::string& args) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (test::build_dir() / "bin" / "game").string() +
+                            " --headless " + args + " >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
+
+const std::string showcase = "--ui tests/e2e/scenes/ui_showcase.json";
+
+TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
+    test::TempDir dir;
+    const auto shot = dir / "shot.png";
+    ASSERT_EQ(run_game(showcase + " --script tests/e2e/scenes/ui_showcase.script --screenshot " + shot.string() + " --seconds 1"), 0);
+    const auto img = engine::read_image(shot);
+    ASSERT_TRUE(img);
+    // The green Play button at the left, a third of the way down (rows count from the top).
+    const std::uint8_t* play = img->at(110, 290);
+    EXPECT_GT(play[1], play[0] + 40);
+    EXPECT_GT(play[1], play[2] + 40);
+    // The dark top bar across the top edge.
+    const std::uint8_t* bar = img->at(640, 60);
+    EXPECT_LT(bar[0] + bar[1] + bar[2], 250);
+}
+
+TEST(UiScript, AFailingLineFailsTheRun) {
+    test::TempDir dir;
+    std::ofstream(dir / "bad.script") << "click Canvas/NoSuchButton\n";
+    EXPECT_NE(run_game(showcase + " --script " + (dir / "bad.script").string()), 0);
+    std::ofstream(dir / "covered.script") << "expect_text Canvas/TopBar/Title Something else\n";
+    EXPECT_NE(run_game(showcase + " --script " + (dir / "covered.script").string()), 0);
+    EXPECT_NE(run_game("--ui"), 0);
+}
+
+}  // namespace
