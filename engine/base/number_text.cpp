@@ -166,10 +166,98 @@ void upper_exponent(char* first, char* last) noexcept {
     std::replace(first, last, 'e', 'E');
 }
 
+// Powers of ten 10^-64 .. 10^64 (exact from 10^0 to 10^22, nearest beyond).
+struct Pow10Table {
+    double values[129];
+    constexpr Pow10Table() : values() {
+        values[64] = 1.0;
+        for (int i = 1; i <= 64; ++i) values[64 + i] = values[63 + i] * 10.0;
+        for (int i = 1; i <= 64; ++i) values[64 - i] = 1.0 / values[64 + i];
+    }
+    constexpr double operator()(int exponent) const { return values[64 + exponent]; }
+};
+constexpr Pow10Table pow10;
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+constexpr std::uint64_t kIntPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Lays out `digits` (the significant digits, no trailing zeros) with decimal exponent
+// `exponent` in the general format for `precision`.
+char* lay_out_general(char* out, bool negative, const char* digits, int count, int exponent, int precision) noexcept {
+    if (negative) *out++ = '-';
+    if (exponent < -4 || exponent >= precision) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            for (int i = 1; i < count; ++i) *out++ = digits[i];
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *out++ = '0';
+        return std::to_chars(out, out + 4, magnitude).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i) *out++ = '0';
+        for (int i = 0; i < count; ++i) *out++ = digits[i];
+        return out;
+    }
+    for (int i = 0; i <= exponent; ++i) *out++ = i < count ? digits[i] : '0';
+    if (count > exponent + 1) {
+        *out++ = '.';
+        for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
+    }
+    return out;
+}
+
+// The general format of a float with up to 9 digits, by scaling in double arithmetic:
+// a float has 24 significant bits, so the scaled value is exact to far better than the
+// rounding step; only texts that land almost exactly on a rounding tie go the slow way.
+bool fast_float_general(char*& out, float value, int precision) noexcept {
+    if (value == 0 || precision > 9) return false;
+    const bool negative = std::signbit(value);
+    const double x = std::fabs(static_cast<double>(value));
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int binary_exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    // floor(binary_exponent * log10(2)) is the decimal exponent or one below it.
+    int exponent = (binary_exponent * 78913) >> 18;
+    if (x >= pow10(exponent + 1)) ++exponent;
+    const int shift = precision - 1 - exponent;
+    if (shift > 64 || shift < -64) return false;
+    const double scaled = x * pow10(shift);
+    auto mantissa = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(mantissa);
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    if (fraction > 0.5) ++mantissa;
+    if (mantissa >= kIntPow10[precision]) {
+        mantissa /= 10;
+        ++exponent;
+    }
+    // Below 10^9: 32-bit arithmetic is enough for the digits.
+    auto rest = static_cast<std::uint32_t>(mantissa);
+    while (rest % 10 == 0) rest /= 10;
+    int count = 1;
+    while (count < 9 && rest >= kIntPow10[count]) ++count;
+    char digits[16];
+    int i = count;
+    for (; i >= 2; i -= 2, rest /= 100) std::memcpy(digits + i - 2, kDigitPairs + 2 * (rest % 100), 2);
+    if (i == 1) digits[0] = static_cast<char>('0' + rest);
+    out = lay_out_general(out, negative, digits, count, exponent, precision);
+    return true;
+}
+
 template <class T>
 char* general(char* out, T value, int precision) noexcept {
     if (!std::isfinite(value)) return non_finite(out, static_cast<double>(value));
     precision = std::clamp(precision, 1, 17);
+    if constexpr (std::is_same_v<T, float>) {
+        if (fast_float_general(out, value, precision)) return out;
+    }
     char* const end = std::to_chars(out, out + kNumberTextCapacity, value, std::chars_format::general, precision).ptr;
     upper_exponent(out, end);
     return end;

@@ -25,6 +25,7 @@ std::string index_name(std::int32_t index) { return engine::format_decimal(index
 }  // namespace
 
 std::ptrdiff_t JObject::index_of(std::string_view name) const noexcept {
+    if (keys_.size() > kIndexFrom && !slots_) build_index();
     if (!slots_) {
         for (std::size_t i = 0; i < keys_.size(); ++i) {
             if (same_name(keys_[i], name)) return static_cast<std::ptrdiff_t>(i);
@@ -38,7 +39,7 @@ std::ptrdiff_t JObject::index_of(std::string_view name) const noexcept {
     }
 }
 
-void JObject::index_insert(std::size_t position) {
+void JObject::index_insert(std::size_t position) const noexcept {
     for (std::size_t slot = hash_name(keys_[position]) & slot_mask_;; slot = (slot + 1) & slot_mask_) {
         if (slots_[slot] == 0) {
             slots_[slot] = static_cast<std::uint32_t>(position + 1);
@@ -47,12 +48,7 @@ void JObject::index_insert(std::size_t position) {
     }
 }
 
-void JObject::rebuild_index() {
-    if (keys_.size() <= kIndexFrom) {
-        slots_.reset();
-        slot_mask_ = 0;
-        return;
-    }
+void JObject::build_index() const {
     std::size_t capacity = 32;
     while (capacity < keys_.size() * 2) capacity *= 2;
     slots_ = std::make_unique<std::uint32_t[]>(capacity);
@@ -68,13 +64,60 @@ void JObject::put(std::string_view name, JRef<JToken>&& value) {
     } else {
         keys_.emplace_back(name);
         children_.push_back(std::move(value));
-        if (slots_ && keys_.size() * 2 <= slot_mask_ + 1) {
-            index_insert(keys_.size() - 1);
-        } else if (keys_.size() > kIndexFrom) {
-            rebuild_index();
+        if (slots_) {
+            if (keys_.size() * 2 <= slot_mask_ + 1) {
+                index_insert(keys_.size() - 1);
+            } else {
+                build_index();
+            }
         }
     }
     if (node->Name() != name) node->SetName(std::string(name));
+}
+
+void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first,
+                            std::vector<std::uint32_t>& scratch) {
+    const std::size_t count = values.size() - first;
+    const auto name_at = [&](std::size_t i) -> const std::string& { return values[first + i]->Name(); };
+    bool repeated = false;
+    if (count <= kIndexFrom) {
+        for (std::size_t i = 1; i < count && !repeated; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (same_name(name_at(j), name_at(i))) {
+                    repeated = true;
+                    break;
+                }
+            }
+        }
+    } else {
+        std::size_t capacity = 32;
+        while (capacity < count * 2) capacity *= 2;
+        scratch.assign(capacity, 0);
+        const std::size_t mask = capacity - 1;
+        for (std::size_t i = 0; i < count && !repeated; ++i) {
+            for (std::size_t slot = hash_name(name_at(i)) & mask;; slot = (slot + 1) & mask) {
+                if (scratch[slot] == 0) {
+                    scratch[slot] = static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
+                if (same_name(name_at(scratch[slot] - 1), name_at(i))) {
+                    repeated = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (repeated) {
+        for (std::size_t i = first; i < values.size(); ++i) put(std::string(values[i]->Name()), std::move(values[i]));
+    } else {
+        keys_.reserve(count);
+        children_.reserve(count);
+        for (std::size_t i = first; i < values.size(); ++i) {
+            keys_.push_back(values[i]->Name());
+            children_.push_back(std::move(values[i]));
+        }
+    }
+    values.resize(first);
 }
 
 JToken* JObject::Find(std::string_view name) const noexcept {
@@ -101,7 +144,7 @@ bool JObject::Remove(std::string_view name) {
     if (found < 0) return false;
     keys_.erase(keys_.begin() + found);
     children_.erase(children_.begin() + found);
-    rebuild_index();
+    slots_.reset();
     return true;
 }
 

@@ -61,13 +61,17 @@ private:
     std::ptrdiff_t index_of(std::string_view name) const noexcept;
     // Stores `value` (not null) under `name`, replacing an existing member in place.
     void put(std::string_view name, JRef<JToken>&& value);
-    void index_insert(std::size_t position);
-    void rebuild_index();
+    // Takes the named nodes values[first...] as the members of a new object, in order (a
+    // repeated name replaces the earlier member in its place); `scratch` is reused room.
+    void adopt_members(std::vector<JRef<JToken>>& values, std::size_t first, std::vector<std::uint32_t>& scratch);
+    void index_insert(std::size_t position) const noexcept;
+    void build_index() const;
 
     std::vector<std::string> keys_;
-    // Hash index over keys_ for larger objects: slot holds position + 1, 0 when empty.
-    std::unique_ptr<std::uint32_t[]> slots_;
-    std::size_t slot_mask_ = 0;
+    // Hash index over keys_, built on the first lookup in a larger object: each slot
+    // holds a position + 1, or 0 when empty.
+    mutable std::unique_ptr<std::uint32_t[]> slots_;
+    mutable std::size_t slot_mask_ = 0;
 };
 
 }  // namespace KorviPlugin::Data::Json

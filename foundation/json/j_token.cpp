@@ -77,14 +77,14 @@ std::size_t JToken::GetHashCode() const { return std::hash<const void*>()(this);
 std::string JToken::ToString() const {
     JsonWriter writer;
     Write(writer);
-    return writer.ToString();
+    return writer.TakeText();
 }
 
 std::string JToken::ToFormatString() const {
     JsonWriter writer;
     writer.SetPrettyPrint(true);
     Write(writer);
-    return writer.ToString();
+    return writer.TakeText();
 }
 
 JRef<JObject> JToken::OptObject() const {

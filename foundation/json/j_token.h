@@ -17,6 +17,7 @@
 
 #include "foundation/json/j_ref.h"
 #include "foundation/json/json_exception.h"
+#include "foundation/json/node_pool.h"
 
 namespace KorviPlugin::Data::Json {
 
@@ -40,6 +41,8 @@ class JToken {
 public:
     JToken(const JToken&) = delete;
     JToken& operator=(const JToken&) = delete;
+    static void* operator new(std::size_t size) { return detail::allocate_node(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { detail::free_node(block, size); }
 
     // The key under which the node was last stored in an object (or the asked name of a
     // JNone); empty when it has none.

@@ -33,59 +33,93 @@ JRef<JToken> JToken::ParseToken(JsonReader& reader) {
     if (first != JsonToken::ArrayStart && first != JsonToken::ObjectStart) {
         return JRef<JToken>(scalar_node(reader));
     }
-    // Containers are built with an explicit stack: nesting never deepens the call stack.
+    // Containers are built with an explicit stack, so nesting never deepens the call
+    // stack. The children of open containers wait in `values`; when a container closes
+    // they move into it at once, so its storage is allocated once, at its final size.
+    struct Open {
+        JCollection* node;
+        std::size_t first;  // where its children start in `values`
+    };
+    std::vector<JRef<JToken>> values;
+    std::vector<Open> open;
+    std::vector<std::uint32_t> scratch;
+    values.reserve(64);
+    open.reserve(16);
     JRef<JCollection> root;
     if (first == JsonToken::ArrayStart) {
         root = JNew<JArray>();
     } else {
         root = JNew<JObject>();
     }
-    std::vector<JCollection*> open{root.get()};
-    open.reserve(16);
-    std::string name_copy;
+    open.push_back({root.get(), 0});
+    const auto close = [&] {
+        const Open done = open.back();
+        open.pop_back();
+        if (done.node->IsObject()) {
+            static_cast<JObject*>(done.node)->adopt_members(values, done.first, scratch);
+        } else {
+            auto& children = done.node->children_;
+            children.reserve(values.size() - done.first);
+            for (std::size_t i = done.first; i < values.size(); ++i) children.push_back(std::move(values[i]));
+            values.resize(done.first);
+        }
+    };
     while (!open.empty()) {
         if (!reader.Read()) break;
-        JCollection* top = open.back();
+        const bool in_object = open.back().node->IsObject();
         std::string_view name;
-        if (top->IsObject()) {
+        if (in_object) {
             if (reader.Token() == JsonToken::ObjectEnd) {
-                open.pop_back();
+                close();
                 continue;
             }
             if (reader.Token() != JsonToken::PropertyName) continue;
             name = reader.StringValue();
-            // An unescaped name is a view of the input and stays valid; an escaped one
-            // lives in the lexer's buffer, which the member's own text may reuse.
+            JRef<JToken> node;
+            // The name goes onto the member node; the name's text stays valid while the
+            // value is read only when it is a view of the input.
+            std::string escaped_name;
             if (!reader.text_in_input()) {
-                name_copy.assign(name);
-                name = name_copy;
+                escaped_name.assign(name);
+                name = escaped_name;
             }
             if (!reader.Read()) break;
-        } else if (reader.Token() == JsonToken::ArrayEnd) {
-            open.pop_back();
-            continue;
-        }
-        JRef<JToken> node;
-        const JsonToken token = reader.Token();
-        if (token == JsonToken::ArrayStart) {
-            node = JNew<JArray>();
-        } else if (token == JsonToken::ObjectStart) {
-            node = JNew<JObject>();
+            if (reader.Token() == JsonToken::ArrayStart) {
+                node = JNew<JArray>();
+            } else if (reader.Token() == JsonToken::ObjectStart) {
+                node = JNew<JObject>();
+            } else {
+                node = JRef<JToken>(scalar_node(reader));
+                if (!node) {
+                    close();
+                    continue;
+                }
+            }
+            node->name_.assign(name);
+            values.push_back(std::move(node));
         } else {
-            node = JRef<JToken>(scalar_node(reader));
+            if (reader.Token() == JsonToken::ArrayEnd) {
+                close();
+                continue;
+            }
+            if (reader.Token() == JsonToken::ArrayStart) {
+                values.push_back(JNew<JArray>());
+            } else if (reader.Token() == JsonToken::ObjectStart) {
+                values.push_back(JNew<JObject>());
+            } else {
+                JRef<JToken> node(scalar_node(reader));
+                if (!node) {
+                    close();
+                    continue;
+                }
+                values.push_back(std::move(node));
+            }
         }
-        if (!node) {
-            open.pop_back();
-            continue;
-        }
-        JToken* raw = node.get();
-        if (top->IsObject()) {
-            static_cast<JObject*>(top)->put(name, std::move(node));
-        } else {
-            top->children_.push_back(std::move(node));
-        }
-        if (raw->IsCollection()) open.push_back(static_cast<JCollection*>(raw));
+        JToken* added = values.back().get();
+        if (added->IsCollection()) open.push_back({static_cast<JCollection*>(added), values.size()});
     }
+    // The reader ran out inside containers: keep what was read.
+    while (!open.empty()) close();
     return root;
 }
 

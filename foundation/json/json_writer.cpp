@@ -1,6 +1,8 @@
 #include "foundation/json/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
@@ -16,10 +18,29 @@ constexpr char kHex[] = "0123456789ABCDEF";
 // Printable ASCII other than the quote and the backslash is written as itself.
 constexpr bool is_plain(unsigned char c) noexcept { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
 
-void append_unit_escape(std::string& out, char16_t unit) {
-    const char text[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                          kHex[unit & 0xF]};
-    out.append(text, 6);
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// Whether all 8 bytes at p are plain (see is_plain).
+bool all_plain(const unsigned char* p) noexcept {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const auto has = [w](unsigned char byte) {
+        const std::uint64_t x = w ^ (kOnes * byte);
+        return (x - kOnes) & ~x & kHighs;
+    };
+    const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+    return ((w & kHighs) | control | has('"') | has('\\') | has(0x7F)) == 0;
+}
+
+char* unit_escape(char* out, char16_t unit) noexcept {
+    *out++ = '\\';
+    *out++ = 'u';
+    *out++ = kHex[(unit >> 12) & 0xF];
+    *out++ = kHex[(unit >> 8) & 0xF];
+    *out++ = kHex[(unit >> 4) & 0xF];
+    *out++ = kHex[unit & 0xF];
+    return out;
 }
 
 // A decimal text carries '.' or 'E'; add ".0" to one that has neither, so the number
@@ -35,9 +56,35 @@ char* ensure_decimal(char* first, char* last) noexcept {
 
 }  // namespace
 
-JsonWriter::JsonWriter() : out_(&own_), owns_buffer_(true) { ctx_stack_.emplace_back(); }
+JsonWriter::JsonWriter() { ctx_stack_.emplace_back(); }
 
-JsonWriter::JsonWriter(std::string& buffer) : out_(&buffer), owns_buffer_(false) { ctx_stack_.emplace_back(); }
+JsonWriter::JsonWriter(std::string& buffer) : target_(&buffer) { ctx_stack_.emplace_back(); }
+
+void JsonWriter::grow(std::size_t count) {
+    buffer_.resize(std::max<std::size_t>({buffer_.size() * 2, used_ + count, 256}));
+}
+
+void JsonWriter::put_text(std::string_view text) {
+    char* out = room(text.size());
+    std::memcpy(out, text.data(), text.size());
+    used_ += text.size();
+}
+
+void JsonWriter::flush_to_target() {
+    target_->append(buffer_.data(), used_);
+    used_ = 0;
+}
+
+std::string JsonWriter::TakeText() {
+    std::string text;
+    if (!target_) {
+        buffer_.resize(used_);
+        text = std::move(buffer_);
+        buffer_.clear();
+    }
+    Reset();
+    return text;
+}
 
 void JsonWriter::SetIndentValue(std::int32_t value) noexcept {
     indentation_ = indent_value_ == 0 ? 0 : (indentation_ / indent_value_) * value;
@@ -50,111 +97,120 @@ void JsonWriter::Reset() {
     ctx_stack_.emplace_back();
     at_closed_root_ = false;
     has_output_ = false;
-    if (owns_buffer_) own_.clear();
+    used_ = 0;
 }
 
-void JsonWriter::validate(Condition condition) {
-    WriterContext& ctx = context();
-    if (!ctx.ExpectingValue) ++ctx.Count;
-    if (!validate_) return;
+void JsonWriter::refuse(Condition condition) const {
     if (has_reached_end_) throw JsonException("A complete JSON symbol has already been written");
     switch (condition) {
-        case Condition::InArray:
-            if (!ctx.InArray) throw JsonException("Can't close an array here");
-            break;
-        case Condition::InObject:
-            if (!ctx.InObject || ctx.ExpectingValue) throw JsonException("Can't close an object here");
-            break;
-        case Condition::NotAProperty:
-            if (ctx.InObject && !ctx.ExpectingValue) throw JsonException("Expected a property");
-            break;
-        case Condition::Property:
-            if (!ctx.InObject || ctx.ExpectingValue) throw JsonException("Can't add a property here");
-            break;
-        case Condition::Value:
-            if (!ctx.InArray && (!ctx.InObject || !ctx.ExpectingValue)) throw JsonException("Can't add a value here");
-            break;
+        case Condition::InArray: throw JsonException("Can't close an array here");
+        case Condition::InObject: throw JsonException("Can't close an object here");
+        case Condition::NotAProperty: throw JsonException("Expected a property");
+        case Condition::Property: throw JsonException("Can't add a property here");
+        case Condition::Value: break;
     }
+    throw JsonException("Can't add a value here");
 }
 
-void JsonWriter::put_newline(bool add_comma) {
-    const WriterContext& ctx = context();
+JsonWriter::WriterContext& JsonWriter::validate(Condition condition) {
+    WriterContext& ctx = context();
+    if (!ctx.ExpectingValue) ++ctx.Count;
+    if (!validate_) return ctx;
+    bool holds = false;
+    switch (condition) {
+        case Condition::InArray: holds = ctx.InArray; break;
+        case Condition::InObject:
+        case Condition::Property: holds = ctx.InObject && !ctx.ExpectingValue; break;
+        case Condition::NotAProperty: holds = !ctx.InObject || ctx.ExpectingValue; break;
+        case Condition::Value: holds = ctx.InArray || (ctx.InObject && ctx.ExpectingValue); break;
+    }
+    if (has_reached_end_ || !holds) refuse(condition);
+    return ctx;
+}
+
+void JsonWriter::put_newline(const WriterContext& ctx, bool add_comma) {
     if (ctx.ExpectingValue) return;
     if (add_comma && ctx.Count > 1) {
-        out_->push_back(',');
+        put_char(',');
         has_output_ = true;
     }
-    if (pretty_print_ && has_output_) out_->push_back('\n');
+    if (pretty_print_ && has_output_) put_char('\n');
 }
 
-void JsonWriter::put_indent() {
-    if (pretty_print_ && !context().ExpectingValue && indentation_ > 0) {
-        out_->append(static_cast<std::size_t>(indentation_), '\t');
-        has_output_ = true;
+void JsonWriter::put_indent(const WriterContext& ctx) {
+    if (pretty_print_ && !ctx.ExpectingValue && indentation_ > 0) {
+        char* out = room(static_cast<std::size_t>(indentation_));
+        std::memset(out, '\t', static_cast<std::size_t>(indentation_));
+        used_ += static_cast<std::size_t>(indentation_);
     }
 }
 
-void JsonWriter::put(std::string_view text) {
-    put_indent();
-    out_->append(text);
-    has_output_ = true;
-}
-
-void JsonWriter::put_string(std::string_view text) {
-    put_indent();
-    std::string& out = *out_;
-    out.push_back('"');
+void JsonWriter::put_escaped(std::string_view text) {
+    put_char('"');
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
         const std::size_t run = i;
+        while (n - i >= 8 && all_plain(s + i)) i += 8;
         while (i < n && is_plain(s[i])) ++i;
-        out.append(text.data() + run, i - run);
+        put_text(text.substr(run, i - run));
         if (i == n) break;
+        // At most two \uXXXX escapes per character.
+        char* out = room(12);
         const unsigned char c = s[i];
+        const char* simple = nullptr;
         switch (c) {
-            case '\b': out.append("\\b"); ++i; continue;
-            case '\t': out.append("\\t"); ++i; continue;
-            case '\n': out.append("\\n"); ++i; continue;
-            case '\f': out.append("\\f"); ++i; continue;
-            case '\r': out.append("\\r"); ++i; continue;
-            case '"': out.append("\\\""); ++i; continue;
-            case '\\': out.append("\\\\"); ++i; continue;
+            case '\b': simple = "\\b"; break;
+            case '\t': simple = "\\t"; break;
+            case '\n': simple = "\\n"; break;
+            case '\f': simple = "\\f"; break;
+            case '\r': simple = "\\r"; break;
+            case '"': simple = "\\\""; break;
+            case '\\': simple = "\\\\"; break;
             default: break;
         }
-        if (c < 0x80) {
-            append_unit_escape(out, c);
+        if (simple) {
+            out[0] = simple[0];
+            out[1] = simple[1];
+            commit(out + 2);
             ++i;
-            continue;
+        } else if (c < 0x80) {
+            commit(unit_escape(out, c));
+            ++i;
+        } else {
+            char16_t units[2];
+            const int count = engine::utf16::encode(engine::utf16::decode_utf8(text, i), units);
+            for (int u = 0; u < count; ++u) out = unit_escape(out, units[u]);
+            commit(out);
         }
-        char16_t units[2];
-        const int count = engine::utf16::encode(engine::utf16::decode_utf8(text, i), units);
-        for (int u = 0; u < count; ++u) append_unit_escape(out, units[u]);
     }
-    out.push_back('"');
+    put_char('"');
     has_output_ = true;
 }
 
-void JsonWriter::open(Condition condition, char bracket, bool array) {
-    validate(condition);
-    put_newline(true);
-    put(std::string_view(&bracket, 1));
+void JsonWriter::open(char bracket, bool array) {
+    WriterContext& ctx = validate(Condition::NotAProperty);
+    put_newline(ctx, true);
+    put_indent(ctx);
+    put_char(bracket);
+    has_output_ = true;
     WriterContext level;
     level.InArray = array;
     level.InObject = !array;
     ctx_stack_.push_back(level);
     at_closed_root_ = false;
     if (pretty_print_) indentation_ += indent_value_;
+    flush();
 }
 
 void JsonWriter::close(Condition condition, char bracket) {
-    validate(condition);
+    WriterContext& ctx = validate(condition);
     if (ctx_stack_.size() < 2) {
         // Only the root level is open (validation off): there is nothing to close.
-        throw JsonException(condition == Condition::InArray ? "Can't close an array here" : "Can't close an object here");
+        refuse(condition);
     }
-    put_newline(false);
+    put_newline(ctx, false);
     if (ctx_stack_.size() == 2) {
         closed_root_ = ctx_stack_.back();
         ctx_stack_.pop_back();
@@ -165,52 +221,71 @@ void JsonWriter::close(Condition condition, char bracket) {
         ctx_stack_.back().ExpectingValue = false;
     }
     if (pretty_print_) indentation_ -= indent_value_;
-    put(std::string_view(&bracket, 1));
+    put_indent(context());
+    put_char(bracket);
+    has_output_ = true;
+    flush();
 }
 
-void JsonWriter::WriteObjectStart() { open(Condition::NotAProperty, '{', false); }
-void JsonWriter::WriteArrayStart() { open(Condition::NotAProperty, '[', true); }
+void JsonWriter::WriteObjectStart() { open('{', false); }
+void JsonWriter::WriteArrayStart() { open('[', true); }
 void JsonWriter::WriteObjectEnd() { close(Condition::InObject, '}'); }
 void JsonWriter::WriteArrayEnd() { close(Condition::InArray, ']'); }
 
 void JsonWriter::WritePropertyName(std::string_view property_name) {
-    validate(Condition::Property);
-    put_newline(true);
-    put_string(property_name);
-    WriterContext& ctx = context();
+    WriterContext& ctx = validate(Condition::Property);
+    put_newline(ctx, true);
+    put_indent(ctx);
+    put_escaped(property_name);
     if (pretty_print_) {
         const auto length = static_cast<std::int32_t>(engine::utf16::length(property_name));
         if (length > ctx.Padding) ctx.Padding = length;
-        out_->append(static_cast<std::size_t>(ctx.Padding - length + 1), ' ');
-        out_->append(": ");
+        const auto spaces = static_cast<std::size_t>(ctx.Padding - length + 1);
+        char* out = room(spaces + 2);
+        std::memset(out, ' ', spaces);
+        out[spaces] = ':';
+        out[spaces + 1] = ' ';
+        commit(out + spaces + 2);
     } else {
-        out_->push_back(':');
+        put_char(':');
     }
     ctx.ExpectingValue = true;
+    flush();
 }
 
-void JsonWriter::write_number_text(const char* first, const char* last) {
-    validate(Condition::Value);
-    put_newline(true);
-    put(std::string_view(first, static_cast<std::size_t>(last - first)));
-    context().ExpectingValue = false;
+void JsonWriter::write_value_text(std::string_view text) {
+    WriterContext& ctx = validate(Condition::Value);
+    put_newline(ctx, true);
+    put_indent(ctx);
+    put_text(text);
+    has_output_ = true;
+    ctx.ExpectingValue = false;
+    flush();
+}
+
+template <class Format>
+void JsonWriter::write_formatted(Format format) {
+    WriterContext& ctx = validate(Condition::Value);
+    put_newline(ctx, true);
+    put_indent(ctx);
+    commit(format(room(engine::kNumberTextCapacity + 2)));
+    has_output_ = true;
+    ctx.ExpectingValue = false;
+    flush();
 }
 
 void JsonWriter::Write(bool value) {
-    const std::string_view text = value ? "true" : "false";
-    write_number_text(text.data(), text.data() + text.size());
+    write_value_text(value ? "true" : "false");
 }
 
 void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
 void JsonWriter::Write(std::int64_t value) {
-    char buffer[engine::kNumberTextCapacity];
-    write_number_text(buffer, engine::format_decimal(buffer, value));
+    write_formatted([value](char* out) { return engine::format_decimal(out, value); });
 }
 
 void JsonWriter::Write(std::uint64_t value) {
-    char buffer[engine::kNumberTextCapacity];
-    write_number_text(buffer, engine::format_decimal(buffer, value));
+    write_formatted([value](char* out) { return engine::format_decimal(out, value); });
 }
 
 void JsonWriter::write_non_finite(double value) {
@@ -221,21 +296,21 @@ void JsonWriter::write_non_finite(double value) {
 
 void JsonWriter::Write(float value) {
     if (!std::isfinite(value)) return write_non_finite(value);
-    char buffer[engine::kNumberTextCapacity + 2];
-    write_number_text(buffer, ensure_decimal(buffer, engine::format_general(buffer, value, 7)));
+    write_formatted([value](char* out) { return ensure_decimal(out, engine::format_general(out, value, 7)); });
 }
 
 void JsonWriter::Write(double value) {
     if (!std::isfinite(value)) return write_non_finite(value);
-    char buffer[engine::kNumberTextCapacity + 2];
-    write_number_text(buffer, ensure_decimal(buffer, engine::format_general(buffer, value, 15)));
+    write_formatted([value](char* out) { return ensure_decimal(out, engine::format_general(out, value, 15)); });
 }
 
 void JsonWriter::Write(std::string_view value) {
-    validate(Condition::Value);
-    put_newline(true);
-    put_string(value);
-    context().ExpectingValue = false;
+    WriterContext& ctx = validate(Condition::Value);
+    put_newline(ctx, true);
+    put_indent(ctx);
+    put_escaped(value);
+    ctx.ExpectingValue = false;
+    flush();
 }
 
 void JsonWriter::Write(const char* value) {
@@ -243,6 +318,6 @@ void JsonWriter::Write(const char* value) {
     Write(std::string_view(value));
 }
 
-void JsonWriter::WriteNull() { write_number_text("null", "null" + 4); }
+void JsonWriter::WriteNull() { write_value_text("null"); }
 
 }  // namespace KorviPlugin::Data::Json

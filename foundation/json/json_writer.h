@@ -17,7 +17,7 @@ class JsonWriter {
 public:
     // Writes into the writer's own text buffer (ToString gives it).
     JsonWriter();
-    // Appends to `buffer`, which must outlive the writer.
+    // Appends to `buffer` (by the end of every call), which must outlive the writer.
     explicit JsonWriter(std::string& buffer);
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -29,11 +29,15 @@ public:
     // TABs per nesting level (default 1); setting it rescales the current indentation.
     std::int32_t IndentValue() const noexcept { return indent_value_; }
     void SetIndentValue(std::int32_t value) noexcept;
-    // The sink the writer appends to (its own buffer or the caller's).
-    const std::string& TextWriter() const noexcept { return *out_; }
+    // The text of the sink the writer appends to (its own buffer or the caller's).
+    std::string_view TextWriter() const noexcept {
+        return target_ ? std::string_view(*target_) : std::string_view(buffer_.data(), used_);
+    }
 
     // The own buffer's text; empty when writing into a caller's buffer.
-    std::string ToString() const { return owns_buffer_ ? own_ : std::string(); }
+    std::string ToString() const { return target_ ? std::string() : std::string(buffer_.data(), used_); }
+    // The own buffer's text, moved out; the writer is Reset.
+    std::string TakeText();
     // Ready for a new document: levels and the end flag cleared, the own buffer emptied;
     // settings and indentation stay.
     void Reset();
@@ -70,20 +74,44 @@ private:
         std::int32_t Padding = 0;
     };
 
-    void validate(Condition condition);
-    void put_newline(bool add_comma);
-    void put(std::string_view text);
-    void put_indent();
-    void put_string(std::string_view text);
-    void open(Condition condition, char bracket, bool array);
+    // Counts the item at the current level and refuses it when the condition fails.
+    WriterContext& validate(Condition condition);
+    [[noreturn]] void refuse(Condition condition) const;
+    // The comma (when asked) and the line break before an item.
+    void put_newline(const WriterContext& ctx, bool add_comma);
+    void put_indent(const WriterContext& ctx);
+    void put_escaped(std::string_view text);
+    // Room for `count` more characters at the end of the buffer.
+    char* room(std::size_t count) {
+        if (buffer_.size() - used_ < count) grow(count);
+        return buffer_.data() + used_;
+    }
+    void grow(std::size_t count);
+    void commit(const char* end) noexcept { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    void put_char(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+    void put_text(std::string_view text);
+    // Hands the text written so far to the caller's buffer, when there is one.
+    void flush() {
+        if (target_) flush_to_target();
+    }
+    void flush_to_target();
+    void open(char bracket, bool array);
     void close(Condition condition, char bracket);
-    void write_number_text(const char* first, const char* last);
+    void write_value_text(std::string_view text);
+    // Writes a value whose text `format(char* out) -> char* end` puts straight into the
+    // buffer (at most kNumberTextCapacity + 2 characters).
+    template <class Format>
+    void write_formatted(Format format);
     void write_non_finite(double value);
     WriterContext& context() noexcept { return at_closed_root_ ? closed_root_ : ctx_stack_.back(); }
 
-    std::string own_;
-    std::string* out_;
-    bool owns_buffer_;
+    // Written text is buffer_[0, used_); the rest is room to format into.
+    std::string buffer_;
+    std::size_t used_ = 0;
+    std::string* target_ = nullptr;
     // Whether this writer has written anything since it was made or reset.
     bool has_output_ = false;
     std::vector<WriterContext> ctx_stack_;

@@ -34,6 +34,30 @@ constexpr std::uint64_t has_byte(std::uint64_t word, unsigned char byte) noexcep
     return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
 }
 
+// Skips white space; indented text has long runs of spaces, taken 8 at a time.
+const char* skip_space(const char* p, const char* end) noexcept {
+    while (p < end) {
+        if (*p == ' ') {
+            ++p;
+            while (end - p >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p, 8);
+                const std::uint64_t other = word ^ 0x2020202020202020ull;
+                if (other != 0) {
+                    p += __builtin_ctzll(other) / 8;
+                    break;
+                }
+                p += 8;
+            }
+        } else if (*p >= '\t' && *p <= '\r') {
+            ++p;
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
 // Skips to the first quote or backslash (or the end).
 const char* scan_string(const char* p, const char* end, char quote) noexcept {
     while (end - p >= 8) {
@@ -85,8 +109,7 @@ bool Lexer::NextToken() {
 bool Lexer::next_token() {
     text_ = {};
     for (;;) {
-        const char* p = p_;
-        while (p < end_ && is_space(*p)) ++p;
+        const char* p = skip_space(p_, end_);
         if (p == end_) return finish_at_end();
         const char c = *p;
         switch (c) {

@@ -1,0 +1,129 @@
+// Parse and write speed of our JSON library next to two common ones, on the usual
+// comparison documents. Run: ./game.sh bench (or build/bin/bench_json).
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "foundation/json/json.h"
+
+namespace json = KorviPlugin::Data::Json;
+
+namespace {
+
+const char* const kFiles[] = {"twitter", "citm_catalog", "canada"};
+
+const std::string& document(int file) {
+    static std::string texts[std::size(kFiles)];
+    std::string& text = texts[file];
+    if (text.empty()) {
+        std::ifstream in(std::string(BENCH_DATA_DIR) + "/" + kFiles[file] + ".json", std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        text = content.str();
+    }
+    return text;
+}
+
+bool have_document(benchmark::State& state, int file) {
+    if (!document(file).empty()) return true;
+    state.SkipWithError("bench data missing");
+    return false;
+}
+
+void ParseOurs(benchmark::State& state) {
+    const int file = static_cast<int>(state.range(0));
+    if (!have_document(state, file)) return;
+    const std::string& text = document(file);
+    for (auto _ : state) {
+        auto root = json::JToken::Parse(text);
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetLabel(kFiles[file]);
+}
+
+void ParseNlohmann(benchmark::State& state) {
+    const int file = static_cast<int>(state.range(0));
+    if (!have_document(state, file)) return;
+    const std::string& text = document(file);
+    for (auto _ : state) {
+        auto root = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetLabel(kFiles[file]);
+}
+
+void ParseRapid(benchmark::State& state) {
+    const int file = static_cast<int>(state.range(0));
+    if (!have_document(state, file)) return;
+    const std::string& text = document(file);
+    for (auto _ : state) {
+        rapidjson::Document root;
+        root.Parse(text.c_str(), text.size());
+        benchmark::DoNotOptimize(root.IsObject());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetLabel(kFiles[file]);
+}
+
+void WriteOurs(benchmark::State& state) {
+    const int file = static_cast<int>(state.range(0));
+    if (!have_document(state, file)) return;
+    const auto root = json::JToken::Parse(document(file));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = root->ToString();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetLabel(kFiles[file]);
+}
+
+void WriteNlohmann(benchmark::State& state) {
+    const int file = static_cast<int>(state.range(0));
+    if (!have_document(state, file)) return;
+    const auto root = nlohmann::json::parse(document(file));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = root.dump();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetLabel(kFiles[file]);
+}
+
+void WriteRapid(benchmark::State& state) {
+    const int file = static_cast<int>(state.range(0));
+    if (!have_document(state, file)) return;
+    const std::string& source = document(file);
+    rapidjson::Document root;
+    root.Parse(source.c_str(), source.size());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        root.Accept(writer);
+        bytes = buffer.GetSize();
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetLabel(kFiles[file]);
+}
+
+}  // namespace
+
+BENCHMARK(ParseOurs)->DenseRange(0, 2);
+BENCHMARK(ParseNlohmann)->DenseRange(0, 2);
+BENCHMARK(ParseRapid)->DenseRange(0, 2);
+BENCHMARK(WriteOurs)->DenseRange(0, 2);
+BENCHMARK(WriteNlohmann)->DenseRange(0, 2);
+BENCHMARK(WriteRapid)->DenseRange(0, 2);
