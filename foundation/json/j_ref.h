@@ -126,19 +126,14 @@ public:
         return node_->end();
     }
 
-    // Explicit conversions to plain values: the strict reads (As...), and the optional
-    // reads (Get...) for optionals.
+    // Explicit conversions to plain values: the strict reads (As...). For optionals call
+    // the Get... reads (a conversion would clash with optional's own constructors).
     explicit operator std::int32_t() const { return node_->AsInt(); }
     explicit operator long() const { return node_->AsLong(); }
     explicit operator long long() const { return node_->AsLong(); }
     explicit operator float() const { return node_->AsFloat(); }
     explicit operator double() const { return node_->AsDouble(); }
     explicit operator std::string() const { return node_->AsString(); }
-    explicit operator std::optional<std::int32_t>() const { return node_->GetInt(); }
-    explicit operator std::optional<std::int64_t>() const { return node_->GetLong(); }
-    explicit operator std::optional<float>() const { return node_->GetFloat(); }
-    explicit operator std::optional<double>() const { return node_->GetDouble(); }
-    explicit operator std::optional<bool>() const { return node_->GetBool(); }
     // (There is no conversion to a plain bool: `if (ref)` tests for null; use AsBool.)
 
 private:

@@ -1,5 +1,7 @@
 #include "foundation/json/json_reader.h"
 
+#include <atomic>
+
 #include "engine/base/number_text.h"
 
 namespace KorviPlugin::Data::Json {
@@ -13,9 +15,18 @@ constexpr std::int32_t kNull = static_cast<std::int32_t>(ParserToken::Null);
 
 [[noreturn]] void incomplete() { throw JsonException("Input doesn't evaluate to proper JSON text"); }
 
+std::atomic<std::int32_t> default_max_depth{JsonReader::kDefaultMaxDepth};
+
 }  // namespace
 
-JsonReader::JsonReader(std::string_view json) noexcept : lexer_(json) {}
+JsonReader::JsonReader(std::string_view json) noexcept
+    : lexer_(json), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
+
+std::int32_t JsonReader::DefaultMaxDepth() noexcept { return default_max_depth.load(std::memory_order_relaxed); }
+
+void JsonReader::SetDefaultMaxDepth(std::int32_t value) noexcept {
+    default_max_depth.store(value, std::memory_order_relaxed);
+}
 
 JPlainValue JsonReader::Value() const {
     switch (token_) {

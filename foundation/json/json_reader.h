@@ -57,9 +57,12 @@ public:
     // Kept for object mapping; the reader itself never reads it.
     bool SkipNonMembers() const noexcept { return skip_non_members_; }
     void SetSkipNonMembers(bool value) noexcept { skip_non_members_ = value; }
-    // Most containers open at once (the root counts as one).
+    // Most containers open at once (the root counts as one). New readers, those of the
+    // text entry points included, start with DefaultMaxDepth.
     std::int32_t MaxDepth() const noexcept { return max_depth_; }
     void SetMaxDepth(std::int32_t value) noexcept { max_depth_ = value; }
+    static std::int32_t DefaultMaxDepth() noexcept;
+    static void SetDefaultMaxDepth(std::int32_t value) noexcept;
     // Ends reading; every later Read gives false.
     void Close() noexcept;
 
@@ -122,7 +125,7 @@ private:
     bool end_of_input_ = false;
     bool read_started_ = false;
     bool skip_non_members_ = true;
-    std::int32_t max_depth_ = kDefaultMaxDepth;
+    std::int32_t max_depth_;
 };
 
 }  // namespace KorviPlugin::Data::Json

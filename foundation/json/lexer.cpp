@@ -58,16 +58,39 @@ const char* skip_space(const char* p, const char* end) noexcept {
     return p;
 }
 
-// Skips to the first quote or backslash (or the end).
+// Skips to the first quote, backslash or non-ASCII byte (or the end).
 const char* scan_string(const char* p, const char* end, char quote) noexcept {
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        if (has_byte(word, static_cast<unsigned char>(quote)) | has_byte(word, '\\')) break;
+        if (has_byte(word, static_cast<unsigned char>(quote)) | has_byte(word, '\\') | (word & 0x8080808080808080ull)) {
+            break;
+        }
         p += 8;
     }
-    while (p < end && *p != quote && *p != '\\') ++p;
+    while (p < end && *p != quote && *p != '\\' && static_cast<unsigned char>(*p) < 0x80) ++p;
     return p;
+}
+
+// Length of the well-formed UTF-8 sequence at p (surrogates in their generalized form
+// included), or 0 when the bytes are not one.
+int utf8_sequence(const char* p, const char* end) noexcept {
+    const auto* s = reinterpret_cast<const unsigned char*>(p);
+    const auto left = end - p;
+    const auto cont = [&](int i) { return i < left && (s[i] & 0xC0) == 0x80; };
+    const unsigned char c = s[0];
+    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!cont(1) || !cont(2)) return 0;
+        return c == 0xE0 && s[1] < 0xA0 ? 0 : 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!cont(1) || !cont(2) || !cont(3)) return 0;
+        if (c == 0xF0 && s[1] < 0x90) return 0;
+        if (c == 0xF4 && s[1] > 0x8F) return 0;
+        return 4;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -287,26 +310,43 @@ bool Lexer::read_string_body() {
     const char quote = closing_quote_;
     const char* p = p_;
     const char* run = p;
-    p = scan_string(p, end_, quote);
-    if (p == end_) return finish_at_end();
-    if (*p == quote) {
-        // The common case: no escapes, the text is a view of the input.
-        text_ = std::string_view(run, static_cast<std::size_t>(p - run));
-        p_ = p + 1;
-        return true;
-    }
-    buffer_.assign(run, static_cast<std::size_t>(p - run));
+    // The text stays a view of the input until an escape or a broken byte needs a copy.
+    bool buffered = false;
+    const auto take_run = [&] {
+        if (buffered) {
+            buffer_.append(run, static_cast<std::size_t>(p - run));
+        } else {
+            buffer_.assign(run, static_cast<std::size_t>(p - run));
+            buffered = true;
+        }
+    };
     for (;;) {
-        // *p is a backslash here.
-        ++p;
+        p = scan_string(p, end_, quote);
+        if (p == end_) return finish_at_end();
+        const char c = *p;
+        if (c == quote) break;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (const int length = utf8_sequence(p, end_)) {
+                p += length;
+                continue;
+            }
+            // A byte that is no UTF-8 reads as U+FFFD, as a text decoder would give it.
+            take_run();
+            buffer_.append("\xEF\xBF\xBD");
+            run = ++p;
+            continue;
+        }
+        take_run();
+        ++p;  // the backslash
         if (!read_escape(p)) return finish_at_end();
         run = p;
-        p = scan_string(p, end_, quote);
-        buffer_.append(run, static_cast<std::size_t>(p - run));
-        if (p == end_) return finish_at_end();
-        if (*p == quote) break;
     }
-    text_ = buffer_;
+    if (buffered) {
+        take_run();
+        text_ = buffer_;
+    } else {
+        text_ = std::string_view(run, static_cast<std::size_t>(p - run));
+    }
     p_ = p + 1;
     return true;
 }

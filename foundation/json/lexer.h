@@ -3,7 +3,8 @@
 // its text), True, False, Null, and strings as three tokens: quote, CharSeq (the
 // unescaped text, possibly empty) and quote, whichever quote they were written with.
 // Wider than strict JSON: single-quoted strings and line and block comments (each can
-// be switched off), raw control characters inside strings. A number must be followed
+// be switched off), raw control characters inside strings. A byte inside a string that
+// is not well-formed UTF-8 reads as U+FFFD. A number must be followed
 // by white space, ',', ']' or '}'; a token still open at the end of input is dropped.
 #include <cstdint>
 #include <string>

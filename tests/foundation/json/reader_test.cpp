@@ -1,4 +1,7 @@
+// Text reading: typing of scalars, the dialect, errors, and the pull reader.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "foundation/json/json.h"
 
@@ -6,56 +9,286 @@ using namespace KorviPlugin::Data::Json;
 
 namespace {
 
+const std::string kEndChar = "\xEF\xBF\xBF";  // U+FFFF, shown for the end of input
+
 std::string error_of(std::string_view json) {
     try {
         JToken::Parse(json);
     } catch (const JsonException& e) {
         return e.what();
     }
-    return "";
+    return "(no error)";
 }
 
-TEST(JsonReading, ScalarsAreTypedByTheirText) {
-    auto array = JArray::Parse("[1, 2.5, -0, 1e2, 0.5e-3, true, null]");
+std::string invalid_character(const std::string& c) { return "Invalid character '" + c + "' in input string"; }
+std::string invalid_token(const std::string& t) { return "Invalid token '" + t + "' in input string"; }
+const std::string kIncomplete = "Input doesn't evaluate to proper JSON text";
+
+// The class of a parsed element: how number texts are typed.
+struct TypingCase {
+    const char* text;
+    const char* node_class;
+    const char* written;  // compact text of the element
+};
+
+class NumberTyping : public testing::TestWithParam<TypingCase> {};
+
+const char* class_of(const JToken& node) {
+    if (dynamic_cast<const JInt*>(&node)) return "JInt";
+    if (dynamic_cast<const JLong*>(&node)) return "JLong";
+    if (dynamic_cast<const JFloat*>(&node)) return "JFloat";
+    if (dynamic_cast<const JDouble*>(&node)) return "JDouble";
+    if (dynamic_cast<const JBool*>(&node)) return "JBool";
+    if (dynamic_cast<const JString*>(&node)) return "JString";
+    if (dynamic_cast<const JNull*>(&node)) return "JNull";
+    return "other";
+}
+
+TEST_P(NumberTyping, FollowsTheText) {
+    const auto& c = GetParam();
+    const auto array = JArray::Parse("[" + std::string(c.text) + "]");
     ASSERT_TRUE(array);
-    ASSERT_EQ(array->Count(), 7);
-    EXPECT_TRUE(dynamic_cast<JInt*>(array[0].get()));
-    EXPECT_EQ(array[0]->AsInt(), 1);
-    EXPECT_TRUE(dynamic_cast<JFloat*>(array[1].get()));
+    ASSERT_EQ(array->Count(), 1);
+    EXPECT_STREQ(class_of(*array[0]), c.node_class);
+    EXPECT_EQ(array->ToString(), "[" + std::string(c.written) + "]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberTyping,
+    testing::Values(TypingCase{"1", "JInt", "1"}, TypingCase{"-0", "JInt", "0"}, TypingCase{"2.5", "JFloat", "2.5"},
+                    TypingCase{"1e2", "JFloat", "100.0"}, TypingCase{"0.5e-3", "JFloat", "0.0005"},
+                    TypingCase{"0.1", "JFloat", "0.1"}, TypingCase{"-0.0", "JFloat", "-0.0"},
+                    TypingCase{"1E+2", "JFloat", "100.0"}, TypingCase{"1e-50", "JFloat", "0.0"},
+                    TypingCase{"1e300", "JDouble", "1E+300"}, TypingCase{"2147483647", "JInt", "2147483647"},
+                    TypingCase{"2147483648", "JLong", "2147483648"}, TypingCase{"-2147483648", "JInt", "-2147483648"},
+                    TypingCase{"-2147483649", "JLong", "-2147483649"},
+                    TypingCase{"9223372036854775807", "JLong", "9223372036854775807"},
+                    TypingCase{"-9223372036854775808", "JLong", "-9223372036854775808"},
+                    // Beyond the signed 64-bit range: the nearest double instead of a crash or 0.
+                    TypingCase{"9223372036854775808", "JDouble", "9.22337203685478E+18"},
+                    TypingCase{"18446744073709551615", "JDouble", "1.84467440737096E+19"},
+                    TypingCase{"-9223372036854775809", "JDouble", "-9.22337203685478E+18"},
+                    TypingCase{"123456789012345678901234567890", "JDouble", "1.23456789012346E+29"},
+                    TypingCase{"true", "JBool", "true"}, TypingCase{"null", "JNull", "null"}));
+
+TEST(JsonReading, ScalarValues) {
+    const auto array = JArray::Parse("[1, 2.5, -0, 1e2, 0.5e-3, true, null]");
+    ASSERT_TRUE(array);
     EXPECT_EQ(array[1]->AsFloat(), 2.5f);
-    EXPECT_TRUE(dynamic_cast<JInt*>(array[2].get()));
-    EXPECT_TRUE(dynamic_cast<JFloat*>(array[3].get()));
     EXPECT_EQ(array[3]->AsFloat(), 100.f);
     EXPECT_EQ(array[4]->AsFloat(), 0.0005f);
-    EXPECT_TRUE(array[5]->AsBool());
+    EXPECT_EQ(JArray::Parse("[0.1]")[0]->AsFloat(), 0.1f);
     EXPECT_TRUE(array[6]->IsNull());
-    EXPECT_EQ(array->ToString(), "[1,2.5,0,100.0,0.0005,true,null]");
+    EXPECT_EQ(array[0]->Name(), "");  // array elements get no name
 }
 
-TEST(JsonReading, Errors) {
-    EXPECT_EQ(error_of("[01]"), "Invalid character '1' in input string");
-    EXPECT_EQ(error_of("[1,]"), "Invalid token '93' in input string");
-    EXPECT_EQ(error_of("[1"), "Input doesn't evaluate to proper JSON text");
-    EXPECT_EQ(error_of("[tru"), "Invalid character '\xEF\xBF\xBF' in input string");
-    EXPECT_EQ(error_of("123 "), "Invalid token 'Number' in input string");
-    EXPECT_EQ(error_of("true"), "Invalid token 'True' in input string");
-    EXPECT_EQ(error_of("{}x"), "Invalid character 'x' in input string");
-    EXPECT_FALSE(JToken::Parse(""));
-    EXPECT_FALSE(JToken::Parse("123"));
+struct ErrorCase {
+    const char* label;
+    std::string text;
+    std::string message;
+};
+
+class ReadingErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ReadingErrors, GiveTheMessage) { EXPECT_EQ(error_of(GetParam().text), GetParam().message); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingErrors,
+    testing::Values(ErrorCase{"leading_zero", "[01]", invalid_character("1")},
+                    ErrorCase{"trailing_comma", "[1,]", invalid_token("93")},
+                    ErrorCase{"unclosed", "[1", kIncomplete}, ErrorCase{"unclosed_nested", "{\"a\":[{}", kIncomplete},
+                    ErrorCase{"cut_in_word", "[tru", invalid_character(kEndChar)},
+                    ErrorCase{"wrong_word", "[trux]", invalid_character("x")},
+                    ErrorCase{"number_root", "123 ", invalid_token("Number")},
+                    ErrorCase{"bool_root", "true", invalid_token("True")},
+                    ErrorCase{"string_root", "\"s\"", invalid_token("34")},
+                    ErrorCase{"after_root", "{}x", invalid_character("x")},
+                    ErrorCase{"after_root_cut_word", "{} nul", invalid_character(kEndChar)},
+                    ErrorCase{"missing_colon", "{\"a\" 1}", invalid_token("Number")},
+                    ErrorCase{"missing_comma", "{\"a\":1 \"b\":2}", invalid_token("34")},
+                    ErrorCase{"bare_name", "{a:1}", invalid_character("a")},
+                    ErrorCase{"number_name", "{1:1}", invalid_character(":")},
+                    ErrorCase{"number_name_spaced", "{1 :1}", invalid_token("Number")},
+                    ErrorCase{"object_comma", "{\"a\":1,}", invalid_token("125")},
+                    ErrorCase{"array_colon", "[1:2]", invalid_character(":")},
+                    ErrorCase{"double_comma", "[1,,2]", invalid_token("44")},
+                    ErrorCase{"cut_string", "[\"abc", kIncomplete}, ErrorCase{"cut_escape", "[\"a\\", invalid_character(kEndChar)},
+                    ErrorCase{"cut_unicode", "[\"\\u12", kIncomplete},
+                    ErrorCase{"bad_unicode", "[\"\\u12G4\"]", invalid_character("G")},
+                    ErrorCase{"bad_escape", "[\"\\x\"]", invalid_character("x")},
+                    ErrorCase{"cut_minus", "[-", invalid_character(kEndChar)},
+                    ErrorCase{"minus_letter", "[-a]", invalid_character("a")},
+                    ErrorCase{"cut_point", "[1.", invalid_character(kEndChar)},
+                    ErrorCase{"point_no_digit", "[1.e5]", invalid_character("e")},
+                    ErrorCase{"exponent_no_digit", "[1e,2]", invalid_character(",")},
+                    // An exponent sign needs a digit after it (no silent 0).
+                    ErrorCase{"exponent_sign_comma", "[1e+,2]", invalid_character(",")},
+                    ErrorCase{"exponent_sign_close", "[1e+]", invalid_character("]")},
+                    ErrorCase{"exponent_sign_end", "[1e-", invalid_character(kEndChar)},
+                    ErrorCase{"double_overflow", "[1e400]", "Number '1e400' is beyond the range of a double"},
+                    ErrorCase{"number_then_quote", "[1\"a\"]", invalid_character("\"")},
+                    ErrorCase{"slash", "[1/2]", invalid_character("/")}, ErrorCase{"lone_slash", "[/", invalid_character(kEndChar)},
+                    ErrorCase{"non_ascii", "[\xC3\xA9]", invalid_character("\xC3\xA9")},
+                    ErrorCase{"broken_utf8", "[\xFF]", invalid_character("\xEF\xBF\xBD")},
+                    ErrorCase{"zero_then_end", "{} 0", invalid_character(kEndChar)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(JsonReading, TextsWithoutATokenGiveNull) {
+    for (const char* text : {"", "  \n\t", "123", "// only a comment", "/* open comment", "-12.5e3"}) {
+        EXPECT_FALSE(JToken::Parse(text)) << text;
+    }
+    EXPECT_TRUE(JToken::Parse("{} [")->IsObject());
+    EXPECT_TRUE(JToken::Parse("[] 12")->IsArray());
+    EXPECT_TRUE(JToken::Parse("[] \"open string")->IsArray());
 }
 
-TEST(JsonReading, ObjectsAndStrings) {
-    auto object = JObject::Parse("{'a': 'b', 'a': 'c', \"k\": ['\\u0041\\n', \"\\uD83D\\uDE00\"]}");
+TEST(JsonReading, DialectAndStrings) {
+    const auto object = JObject::Parse("{'a': 'b', 'a': 'c', \"q\": 'it\"s', \"raw\": \"tab\there\"}");
     ASSERT_TRUE(object);
-    EXPECT_EQ(object->Count(), 2);
+    EXPECT_EQ(object->Count(), 3);
     EXPECT_EQ(object["a"]->AsString(), "c");
     EXPECT_EQ(object["a"]->Name(), "a");
-    EXPECT_EQ(object["k"][0]->AsString(), "A\n");
-    EXPECT_EQ(object["k"][1]->AsString(), "\xF0\x9F\x98\x80");
-    EXPECT_EQ(object->ToString(), "{\"a\":\"c\",\"k\":[\"A\\n\",\"\\uD83D\\uDE00\"]}");
-    EXPECT_EQ(object->Get("k.0")->AsString(), "A\n");
-    EXPECT_TRUE(object["missing"]->IsNone());
-    EXPECT_EQ(object["missing"]->OptInt(7), 7);
+    EXPECT_EQ(object["q"]->AsString(), "it\"s");
+    EXPECT_EQ(object["raw"]->AsString(), "tab\there");
+    EXPECT_EQ(JArray::Parse("[1 /* note */, 2] // tail")->ToString(), "[1,2]");
+    EXPECT_EQ(JArray::Parse("[1, /* ** / */ 2 // x\n, 3]")->ToString(), "[1,2,3]");
+    EXPECT_EQ(JArray::Parse("['\\u0041\\n']")[0]->AsString(), "A\n");
+    EXPECT_EQ(JArray::Parse(R"(["\"\\\/\b\f\n\r\t\'"])")[0]->AsString(), "\"\\/\b\f\n\r\t'");
+    EXPECT_EQ(JArray::Parse("[\"\"]")[0]->AsString(), "");
+    EXPECT_EQ(JObject::Parse("{\"\\u00e9t\\u00E9\": 1}")->Keys()[0], "\xC3\xA9t\xC3\xA9");
+}
+
+TEST(JsonReading, SurrogatesCombineOrSurviveAlone) {
+    const auto array = JArray::Parse(R"(["\uD83D\uDE00", "\uD83D", "\uDE00x", "\uD83Dz\uDE00", "\uD83D\u0041"])");
+    ASSERT_TRUE(array);
+    EXPECT_EQ(array[0]->AsString(), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(array[1]->AsString(), "\xED\xA0\xBD");
+    EXPECT_EQ(array[2]->AsString(), "\xED\xB8\x80x");
+    EXPECT_EQ(array[4]->AsString(), "\xED\xA0\xBD" "A");
+    // Written back, each lone surrogate is one \u escape again.
+    EXPECT_EQ(array->ToString(), R"(["\uD83D\uDE00","\uD83D","\uDE00x","\uD83Dz\uDE00","\uD83DA"])");
+}
+
+TEST(JsonReading, BrokenUtf8InStringsReadsAsReplacementCharacters) {
+    // Two names that differ only in broken bytes are the same name once read, so the
+    // written text reads back to the same members.
+    const auto object = JObject::Parse("{\"a\xFF\": 1, \"a\xFE\": 2, \"t\xC3\": \"\xE2\x82\", \"ok\": \"\xC3\xA9\xED\xA0\x80\"}");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Keys(), (std::vector<std::string>{"a\xEF\xBF\xBD", "t\xEF\xBF\xBD", "ok"}));
+    EXPECT_EQ(object["a\xEF\xBF\xBD"]->AsInt(), 2);
+    EXPECT_EQ(object["t\xEF\xBF\xBD"]->AsString(), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(object["ok"]->AsString(), "\xC3\xA9\xED\xA0\x80");
+    EXPECT_EQ(JObject::Parse(object->ToString())->ToString(), object->ToString());
+}
+
+TEST(JsonReading, SwitchesOfTheDialect) {
+    JsonReader no_comments("[1 /* c */]");
+    no_comments.SetAllowComments(false);
+    ASSERT_TRUE(no_comments.Read());
+    try {
+        no_comments.Read();
+        ADD_FAILURE() << "comment accepted";
+    } catch (const JsonException& e) {
+        EXPECT_EQ(std::string(e.what()), invalid_character("/"));
+    }
+    JsonReader no_single("['a']");
+    no_single.SetAllowSingleQuotedStrings(false);
+    EXPECT_THROW(no_single.Read(), JsonException);
+}
+
+TEST(JsonReading, EntryPointsByRootKind) {
+    EXPECT_FALSE(JObject::Parse("[1]"));
+    EXPECT_TRUE(JArray::Parse("[1]"));
+    EXPECT_FALSE(JArray::Parse("{}"));
+    const auto def = JNew<JObject>();
+    EXPECT_EQ(JObject::OptParse("[1]", def).get(), def.get());
+    EXPECT_EQ(JObject::OptParse("[1]")->Count(), 0);
+    EXPECT_EQ(JObject::OptParse("{bad", def).get(), def.get());
+    EXPECT_EQ(JArray::OptParse("[1]")->Count(), 1);
+    const auto def_array = JNew<JArray>();
+    EXPECT_EQ(JArray::OptParse("{}", def_array).get(), def_array.get());
+    const JRef<JToken> fallback = 1;
+    EXPECT_EQ(JToken::OptParse("[1,]", fallback).get(), fallback.get());
+    EXPECT_FALSE(JToken::OptParse("", fallback));  // no error for an empty text
+    EXPECT_THROW(JObject::Parse("{\"a\":}"), JsonException);
+}
+
+TEST(JsonReading, NestingIsLimited) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(JToken::Parse(nested(JsonReader::kDefaultMaxDepth)));
+    EXPECT_EQ(error_of(nested(JsonReader::kDefaultMaxDepth + 1)), "JSON text nested deeper than the limit of 512 levels");
+    EXPECT_EQ(error_of(std::string(100000, '[')), "JSON text nested deeper than the limit of 512 levels");
+    const std::string deep = nested(5000);
+    JsonReader reader(deep);
+    reader.SetMaxDepth(5000);
+    int tokens = 0;
+    while (reader.Read()) ++tokens;
+    EXPECT_EQ(tokens, 10000);
+}
+
+TEST(JsonReader, ReportsTokensAndValues) {
+    JsonReader reader("{\"a\": [1, 3000000000, 9223372036854775808, 1.5, 1e300, \"s\", true, null]}");
+    const std::vector<JsonToken> expected = {
+        JsonToken::ObjectStart, JsonToken::PropertyName, JsonToken::ArrayStart, JsonToken::Int,   JsonToken::Long,
+        JsonToken::Long,        JsonToken::Float,        JsonToken::Double,     JsonToken::String, JsonToken::Boolean,
+        JsonToken::Null,        JsonToken::ArrayEnd,     JsonToken::ObjectEnd,
+    };
+    std::vector<JsonToken> seen;
+    std::vector<JPlainValue> values;
+    while (reader.Read()) {
+        seen.push_back(reader.Token());
+        values.push_back(reader.Value());
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(values[1], JPlainValue(std::string("a")));
+    EXPECT_EQ(values[3], JPlainValue(1));
+    EXPECT_EQ(values[4], JPlainValue(std::int64_t{3000000000}));
+    // Above the signed range a Long carries an unsigned value.
+    EXPECT_EQ(values[5], JPlainValue(std::uint64_t{9223372036854775808ull}));
+    EXPECT_EQ(values[6], JPlainValue(1.5f));
+    EXPECT_EQ(values[7], JPlainValue(1e300));
+    EXPECT_EQ(values[9], JPlainValue(true));
+    EXPECT_EQ(values[10], JPlainValue());
+    EXPECT_TRUE(reader.EndOfJson());
+    EXPECT_TRUE(reader.EndOfInput());
+    EXPECT_FALSE(reader.Read());
+}
+
+TEST(JsonReader, ReadsFurtherRootsOfTheSameText) {
+    JsonReader reader("[1] {\"k\": 2}");
+    std::vector<JsonToken> seen;
+    std::vector<bool> ends;
+    while (reader.Read()) {
+        seen.push_back(reader.Token());
+        ends.push_back(reader.EndOfJson());
+    }
+    EXPECT_EQ(seen, (std::vector<JsonToken>{JsonToken::ArrayStart, JsonToken::Int, JsonToken::ArrayEnd,
+                                            JsonToken::ObjectStart, JsonToken::PropertyName, JsonToken::Int,
+                                            JsonToken::ObjectEnd}));
+    EXPECT_EQ(ends, (std::vector<bool>{false, false, true, false, false, false, true}));
+}
+
+TEST(JsonReader, CloseEndsReading) {
+    JsonReader reader("[1, 2]");
+    EXPECT_TRUE(reader.Read());
+    reader.Close();
+    EXPECT_FALSE(reader.Read());
+    EXPECT_TRUE(reader.EndOfInput());
+}
+
+TEST(JsonLexer, StringsComeAsThreeTokens) {
+    Lexer lexer("{'k': \"v\\n\", \"n\": -1.5e3 , \"t\": true}");
+    std::vector<std::pair<std::int32_t, std::string>> tokens;
+    while (lexer.NextToken()) tokens.emplace_back(lexer.Token(), lexer.StringValue());
+    const auto charseq = static_cast<std::int32_t>(ParserToken::CharSeq);
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {
+        {'{', ""}, {'"', ""}, {charseq, "k"}, {'"', ""}, {':', ""}, {'"', ""}, {charseq, "v\n"}, {'"', ""},
+        {',', ""}, {'"', ""}, {charseq, "n"}, {'"', ""}, {':', ""},
+        {static_cast<std::int32_t>(ParserToken::Number), "-1.5e3"}, {',', ""}, {'"', ""}, {charseq, "t"},
+        {'"', ""}, {':', ""}, {static_cast<std::int32_t>(ParserToken::True), ""}, {'}', ""},
+    };
+    EXPECT_EQ(tokens, expected);
+    EXPECT_TRUE(lexer.EndOfInput());
 }
 
 }  // namespace

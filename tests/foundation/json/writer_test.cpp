@@ -1,5 +1,11 @@
+// Text writing: layout, escapes, number text and the validation of calls.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/base/log.h"
 #include "foundation/json/json.h"
 
 using namespace KorviPlugin::Data::Json;
@@ -14,6 +20,240 @@ TEST(JsonWriting, IndentedAndCompactForms) {
     EXPECT_EQ(object->ToFormatString(),
               "{\n\t\"a\" : 1,\n\t\"bb\" : [\n\t\ttrue,\n\t\tnull\n\t],\n\t\"c\"  : {\n\t}\n}");
     EXPECT_EQ(object->ToString(), "{\"a\":1,\"bb\":[true,null],\"c\":{}}");
+    EXPECT_EQ(JNew<JArray>()->ToString(), "[]");
+    EXPECT_EQ(JNew<JArray>()->ToFormatString(), "[\n]");
+    EXPECT_EQ(JNew<JObject>()->ToFormatString(), "{\n}");
+}
+
+TEST(JsonWriting, NamesAlignOnTheLongestSoFar) {
+    auto object = JNew<JObject>();
+    object->Set("a", 1);
+    object->Set("bbb", 2);
+    object->Set("cc", 3);
+    EXPECT_EQ(object->ToFormatString(), "{\n\t\"a\" : 1,\n\t\"bbb\" : 2,\n\t\"cc\"  : 3\n}");
+    // Widths count UTF-16 code units.
+    auto wide = JNew<JObject>();
+    wide->Set("\xE2\x82\xAC\xF0\x9F\x98\x80", 1);  // 3 units
+    wide->Set("ab", 2);
+    EXPECT_EQ(wide->ToFormatString(), "{\n\t\"\\u20AC\\uD83D\\uDE00\" : 1,\n\t\"ab\"  : 2\n}");
+}
+
+struct NumberCase {
+    JRef<JToken> (*make)();
+    const char* text;
+};
+
+class NumberText : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberText, IsInvariantAndMarksDecimals) {
+    auto array = JNew<JArray>();
+    array->Add(GetParam().make());
+    EXPECT_EQ(array->ToString(), "[" + std::string(GetParam().text) + "]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberText,
+                         testing::Values(NumberCase{[] { return JRef<JToken>(1.0f); }, "1.0"},
+                                         NumberCase{[] { return JRef<JToken>(2.5); }, "2.5"},
+                                         NumberCase{[] { return JRef<JToken>(1e20f); }, "1E+20"},
+                                         NumberCase{[] { return JRef<JToken>(1); }, "1"},
+                                         NumberCase{[] { return JRef<JToken>(std::int64_t{-5}); }, "-5"},
+                                         NumberCase{[] { return JRef<JToken>(0.1f); }, "0.1"},
+                                         NumberCase{[] { return JRef<JToken>(100.0); }, "100.0"},
+                                         NumberCase{[] { return JRef<JToken>(1e-7f); }, "1E-07"},
+                                         NumberCase{[] { return JRef<JToken>(123456789.0f); }, "1.234568E+08"},
+                                         NumberCase{[] { return JRef<JToken>(1.0 / 3); }, "0.333333333333333"}));
+
+TEST(JsonWriting, NonFiniteNumbersBecomeNullWithAWarning) {
+    engine::LogCapture log;
+    auto array = JNew<JArray>();
+    array->Add(std::numeric_limits<float>::quiet_NaN());
+    array->Add(std::numeric_limits<double>::infinity());
+    array->Add(-std::numeric_limits<double>::infinity());
+    const std::string text = array->ToString();
+    EXPECT_EQ(text, "[null,null,null]");
+    EXPECT_TRUE(JArray::Parse(text));  // our own reader takes it back
+    EXPECT_TRUE(log.contains("JsonWriter: NaN is not a JSON number; written as null"));
+    EXPECT_TRUE(log.contains("JsonWriter: -Infinity is not a JSON number"));
+}
+
+TEST(JsonWriting, StringsAreEscapedToAscii) {
+    struct Case {
+        std::string value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"\xE2\x82\xAC", R"("\u20AC")"},
+        {"a/b", R"("a/b")"},
+        {"tab\tquote\"", R"("tab\tquote\"")"},
+        {"\\ \b\f\n\r", R"("\\ \b\f\n\r")"},
+        {std::string("\x01\x1F\x7F", 3), R"("\u0001\u001F\u007F")"},
+        {std::string("nul\0x", 5), R"("nul\u0000x")"},
+        {"\xF0\x9F\x98\x80", R"("\uD83D\uDE00")"},
+        {"\xED\xA0\xBD", R"("\uD83D")"},
+        {"bad\xFF", R"("bad\uFFFD")"},
+        {"a long plain run of printable text, all of it safe", R"("a long plain run of printable text, all of it safe")"},
+    };
+    for (const auto& c : cases) {
+        auto array = JNew<JArray>();
+        array->Add(c.value);
+        EXPECT_EQ(array->ToString(), "[" + std::string(c.written) + "]") << c.written;
+    }
+}
+
+TEST(JsonWriting, NoneAndNullMembersWriteNull) {
+    auto object = JNew<JObject>();
+    object->Set("n", JNew<JNone>());
+    object->Set("z", JNew<JNull>());
+    EXPECT_EQ(object->ToString(), "{\"n\":null,\"z\":null}");
+}
+
+struct RefusalCase {
+    const char* label;
+    std::function<void(JsonWriter&)> calls;
+    const char* message;
+};
+
+class WriterRefusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WriterRefusals, NameTheFault) {
+    JsonWriter writer;
+    try {
+        GetParam().calls(writer);
+        ADD_FAILURE() << "accepted";
+    } catch (const JsonException& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, WriterRefusals,
+    testing::Values(
+        RefusalCase{"value_after_root",
+                    [](JsonWriter& w) {
+                        w.WriteArrayStart();
+                        w.WriteArrayEnd();
+                        w.Write(1);
+                    },
+                    "A complete JSON symbol has already been written"},
+        RefusalCase{"second_root",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.WriteObjectEnd();
+                        w.WriteArrayStart();
+                    },
+                    "A complete JSON symbol has already been written"},
+        RefusalCase{"name_after_root",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.WriteObjectEnd();
+                        w.WritePropertyName("a");
+                    },
+                    "A complete JSON symbol has already been written"},
+        RefusalCase{"value_at_root", [](JsonWriter& w) { w.Write("x"); }, "Can't add a value here"},
+        RefusalCase{"value_without_name",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.Write(true);
+                    },
+                    "Can't add a value here"},
+        RefusalCase{"two_names",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.WritePropertyName("a");
+                        w.WritePropertyName("b");
+                    },
+                    "Can't add a property here"},
+        RefusalCase{"name_in_array",
+                    [](JsonWriter& w) {
+                        w.WriteArrayStart();
+                        w.WritePropertyName("a");
+                    },
+                    "Can't add a property here"},
+        RefusalCase{"array_end_in_object",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.WriteArrayEnd();
+                    },
+                    "Can't close an array here"},
+        RefusalCase{"object_end_after_name",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.WritePropertyName("a");
+                        w.WriteObjectEnd();
+                    },
+                    "Can't close an object here"},
+        RefusalCase{"object_end_at_root", [](JsonWriter& w) { w.WriteObjectEnd(); }, "Can't close an object here"},
+        RefusalCase{"object_without_name",
+                    [](JsonWriter& w) {
+                        w.WriteObjectStart();
+                        w.WriteObjectStart();
+                    },
+                    "Expected a property"},
+        RefusalCase{"close_root_unvalidated",
+                    [](JsonWriter& w) {
+                        w.SetValidate(false);
+                        w.WriteArrayEnd();
+                    },
+                    "Can't close an array here"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(JsonWriter, ARefusedCallWritesNothing) {
+    JsonWriter writer;
+    writer.WriteObjectStart();
+    EXPECT_THROW(writer.Write(1), JsonException);
+    EXPECT_EQ(writer.ToString(), "{");
+    EXPECT_THROW(writer.WriteArrayEnd(), JsonException);
+    EXPECT_EQ(writer.ToString(), "{");
+}
+
+TEST(JsonWriter, WithoutValidationWritesWhateverItIsTold) {
+    JsonWriter writer;
+    writer.SetValidate(false);
+    writer.Write(1);
+    writer.Write("s");
+    writer.WriteObjectStart();
+    writer.Write(2.5f);
+    writer.WriteArrayEnd();
+    EXPECT_EQ(writer.ToString(), "1,\"s\",{2.5]");
+}
+
+TEST(JsonWriter, ResetStartsANewDocument) {
+    JsonWriter writer;
+    writer.SetPrettyPrint(true);
+    writer.WriteArrayStart();
+    writer.Write(1);
+    writer.WriteArrayEnd();
+    EXPECT_EQ(writer.ToString(), "[\n\t1\n]");
+    writer.Reset();
+    EXPECT_EQ(writer.ToString(), "");
+    writer.WriteArrayStart();
+    writer.WriteArrayEnd();
+    EXPECT_EQ(writer.ToString(), "[\n]");  // no leading line break after Reset either
+}
+
+TEST(JsonWriter, WritesIntoACallersBuffer) {
+    std::string buffer = "prefix:";
+    JsonWriter writer(buffer);
+    writer.WriteArrayStart();
+    writer.Write(std::uint64_t{18446744073709551615ull});
+    EXPECT_EQ(buffer, "prefix:[18446744073709551615");
+    writer.WriteArrayEnd();
+    EXPECT_EQ(buffer, "prefix:[18446744073709551615]");
+    EXPECT_EQ(writer.ToString(), "");
+    EXPECT_EQ(writer.TextWriter(), buffer);
+}
+
+TEST(JsonWriter, IndentValueRescalesTheIndentation) {
+    JsonWriter writer;
+    writer.SetPrettyPrint(true);
+    writer.WriteArrayStart();
+    writer.SetIndentValue(2);
+    writer.WriteArrayStart();
+    writer.Write(nullptr);
+    writer.WriteArrayEnd();
+    writer.WriteArrayEnd();
+    EXPECT_EQ(writer.ToString(), "[\n\t\t[\n\t\t\t\tnull\n\t\t]\n]");
+    EXPECT_EQ(writer.IndentValue(), 2);
 }
 
 }  // namespace
