@@ -45,6 +45,7 @@ struct CollisionWorld::Body {
     bool trigger = false;
     bool enabled = true;
     bool in_world = false;
+    bool changed = true;  // since the last trigger pass: its pairs must be tested again
     void* user = nullptr;
 
     Kind kind = Kind::Box;
@@ -175,25 +176,25 @@ bool ray_body(const Body& body, const btVector3& origin, const btVector3& dir, f
     return hit;
 }
 
+// Hits along a ray: every body's (`all`), or the nearest one only.
 struct RayGather : btBroadphaseRayCallback {
     const std::vector<std::unique_ptr<Body>>* bodies;
     btVector3 origin, dir;
     float max_t;
     LayerMask mask;
-    bool all;
-    std::vector<RayHit>* out;
+    std::vector<RayHit>* all = nullptr;
+    std::optional<RayHit> nearest;
 
     bool process(const btBroadphaseProxy* proxy) override {
         if ((static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0) return true;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const Body& body = *(*bodies)[static_cast<std::size_t>(object->getUserIndex())];
-        float limit = (!all && !out->empty()) ? out->front().distance : max_t;
         float t;
         btVector3 n;
-        if (!ray_body(body, origin, dir, limit, t, n)) return true;
-        RayHit hit{body.id, from_bt(origin + dir * t), from_bt(n), t};
-        if (all || out->empty()) out->push_back(hit);
-        else out->front() = hit;
+        if (!ray_body(body, origin, dir, nearest ? nearest->distance : max_t, t, n)) return true;
+        const RayHit hit{body.id, from_bt(origin + dir * t), from_bt(n), t};
+        if (all) all->push_back(hit);
+        else nearest = hit;
         return true;
     }
 };
@@ -347,6 +348,7 @@ void CollisionWorld::set_enabled(BodyId id, bool enabled) {
     Body* body = find(id);
     if (!body || body->enabled == enabled) return;
     body->enabled = enabled;
+    body->changed = true;
     if (enabled) {
         add_to_world(*body);
     } else {
@@ -376,6 +378,7 @@ void CollisionWorld::set_trigger(BodyId id, bool trigger) {
     Body* body = find(id);
     if (!body || body->trigger == trigger) return;
     body->trigger = trigger;
+    body->changed = true;
     body->object.setCollisionFlags(trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
     // A pair that has no trigger left ends with an exit at the next update.
 }
@@ -384,6 +387,7 @@ void CollisionWorld::set_layer(BodyId id, int layer) {
     Body* body = find(id);
     if (!body) return;
     body->layer = static_cast<int>(static_cast<unsigned>(layer) % 32u);
+    body->changed = true;
     apply_filter(*body);
 }
 
@@ -417,7 +421,10 @@ void* CollisionWorld::user(BodyId id) const {
 void CollisionWorld::set_layers_collide(int a, int b, bool collide) {
     matrix_.set(a, b, collide);
     for (auto& body : bodies_)
-        if (body) apply_filter(*body);
+        if (body) {
+            apply_filter(*body);
+            body->changed = true;
+        }
 }
 
 void CollisionWorld::rebuild_shape(Body& body) {
@@ -467,6 +474,7 @@ void CollisionWorld::place(Body& body) {
                       : p.rotation * Vector3{body.shape.center.x * p.scale.x, body.shape.center.y * p.scale.y,
                                           body.shape.center.z * p.scale.z};
     body.object.setWorldTransform(btTransform(to_bt(p.rotation).normalized(), to_bt(p.position + offset)));
+    body.changed = true;
     if (body.in_world) bullet_->world.updateSingleAabb(&body.object);
 }
 
@@ -521,11 +529,10 @@ std::vector<BodyId> CollisionWorld::overlap_sphere(Vector3 center, float radius,
     return out;
 }
 
-void CollisionWorld::ray_query(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask, bool all,
-                               std::vector<RayHit>& out) const {
-    out.clear();
+std::optional<RayHit> CollisionWorld::ray_query(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask,
+                                                std::vector<RayHit>* all) const {
     Vector3 dir = direction.normalized();
-    if (live_count_ == 0 || dir == Vector3{} || !(max_distance > 0)) return;
+    if (live_count_ == 0 || dir == Vector3{} || !(max_distance > 0)) return std::nullopt;
     btVector3 from = to_bt(origin), d = to_bt(dir);
     if (!std::isfinite(max_distance)) {
         // Unlimited: up to where the ray leaves the bounds of everything in the world.
@@ -536,7 +543,7 @@ void CollisionWorld::ray_query(Vector3 origin, Vector3 direction, float max_dist
             if (std::abs(d[i]) < 1e-12f) continue;
             t_exit = std::min(t_exit, std::max((lo[i] - from[i]) / d[i], (hi[i] - from[i]) / d[i]));
         }
-        if (t_exit <= 0) return;
+        if (t_exit <= 0) return std::nullopt;
         max_distance = t_exit + 1.0f;
     }
     RayGather gather;
@@ -546,30 +553,27 @@ void CollisionWorld::ray_query(Vector3 origin, Vector3 direction, float max_dist
     gather.max_t = max_distance;
     gather.mask = mask;
     gather.all = all;
-    gather.out = &out;
     for (int i = 0; i < 3; ++i) {
         gather.m_rayDirectionInverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1.0f / d[i];
         gather.m_signs[i] = gather.m_rayDirectionInverse[i] < 0;
     }
     gather.m_lambda_max = max_distance;
     bullet_->broadphase.rayTest(from, from + d * max_distance, gather);
-    if (all)
-        std::sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) {
-            return a.distance != b.distance ? a.distance < b.distance : a.body.index < b.body.index;
-        });
+    return gather.nearest;
 }
 
 std::optional<RayHit> CollisionWorld::ray_cast(Vector3 origin, Vector3 direction, float max_distance,
                                                LayerMask mask) const {
-    std::vector<RayHit> hits;
-    ray_query(origin, direction, max_distance, mask, false, hits);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return ray_query(origin, direction, max_distance, mask, nullptr);
 }
 
 void CollisionWorld::ray_cast_all(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask,
                                   std::vector<RayHit>& out) const {
-    ray_query(origin, direction, max_distance, mask, true, out);
+    out.clear();
+    ray_query(origin, direction, max_distance, mask, &out);
+    std::sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.body.index < b.body.index;
+    });
 }
 
 std::vector<RayHit> CollisionWorld::ray_cast_all(Vector3 origin, Vector3 direction, float max_distance,
@@ -647,8 +651,13 @@ void CollisionWorld::update_triggers(std::vector<TriggerPair>& events) {
             // The other side must let the trigger's layer touch it too.
             if ((static_cast<LayerMask>(other->getBroadphaseHandle()->m_collisionFilterMask) & layer_bit(body->layer)) == 0)
                 continue;
-            if (touching(bullet_->world, body->object, *other))
-                scratch_pairs_.push_back(pair_key(body->id.index, static_cast<std::uint32_t>(other->getUserIndex())));
+            const auto other_index = static_cast<std::uint32_t>(other->getUserIndex());
+            const std::uint64_t key = pair_key(body->id.index, other_index);
+            // Two bodies that kept still since the last pass touch as they did then.
+            const bool touch = body->changed || bodies_[other_index]->changed
+                                   ? touching(bullet_->world, body->object, *other)
+                                   : std::binary_search(pairs_.begin(), pairs_.end(), key);
+            if (touch) scratch_pairs_.push_back(key);
         }
     }
     std::sort(scratch_pairs_.begin(), scratch_pairs_.end());
@@ -669,6 +678,8 @@ void CollisionWorld::update_triggers(std::vector<TriggerPair>& events) {
         }
     }
     pairs_.swap(scratch_pairs_);
+    for (auto& body : bodies_)
+        if (body) body->changed = false;
 }
 
 }  // namespace engine

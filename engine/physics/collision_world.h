@@ -124,8 +124,8 @@ private:
     void remove_from_world(Body& body);
     void drop_pairs(std::uint32_t index);
     void apply_filter(Body& body);
-    void ray_query(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask, bool all,
-                   std::vector<RayHit>& out) const;
+    std::optional<RayHit> ray_query(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask,
+                                    std::vector<RayHit>* all) const;
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Body>> bodies_;  // null where free

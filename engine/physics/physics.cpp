@@ -57,8 +57,7 @@ void Physics::step(float dt) {
     sync_transforms();
     collision_.update_triggers(events_);
     // Hooks may switch colliders off or destroy objects: such pairs end without a call.
-    const std::vector<TriggerPair> events = events_;
-    for (const TriggerPair& e : events) {
+    for (const TriggerPair& e : events_) {
         Collider* a = collider(e.first);
         Collider* b = collider(e.second);
         if (!a || !b || !live(*a) || !live(*b)) continue;
