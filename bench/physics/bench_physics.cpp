@@ -1,7 +1,8 @@
-// Physics and navigation cost of one 1/60 s step in a level-sized arena: N enemy agents
-// chase a moving hero point, each with a capsule collider synced from its agent, one ray
-// cast per enemy per step (line of sight to the hero) and the trigger pass over a few area
-// boxes. Prints the mean and the 99th percentile milliseconds per step for 50 and 200.
+// Physics and navigation cost of one 1/60 s frame of a level-sized arena: N enemies chase a
+// moving hero point. Each enemy is an object with a navigation agent, a capsule collider
+// and a component that re-targets the hero twice a second and casts one ray per frame
+// toward it (line of sight). Area boxes are triggers. The World runs one fixed step per
+// frame. Prints the mean and 99th percentile milliseconds per frame for 50 and 200 enemies.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,118 +10,122 @@
 #include <random>
 #include <vector>
 
-#include "engine/navigation/nav_crowd.h"
-#include "engine/physics/collision_world.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_source.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 
 namespace {
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 1.0f / 60.0f;
-constexpr int kWarmupSteps = 120;
-constexpr int kMeasuredSteps = 900;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmupFrames = 120;
+constexpr int kMeasuredFrames = 900;
 constexpr int kCharacterLayer = 8;
 constexpr int kWallLayer = 9;
 constexpr float kArena = 60.0f;
 
-struct Box {
-    Vector3 center, size;
+Vector3 hero_at(float t) { return {std::cos(t * 0.1f) * 20, 0, std::sin(t * 0.1f) * 20}; }  // 2 m/s round a circle
+
+class Chaser : public Component {
+public:
+    explicit Chaser(int phase) : frame_(phase) {}
+    std::size_t hits = 0;
+
+protected:
+    void on_create() override {
+        agent_ = get_component<NavMeshAgent>();
+        physics_ = &Physics::of(world());
+    }
+    void on_update() override {
+        const Vector3 hero = hero_at(time().time());
+        if (++frame_ % 30 == 0) agent_->set_destination(hero);
+        const Vector3 eye = transform().position() + Vector3{0, 1.5f, 0};
+        if (physics_->ray_cast(eye, hero + Vector3{0, 1, 0} - eye, Physics::kUnlimited,
+                               layer_bit(kCharacterLayer) | layer_bit(kWallLayer)))
+            ++hits;
+    }
+
+private:
+    int frame_;
+    NavMeshAgent* agent_ = nullptr;
+    Physics* physics_ = nullptr;
 };
 
-std::vector<Box> level_boxes() {
-    std::vector<Box> boxes{{{0, -0.1f, 0}, {kArena, 0.2f, kArena}}};
-    const float h = kArena / 2;
-    boxes.push_back({{0, 1.5f, h}, {kArena, 3, 1}});
-    boxes.push_back({{0, 1.5f, -h}, {kArena, 3, 1}});
-    boxes.push_back({{h, 1.5f, 0}, {1, 3, kArena}});
-    boxes.push_back({{-h, 1.5f, 0}, {1, 3, kArena}});
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 3; ++j)
-            boxes.push_back({{-18.0f + 12.0f * static_cast<float>(i), 1.5f, -12.0f + 12.0f * static_cast<float>(j)}, {2, 3, 2}});
-    return boxes;
+void block(World& world, Vector3 at, Vector3 size) {
+    Object& o = world.create_object("Block");
+    o.transform().set_position(at);
+    o.set_layer(kWallLayer);
+    o.add_component<NavMeshSource>().set_box(size);
+    o.add_component<BoxCollider>().set_size(size);
 }
 
 struct Result {
     double mean_ms, p99_ms;
+    std::size_t polygons, hits;
 };
 
 Result run(int enemies) {
-    NavGeometry geometry;
-    CollisionWorld physics;
-    for (const Box& b : level_boxes()) {
-        geometry.add_box(b.center, b.size);
-        BodyDesc d;
-        d.shape.geometry = BoxShape{b.size};
-        d.pose.position = b.center;
-        d.layer = kWallLayer;
-        physics.create(d);
+    World world;
+    world.time().set_fixed_delta_time(kFrame);
+    const float h = kArena / 2;
+    block(world, {0, -0.1f, 0}, {kArena, 0.2f, kArena});
+    block(world, {0, 1.5f, h}, {kArena, 3, 1});
+    block(world, {0, 1.5f, -h}, {kArena, 3, 1});
+    block(world, {h, 1.5f, 0}, {1, 3, kArena});
+    block(world, {-h, 1.5f, 0}, {1, 3, kArena});
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j)
+            block(world, {-18.0f + 12.0f * static_cast<float>(i), 1.5f, -12.0f + 12.0f * static_cast<float>(j)}, {2, 3, 2});
+    for (int i = 0; i < 4; ++i) {  // area boxes
+        Object& area = world.create_object("Area");
+        area.transform().set_position({(i % 2 ? 1.0f : -1.0f) * kArena / 4, 2, (i / 2 ? 1.0f : -1.0f) * kArena / 4});
+        auto& box = area.add_component<BoxCollider>();
+        box.set_size({kArena / 2, 4, kArena / 2});
+        box.set_trigger(true);
     }
-    for (int i = 0; i < 4; ++i) {  // area boxes and spawn triggers
-        BodyDesc d;
-        d.shape.geometry = BoxShape{{kArena / 2, 4, kArena / 2}};
-        d.pose.position = {(i % 2 ? 1.0f : -1.0f) * kArena / 4, 2, (i / 2 ? 1.0f : -1.0f) * kArena / 4};
-        d.trigger = true;
-        physics.create(d);
-    }
-    auto mesh = NavMesh::build(geometry);
-    if (!mesh) return {-1, -1};
-    NavCrowd crowd(*mesh);
-
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> spread(-kArena / 2 + 3, kArena / 2 - 3);
-    std::vector<AgentId> agents;
-    std::vector<BodyId> bodies;
+    std::uniform_real_distribution<float> spread(-h + 3, h - 3);
+    std::vector<Chaser*> chasers;
     for (int i = 0; i < enemies; ++i) {
-        NavAgentParams p;
-        p.speed = 3.5f + static_cast<float>(i % 5) * 0.3f;
-        p.priority = 30 + i % 40;
-        Vector3 at{spread(random), 0, spread(random)};
-        agents.push_back(crowd.add(at, p));
-        BodyDesc d;
-        d.shape.geometry = CapsuleShape{0.5f, 2};
-        d.shape.center = {0, 1, 0};
-        d.pose.position = crowd.position(agents.back());
-        d.layer = kCharacterLayer;
-        bodies.push_back(physics.create(d));
+        Object& enemy = world.create_object("Enemy");
+        enemy.set_layer(kCharacterLayer);
+        enemy.transform().set_position({spread(random), 0, spread(random)});
+        auto& agent = enemy.add_component<NavMeshAgent>();
+        agent.set_speed(3.5f + static_cast<float>(i % 5) * 0.3f);
+        agent.set_avoidance_priority(30 + i % 40);
+        auto& capsule = enemy.add_component<CapsuleCollider>();
+        capsule.set_center({0, 1, 0});
+        chasers.push_back(&enemy.add_component<Chaser>(i));
     }
-    std::vector<TriggerPair> events;
-    const LayerMask sight = layer_bit(kCharacterLayer) | layer_bit(kWallLayer);
     std::vector<double> times;
-    std::size_t hits = 0;
-    for (int step = 0; step < kWarmupSteps + kMeasuredSteps; ++step) {
-        const float t = static_cast<float>(step) * kStep;
-        const Vector3 hero{std::cos(t * 0.3f) * 20, 0, std::sin(t * 0.3f) * 20};
+    for (int frame = 0; frame < kWarmupFrames + kMeasuredFrames; ++frame) {
         const auto start = Clock::now();
-        for (std::size_t i = 0; i < agents.size(); ++i)
-            if ((static_cast<std::size_t>(step) + i) % 30 == 0) crowd.set_destination(agents[i], hero);
-        crowd.update(kStep);
-        for (std::size_t i = 0; i < agents.size(); ++i) {
-            Pose pose;
-            pose.position = crowd.position(agents[i]);
-            physics.set_pose(bodies[i], pose);
-        }
-        physics.update_triggers(events);
-        for (std::size_t i = 0; i < agents.size(); ++i) {
-            const Vector3 eye = crowd.position(agents[i]) + Vector3{0, 1.5f, 0};
-            if (physics.ray_cast(eye, hero + Vector3{0, 1, 0} - eye, CollisionWorld::kUnlimited, sight)) ++hits;
-        }
-        if (step >= kWarmupSteps) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        world.step(kFrame);
+        if (frame >= kWarmupFrames) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     double sum = 0;
     for (double x : times) sum += x;
-    std::printf("  (%zu polygons, %zu ray hits)\n", mesh->polygon_count(), hits);
-    return {sum / static_cast<double>(times.size()), times[times.size() * 99 / 100]};
+    std::size_t hits = 0;
+    for (const Chaser* c : chasers) hits += c->hits;
+    const NavMesh* mesh = Navigation::of(world).mesh();
+    return {sum / static_cast<double>(times.size()), times[times.size() * 99 / 100], mesh ? mesh->polygon_count() : 0,
+            hits};
 }
 
 }  // namespace
 
 int main() {
-    std::printf("physics + navigation per 1/60 s step (budget for 50 enemies: 1 ms)\n");
+    std::printf("physics + navigation per 1/60 s frame (budget for 50 enemies: 1 ms)\n");
     for (int n : {50, 200}) {
-        Result r = run(n);
-        std::printf("%4d agents: mean %.3f ms, p99 %.3f ms\n", n, r.mean_ms, r.p99_ms);
+        const Result r = run(n);
+        std::printf("%4d enemies: mean %.3f ms, p99 %.3f ms (%zu mesh polygons, %zu ray hits)\n", n, r.mean_ms, r.p99_ms,
+                    r.polygons, r.hits);
     }
     return 0;
 }
