@@ -316,9 +316,11 @@ void NavCrowd::gather_neighbours() {
             active.push_back(a->id.index);
             max_radius = std::max(max_radius, a->params.radius);
         }
+    // Each agent covers at most 2 x 2 cells while no radius outgrows the one the cells were sized for.
     const int capacity = static_cast<int>(active.size()) * 4;
-    if (capacity > grid_capacity_ || grid_capacity_ == 0) {
+    if (capacity > grid_capacity_ || max_radius > grid_radius_) {
         grid_capacity_ = std::max(capacity, 64);
+        grid_radius_ = max_radius;
         grid_ = std::make_unique<dtProximityGrid>();
         grid_->init(grid_capacity_, max_radius * 6.0f);
     }

@@ -102,6 +102,7 @@ private:
     std::unique_ptr<dtObstacleAvoidanceQuery> avoidance_;
     std::unique_ptr<dtProximityGrid> grid_;
     int grid_capacity_ = 0;
+    float grid_radius_ = 0;
     std::vector<std::unique_ptr<Agent>> agents_;  // null where free
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint32_t> free_;

@@ -22,7 +22,7 @@ std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
 
 constexpr float kSkin = 1e-3f;  // gap kept to a surface a move stopped at
 
-// Shape sizes after the object's scale, as the analytic ray tests use them.
+// The shape kinds; ray tests for the primitives read their scaled sizes from the body.
 enum class Kind { Box, Sphere, Capsule, Mesh };
 
 }  // namespace
