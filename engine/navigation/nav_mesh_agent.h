@@ -9,6 +9,8 @@
 namespace engine {
 
 class Navigation;
+template <class T>
+class TypeBuilder;
 
 class NavMeshAgent : public Component {
 public:
@@ -55,6 +57,10 @@ public:
     // Moves along the mesh by `offset` (metres), kept on the mesh and the allowed areas.
     bool move(Vector3 offset);
     Vector3 velocity() const;
+
+    // Template fields: "speed", "angular_speed", "acceleration", "stopping_distance",
+    // "auto_braking", "radius", "height", "avoidance_priority", "area_mask", "stopped".
+    static void describe(TypeBuilder<NavMeshAgent>& t);
 
 protected:
     void on_create() override;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // Geometry in the object's space: a box, or triangles of a scene mesh.
 class NavMeshSource : public Component {
 public:
@@ -16,8 +19,13 @@ public:
     void set_mesh(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices);
     // Adds the geometry where the object's transform puts it.
     void append_to(NavGeometry& geometry) const;
+    // Template fields: "box_size" and "box_center" for a box, or "vertices" and "triangles".
+    static void describe(TypeBuilder<NavMeshSource>& t);
 
 private:
+    void set_box_size(Vector3 size) { set_box(size, box_center_); }
+    void set_box_center(Vector3 center) { box_center_ = center; }
+
     std::vector<Vector3> vertices_;
     std::vector<std::uint32_t> indices_;
     bool box_ = false;
@@ -35,6 +43,8 @@ public:
     int area() const { return area_; }
     void set_area(int area) { area_ = area; }
     void append_to(NavGeometry& geometry) const;
+    // Template fields: "size", "center", "area".
+    static void describe(TypeBuilder<NavMeshVolume>& t);
 
 private:
     Vector3 size_{1, 1, 1};

@@ -10,6 +10,8 @@ public:
     // Moves the object by `motion` (world axes, metres) as far as walls allow, sliding along
     // them; returns the displacement applied. Without a live body the object moves freely.
     Vector3 move(Vector3 motion);
+    // Template fields: those of CapsuleCollider.
+    static void describe(TypeBuilder<CharacterController>& t);
 };
 
 }  // namespace engine

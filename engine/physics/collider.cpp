@@ -105,4 +105,13 @@ void MeshCollider::set_mesh(std::shared_ptr<const TriangleMesh> mesh) {
 
 Shape MeshCollider::make_shape() const { return {MeshShape{mesh_}, center()}; }
 
+void MeshCollider::on_create() {
+    if (!mesh_ && !vertices_.empty()) {
+        mesh_ = std::make_shared<TriangleMesh>(vertices_, triangles_);
+        std::vector<Vector3>().swap(vertices_);  // the mesh keeps its own copy
+        std::vector<std::uint32_t>().swap(triangles_);
+    }
+    Collider::on_create();
+}
+
 }  // namespace engine

@@ -3,7 +3,9 @@
 // takes part in queries and trigger pairs while it is enabled and its object active; it
 // follows its transform at every fixed step and whenever it is enabled again (so a teleport
 // by deactivate, move, activate takes effect at once).
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/collision_world.h"
 #include "engine/scene/component.h"
@@ -11,6 +13,8 @@
 namespace engine {
 
 class Physics;
+template <class T>
+class TypeBuilder;
 
 class Collider : public Component {
 public:
@@ -22,6 +26,9 @@ public:
 
     // The body in the physics world (invalid before creation and after destruction).
     BodyId body() const { return body_; }
+
+    // Template fields: "trigger", "center".
+    static void describe(TypeBuilder<Collider>& t);
 
 protected:
     virtual Shape make_shape() const = 0;
@@ -52,6 +59,8 @@ class BoxCollider : public Collider {
 public:
     Vector3 size() const { return size_; }
     void set_size(Vector3 size);
+    // Template fields: those of Collider and "size".
+    static void describe(TypeBuilder<BoxCollider>& t);
 
 protected:
     Shape make_shape() const override;
@@ -64,6 +73,8 @@ class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
     void set_radius(float radius);
+    // Template fields: those of Collider and "radius".
+    static void describe(TypeBuilder<SphereCollider>& t);
 
 protected:
     Shape make_shape() const override;
@@ -79,6 +90,8 @@ public:
     void set_radius(float radius);
     float height() const { return height_; }
     void set_height(float height);
+    // Template fields: those of Collider, "radius" and "height".
+    static void describe(TypeBuilder<CapsuleCollider>& t);
 
 protected:
     Shape make_shape() const override;
@@ -93,12 +106,18 @@ class MeshCollider : public Collider {
 public:
     const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
     void set_mesh(std::shared_ptr<const TriangleMesh> mesh);
+    // Template fields: those of Collider, "vertices" ([x, y, z] each) and "triangles" (three
+    // vertex indices each), made into the mesh when the collider is created.
+    static void describe(TypeBuilder<MeshCollider>& t);
 
 protected:
     Shape make_shape() const override;
+    void on_create() override;
 
 private:
     std::shared_ptr<const TriangleMesh> mesh_;
+    std::vector<Vector3> vertices_;
+    std::vector<std::uint32_t> triangles_;
 };
 
 }  // namespace engine

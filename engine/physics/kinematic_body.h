@@ -7,6 +7,8 @@
 namespace engine {
 
 class Physics;
+template <class T>
+class TypeBuilder;
 
 class KinematicBody : public Component {
 public:
@@ -15,6 +17,8 @@ public:
     void set_velocity(Vector3 velocity) { velocity_ = velocity; }
     bool use_gravity() const { return use_gravity_; }
     void set_use_gravity(bool use) { use_gravity_ = use; }
+    // Template fields: "velocity", "use_gravity".
+    static void describe(TypeBuilder<KinematicBody>& t);
 
 protected:
     void on_create() override;
