@@ -1,0 +1,2 @@
+def string_tables(lang):
+    return {}, {}
