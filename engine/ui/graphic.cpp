@@ -44,18 +44,7 @@ void Graphic::rebuild() {
     dirty_ = false;
 }
 
-void Graphic::populate_mesh(MeshBuilder& out) {
-    const Rect r = rect_transform().rect();
-    UIVertex v[4];
-    const Vector2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = Vector3(pos[i], 0.0f);
-        v[i].color = color32();
-        v[i].uv0 = uv[i];
-    }
-    out.add_quad(v);
-}
+void Graphic::populate_mesh(MeshBuilder& out) { out.add_rect(rect_transform().rect(), {0, 0, 1, 1}, color32()); }
 
 bool Graphic::raycast(Vector2 screen_point) const { return rect_transform().contains_world_point(screen_point); }
 

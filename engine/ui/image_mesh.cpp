@@ -14,17 +14,7 @@ Vector2 map_uv(const Rect& rect, const Rect& uv, Vector2 p) {
     return {uv.x + uv.width * fx, uv.y + uv.height * fy};
 }
 
-void quad(MeshBuilder& out, const Rect& r, const Rect& uv, Color32 color) {
-    UIVertex v[4];
-    const Vector2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Vector2 tex[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = Vector3(pos[i], 0.0f);
-        v[i].color = color;
-        v[i].uv0 = tex[i];
-    }
-    out.add_quad(v);
-}
+void quad(MeshBuilder& out, const Rect& r, const Rect& uv, Color32 color) { out.add_rect(r, uv, color); }
 
 Rect preserve(const Rect& rect, Vector2 sprite_size) {
     if (sprite_size.x <= 0 || sprite_size.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/math.h"
 #include "engine/ui/ui_math.h"
 
 namespace engine::ui {
@@ -36,6 +37,8 @@ public:
     void add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Four corners (bottom-left, top-left, top-right, bottom-right) as triangles 0-1-2, 2-3-0.
     void add_quad(const UIVertex (&corners)[4]);
+    // A rectangle showing the texture rectangle `uv`, in one colour, corners as above.
+    void add_rect(const Rect& rect, const Rect& uv, Color32 color);
     // One entry per triangle corner, three per triangle.
     std::vector<UIVertex> triangle_stream() const;
     void triangle_stream(std::vector<UIVertex>& out) const;

@@ -100,16 +100,7 @@ void Text::populate_mesh(MeshBuilder& out) {
     for (const TextLayout::Quad& q : layout_.quads) {
         const float u0 = float(q.atlas_x) / aw, u1 = float(q.atlas_x + q.width) / aw;
         const float v_top = 1.0f - float(q.atlas_y) / ah, v_bottom = 1.0f - float(q.atlas_y + q.height) / ah;
-        UIVertex v[4];
-        const Rect& r = q.rect;
-        const Vector2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-        const Vector2 uv[4] = {{u0, v_bottom}, {u0, v_top}, {u1, v_top}, {u1, v_bottom}};
-        for (int i = 0; i < 4; ++i) {
-            v[i].position = Vector3(pos[i], 0.0f);
-            v[i].color = c;
-            v[i].uv0 = uv[i];
-        }
-        out.add_quad(v);
+        out.add_rect(q.rect, {u0, v_bottom, u1 - u0, v_top - v_bottom}, c);
     }
 }
 
