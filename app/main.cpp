@@ -22,8 +22,10 @@
 #include "engine/render/render_system.h"
 #include "engine/render/stand_in_scene.h"
 #include "engine/scene/world.h"
+#include "engine/scene/type_registry.h"
 #include "engine/ui/stand_in_ui.h"
 #include "engine/ui/ui_driver.h"
+#include "foundation/uicomponents/uicomponents_types.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    KorviPlugin::UI::RegisterUIComponentTypes(engine::TypeRegistry::global());  // UI widgets for templates
     engine::World world;
     engine::RenderSystem& render = engine::install_render_system(world, device.get());
     engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);

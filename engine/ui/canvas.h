@@ -9,6 +9,11 @@
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Canvas : public Component {
@@ -29,6 +34,7 @@ public:
     // Fits a root canvas to the screen (the UI does this every frame).
     void fit_to_screen(Vector2 screen_pixels);
     RectTransform& rect_transform() const;
+    static void describe(TypeBuilder<Canvas>& t);
 
 protected:
     void on_create() override;
@@ -47,6 +53,7 @@ public:
     bool interactable = true;
     bool blocks_raycasts = true;
     bool ignore_parent_groups = false;
+    static void describe(TypeBuilder<CanvasGroup>& t);
 };
 
 // Clips the graphics below to its rectangle (its screen bounding box) for

@@ -13,6 +13,11 @@
 #include "engine/ui/mesh_builder.h"
 #include "engine/ui/rect_transform.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Canvas;
@@ -26,6 +31,7 @@ public:
     void set_tint(Color c) { tint_ = c; }
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on) { raycast_target_ = on; }
+    static void describe(TypeBuilder<Graphic>& t);
 
     // The material drawn with; none is the canvas's default ("UI/Default").
     const std::shared_ptr<Material>& material() const { return material_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/ui/ui_shaders.h"
 
 namespace engine::ui {
@@ -38,11 +39,32 @@ void Image::set_fill_amount(float amount) {
     set_vertices_dirty();
 }
 
-void Image::set_fill_method(FillMethod method, int origin, bool clockwise) {
+void Image::set_fill_method(FillMethod method) {
     shape_.fill_method = method;
+    set_vertices_dirty();
+}
+
+void Image::set_fill_origin(int origin) {
     shape_.fill_origin = origin;
+    set_vertices_dirty();
+}
+
+void Image::set_fill_clockwise(bool clockwise) {
     shape_.fill_clockwise = clockwise;
     set_vertices_dirty();
+}
+
+void Image::set_fill_center(bool on) {
+    shape_.fill_center = on;
+    set_vertices_dirty();
+}
+
+void Image::set_sprite_path(std::string path) {
+    const auto slash = path.find('/');
+    auto atlas = slash == std::string::npos ? nullptr : SpriteAtlas::find(path.substr(0, slash));
+    SpritePtr s = atlas ? atlas->sprite(path.substr(slash + 1)) : nullptr;
+    if (!s && !path.empty()) log::error("[UI] no sprite " + path);
+    set_sprite(std::move(s));
 }
 
 void Image::set_preserve_aspect(bool on) {

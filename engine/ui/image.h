@@ -4,19 +4,29 @@
 #include "engine/ui/image_mesh.h"
 #include "engine/ui/sprite_atlas.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Image : public Graphic {
 public:
     const SpritePtr& sprite() const { return sprite_; }
     void set_sprite(SpritePtr sprite);
+    // A sprite of a generated atlas by "<atlas>/<sprite>" (none when not found, logged).
+    void set_sprite_path(std::string path);
     const ImageShape& shape() const { return shape_; }
     void set_shape(const ImageShape& shape);
     ImageType type() const { return shape_.type; }
     void set_type(ImageType type);
     float fill_amount() const { return shape_.fill_amount; }
     void set_fill_amount(float amount);  // clamped to 0..1
-    void set_fill_method(FillMethod method, int origin = 0, bool clockwise = true);
+    void set_fill_method(FillMethod method);
+    void set_fill_origin(int origin);
+    void set_fill_clockwise(bool clockwise);
+    void set_fill_center(bool on);
     void set_preserve_aspect(bool on);
     // The rectangle takes the sprite's size in pixels.
     void set_native_size();
@@ -26,6 +36,7 @@ public:
     void set_grey(bool grey);
 
     TexturePtr main_texture() const override { return sprite_ ? sprite_->texture : nullptr; }
+    static void describe(TypeBuilder<Image>& t);
 
 protected:
     void populate_mesh(MeshBuilder& out) override;
@@ -45,6 +56,7 @@ public:
     void set_uv_rect(const Rect& uv);
     void set_native_size();
     TexturePtr main_texture() const override { return texture_; }
+    static void describe(TypeBuilder<RawImage>& t);
 
 protected:
     void populate_mesh(MeshBuilder& out) override;

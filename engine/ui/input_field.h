@@ -9,6 +9,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class InputField : public Selectable, public TextInputTarget {
@@ -29,6 +34,7 @@ public:
     const std::string& text() const { return text_; }
     // Sets the text as typed text would be: filtered and cut to the limit.
     void set_text(std::string_view text, bool notify = true);
+    void set_text_without_notify(std::string text) { set_text(text, false); }
     bool is_focused() const { return focused_; }
     void activate();    // takes the text focus
     void deactivate();  // ends editing (on_end_edit)
@@ -41,6 +47,7 @@ public:
     bool on_edit_key(Key key) override;
     bool handles(EventKind kind) const override;
     void on_event(EventKind kind, PointerEventData& data) override;
+    static void describe(TypeBuilder<InputField>& t);
 
 protected:
     void on_enable() override;

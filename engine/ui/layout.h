@@ -7,6 +7,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class LayoutController {
@@ -33,6 +38,7 @@ public:
     Vector2 min_size{-1, -1};
     Vector2 preferred_size{-1, -1};
     Vector2 flexible_size{-1, -1};
+    static void describe(TypeBuilder<LayoutElement>& t);
 };
 
 // The sizes an object asks of its layout group: its LayoutElement, else its own
@@ -41,6 +47,7 @@ LayoutSizes layout_sizes(const Object& object);
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+    static void describe(TypeBuilder<Padding>& t);
 };
 
 class LayoutGroup : public Component, public LayoutController {
@@ -48,6 +55,7 @@ public:
     Padding padding;
     TextAnchor child_alignment = TextAnchor::UpperLeft;
     const LayoutSizes& sizes() const { return sizes_; }
+    static void describe(TypeBuilder<LayoutGroup>& t);
 
 protected:
     // Children that take part: active, with a rect transform, not ignoring layout.
@@ -67,6 +75,7 @@ public:
 
     void calculate_layout() override;
     void set_children() override;
+    static void describe(TypeBuilder<LineLayoutGroup>& t);
 
 private:
     int axis_;
@@ -75,11 +84,13 @@ private:
 class HorizontalLayoutGroup : public LineLayoutGroup {
 public:
     HorizontalLayoutGroup() : LineLayoutGroup(0) {}
+    static void describe(TypeBuilder<HorizontalLayoutGroup>& t);
 };
 
 class VerticalLayoutGroup : public LineLayoutGroup {
 public:
     VerticalLayoutGroup() : LineLayoutGroup(1) {}
+    static void describe(TypeBuilder<VerticalLayoutGroup>& t);
 };
 
 // Cells of one size, filled row by row from the top-left.
@@ -93,6 +104,7 @@ public:
 
     void calculate_layout() override;
     void set_children() override;
+    static void describe(TypeBuilder<GridLayoutGroup>& t);
 
 private:
     int columns_for(float width, int count) const;
@@ -105,6 +117,7 @@ public:
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
     void fit_self() override;
+    static void describe(TypeBuilder<ContentSizeFitter>& t);
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,11 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_layout.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class RectTransform : public Transform {
@@ -51,6 +56,7 @@ public:
     void apply();
     // For canvas roots: the rectangle their children lay out in (screen size over scale).
     void set_root_rect(const Rect& rect);
+    static void describe(TypeBuilder<RectTransform>& t);
 
 protected:
     void copy_from(const Transform& other) override;

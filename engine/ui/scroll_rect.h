@@ -6,6 +6,11 @@
 #include "engine/ui/event_handler.h"
 #include "engine/ui/rect_transform.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class ScrollRect : public Component, public EventHandler {
@@ -32,6 +37,7 @@ public:
 
     bool handles(EventKind kind) const override;
     void on_event(EventKind kind, PointerEventData& data) override;
+    static void describe(TypeBuilder<ScrollRect>& t);
 
 protected:
     void on_late_update() override;

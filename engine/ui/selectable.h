@@ -9,6 +9,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite_atlas.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class UISystem;
@@ -24,6 +29,7 @@ public:
         Color pressed{0.78f, 0.78f, 0.78f, 1};
         Color selected{0.96f, 0.96f, 0.96f, 1};
         Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+        static void describe(TypeBuilder<Colors>& t);
     };
 
     Transition transition = Transition::ColorTint;
@@ -54,6 +60,7 @@ public:
 
     bool handles(EventKind kind) const override;
     void on_event(EventKind kind, PointerEventData& data) override;
+    static void describe(TypeBuilder<Selectable>& t);
 
 protected:
     void on_enable() override { refresh(); }
@@ -77,6 +84,7 @@ public:
 
     bool handles(EventKind kind) const override;
     void on_event(EventKind kind, PointerEventData& data) override;
+    static void describe(TypeBuilder<Button>& t);
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,11 @@
 // slider or by arrow keys; a fill rectangle and a handle show it.
 #include "engine/ui/selectable.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Slider : public Selectable {
@@ -16,6 +21,9 @@ public:
     float min_value() const { return min_; }
     float max_value() const { return max_; }
     void set_range(float min, float max);
+    void set_min_value(float min) { set_range(min, max_); }
+    void set_max_value(float max) { set_range(min_, max); }
+    void set_value_without_notify(float v) { set_value(v, false); }
     bool whole_numbers() const { return whole_; }
     void set_whole_numbers(bool on);
     float value() const { return value_; }
@@ -26,6 +34,7 @@ public:
 
     bool handles(EventKind kind) const override;
     void on_event(EventKind kind, PointerEventData& data) override;
+    static void describe(TypeBuilder<Slider>& t);
 
 protected:
     void on_enable() override;

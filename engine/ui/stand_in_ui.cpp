@@ -94,7 +94,8 @@ void build_one(World& world, const json& n, Transform& parent, const std::string
         if (tx.contains("color")) text.set_color(colour(tx["color"]));
         text.set_alignment(anchor(tx.value("align", "UpperLeft")));
         text.set_wrap(tx.value("wrap", true));
-        if (tx.value("best_fit", false)) text.set_best_fit(true, tx.value("min_size", 10.0f));
+        text.set_best_fit(tx.value("best_fit", false));
+        text.set_min_size(tx.value("min_size", 10.0f));
         text.set_raycast_target(tx.value("raycast", false));
         if (!graphic) graphic = &text;
     }

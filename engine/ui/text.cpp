@@ -73,9 +73,13 @@ void Text::set_line_spacing(float spacing) {
     set_vertices_dirty();
 }
 
-void Text::set_best_fit(bool on, float min_size) {
+void Text::set_best_fit(bool on) {
     settings_.best_fit = on;
-    settings_.min_size = min_size;
+    set_vertices_dirty();
+}
+
+void Text::set_min_size(float size) {
+    settings_.min_size = size;
     set_vertices_dirty();
 }
 

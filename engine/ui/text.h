@@ -7,6 +7,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Text : public Graphic {
@@ -22,7 +27,9 @@ public:
     void set_alignment(TextAnchor anchor);
     void set_wrap(bool wrap);
     void set_line_spacing(float spacing);
-    void set_best_fit(bool on, float min_size = 10);
+    void set_best_fit(bool on);
+    void set_min_size(float size);
+    static void describe(TypeBuilder<Text>& t);
 
     // The font's atlas changed: glyph positions are stale, lay out again.
     void font_texture_changed() { set_vertices_dirty(); }

@@ -1,6 +1,6 @@
 #include "engine/ui/toggle.h"
 
-#include <algorithm>
+#include "engine/scene/world.h"
 
 namespace engine::ui {
 
@@ -9,31 +9,22 @@ void Toggle::on_enable() {
     show();
 }
 
-void Toggle::on_destroy() { set_group(nullptr); }
-
 void Toggle::show() {
     if (Graphic* g = graphic.get()) g->set_enabled(on_);
 }
 
-void Toggle::set_group(ToggleGroup* group) {
-    if (ToggleGroup* old = group_.get())
-        std::erase_if(old->members_, [&](const Handle<Toggle>& h) { return h.get() == this || !h; });
-    group_ = Handle<ToggleGroup>(group);
-    if (group) {
-        group->members_.emplace_back(this);
-        // Joining a group that already has a toggle on turns this one off.
-        if (on_) {
-            for (Toggle* t : group->active_toggles())
-                if (t != this) {
-                    apply(false, false);
-                    break;
-                }
+void Toggle::set_group(ToggleGroup* g) {
+    group = Handle<ToggleGroup>(g);
+    if (!g || !on_) return;
+    for (Toggle* t : g->active_toggles())
+        if (t != this) {
+            apply(false, false);
+            return;
         }
-    }
 }
 
 void Toggle::set_is_on(bool on, bool notify) {
-    if (ToggleGroup* g = group_.get(); g && !on && on_ && !g->allow_switch_off && g->active_toggles().size() <= 1) return;
+    if (ToggleGroup* g = group.get(); g && !on && on_ && !g->allow_switch_off && g->active_toggles().size() <= 1) return;
     apply(on, notify);
 }
 
@@ -42,7 +33,7 @@ void Toggle::apply(bool on, bool notify) {
     on_ = on;
     show();
     if (on)
-        if (ToggleGroup* g = group_.get()) g->turned_on(*this, notify);
+        if (ToggleGroup* g = group.get()) g->turned_on(*this, notify);
     if (notify) on_value_changed.invoke(on_);
 }
 
@@ -60,8 +51,8 @@ void Toggle::on_event(EventKind kind, PointerEventData& data) {
 
 std::vector<Toggle*> ToggleGroup::toggles() const {
     std::vector<Toggle*> out;
-    for (const auto& h : members_)
-        if (Toggle* t = h.get()) out.push_back(t);
+    for (Toggle* t : world().find_components<Toggle>(true))
+        if (t->group.get() == this) out.push_back(t);
     return out;
 }
 

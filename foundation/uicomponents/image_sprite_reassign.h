@@ -6,6 +6,11 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace KorviPlugin::UI {
 
 class ImageSpriteReassign : public engine::Component {
@@ -16,6 +21,7 @@ public:
     engine::Handle<engine::ui::Image> image;  // own image when not set
 
     void ReAssign();
+    static void describe(engine::TypeBuilder<ImageSpriteReassign>& t);
 
 protected:
     void on_create() override { ReAssign(); }

@@ -11,6 +11,7 @@ public:
     std::vector<engine::ui::UIVertex> list;
 
     void modify_mesh(engine::ui::MeshBuilder& mesh) override;
+    static void describe(engine::TypeBuilder<ClipImageByMoveVert>& t);
 };
 
 // Cuts the bottom-left and top-right corners off a simple image, drawing it as

@@ -11,6 +11,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace KorviPlugin {
 
 class PotSprite : public engine::Component {
@@ -36,6 +41,7 @@ public:
     void SetSize(engine::Vector2 size);
     bool Transparent() const { return _transparent; }
     void SetTransparent(bool transparent);
+    static void describe(engine::TypeBuilder<PotSprite>& t);
 
 protected:
     void on_start() override;

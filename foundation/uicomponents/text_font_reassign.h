@@ -9,6 +9,11 @@
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace KorviPlugin::UI {
 
 class TextFontReassign : public engine::Component {
@@ -21,6 +26,7 @@ public:
     void ReAssign();
     // Tells the text its font texture changed when it uses exactly that font.
     void UpdateFont(const engine::ui::Font& font);
+    static void describe(engine::TypeBuilder<TextFontReassign>& t);
 
 protected:
     void on_create() override { ReAssign(); }

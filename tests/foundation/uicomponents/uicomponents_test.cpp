@@ -281,3 +281,29 @@ TEST_F(MeshEffects, NonSimpleImagesLogOnEveryRebuildAndKeepTheirMesh) {
 }
 
 }  // namespace
+
+#include "engine/scene/template.h"
+#include "engine/scene/type_registry.h"
+#include "foundation/uicomponents/uicomponents_types.h"
+
+namespace {
+
+TEST_F(UiComponents, TemplatesNameTheComponentsAndTheirFields) {
+    KorviPlugin::UI::RegisterUIComponentTypes(TypeRegistry::global());
+    auto t = Template::parse(R"({"name": "Reward", "components": [
+            {"type": "RectTransform", "size_delta": [10, 10]},
+            {"type": "Image"},
+            {"type": "ImageSpriteReassign", "atlasPath": "Atlas_Menu", "spriteName": "Icon_SurpriseBox_2", "autoResize": true},
+            {"type": "ClipImageByMoveVert", "LT": [10, 0]}]})",
+                             "reward.template.json", TypeRegistry::global(), world.resources());
+    InstantiateOptions options;
+    options.parent = &canvas->transform();
+    Object& o = world.instantiate(*t, options);
+    auto* image = o.get_component<ui::Image>();
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name, "Icon_SurpriseBox_2");  // assigned at creation, after the fields
+    EXPECT_EQ(rect_transform_of(o)->rect().size(), Vector2(128, 128));
+    EXPECT_EQ(o.get_component<ClipImageByMoveVert>()->LT, Vector2(10, 0));
+}
+
+}  // namespace
