@@ -98,6 +98,17 @@ std::shared_ptr<Resource> Resources::load_file(const Type& type, const std::stri
     return r;
 }
 
+std::shared_ptr<Resource> Resources::load_from_bytes(std::string_view type_name, std::string name, std::string bytes) {
+    for (const Type& type : types_) {
+        if (type.name != type_name) continue;
+        ResourceSource source{name, name, "bundle:" + name, std::move(bytes), *this};
+        std::shared_ptr<Resource> r = type.loader(source);
+        if (r) r->name_ = std::move(name);
+        return r;
+    }
+    return nullptr;
+}
+
 void Resources::publish_early(const ResourceSource& source, std::shared_ptr<Resource> resource) {
     resource->name_ = source.name;
     resource->file_ = source.file;

@@ -133,6 +133,11 @@ public:
     std::shared_ptr<Resource> load_matching(std::string_view path, bool (*matches)(const Resource&),
                                             bool throw_errors);
 
+    // Makes a resource of the registered type `type_name` from bytes that come
+    // from elsewhere (an asset bundle); not cached. Null for an unknown type;
+    // broken content throws LoadError.
+    std::shared_ptr<Resource> load_from_bytes(std::string_view type_name, std::string name, std::string bytes);
+
     // For loaders that must be findable while they load (templates that
     // reference themselves): caches `resource` for the source's file now.
     void publish_early(const ResourceSource& source, std::shared_ptr<Resource> resource);

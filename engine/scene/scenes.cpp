@@ -16,13 +16,19 @@ Scenes::Scenes(World& world) : world_(world) {}
 
 std::filesystem::path Scenes::folder() const { return world_.options().assets_root / "scenes"; }
 
+void Scenes::add_source(std::string name, std::string text) { sources_[std::move(name)] = std::move(text); }
+
 bool Scenes::can_load(std::string_view name) const {
+    if (sources_.count(name)) return true;
     if (!is_valid_resource_path(name)) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(folder() / (std::string(name) + kSceneSuffix), ec);
 }
 
 SceneData Scenes::read(std::string_view name) const {
+    if (auto it = sources_.find(name); it != sources_.end())
+        return SceneData::parse(it->second, std::string(name), "bundle:" + it->first, TypeRegistry::global(),
+                                world_.resources());
     const std::filesystem::path file = folder() / (std::string(name) + kSceneSuffix);
     const std::string shown = file.lexically_normal().generic_string();
     if (!can_load(name)) throw LoadError(shown, "", "", "no scene named '" + std::string(name) + "'");

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     explicit Scenes(World& world);
 
     std::filesystem::path folder() const;
+    // Adds a scene held in memory (from a downloaded override bundle); it takes
+    // the place of a file of the same name.
+    void add_source(std::string name, std::string text);
     // Whether a scene of this name exists.
     bool can_load(std::string_view name) const;
     // Reads the scene now (throws LoadError when it is missing or broken, and
@@ -77,6 +81,7 @@ private:
     void activate(SceneData data);
 
     World& world_;
+    std::map<std::string, std::string, std::less<>> sources_;
     std::optional<SceneData> pending_;
     std::deque<std::shared_ptr<SceneLoad>> async_;
     std::vector<std::pair<ListenerId, std::function<void(Scene&)>>> listeners_;
