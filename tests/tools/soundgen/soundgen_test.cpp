@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
 #include <string>
+
+#include <sys/wait.h>
 
 #include "engine/audio/audio_clip.h"
 #include "tests/support/test_paths.h"
