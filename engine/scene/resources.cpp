@@ -49,6 +49,17 @@ Resources::Resources(std::filesystem::path root, TypeRegistry& types) : root_(st
     for (const char* suffix : {".txt", ".json", ".bytes", ".csv"}) add_type("text", suffix, load_text);
 }
 
+void Resources::add_fallback_root(std::filesystem::path folder) {
+    if (folder != root_ && std::find(fallback_roots_.begin(), fallback_roots_.end(), folder) == fallback_roots_.end())
+        fallback_roots_.push_back(std::move(folder));
+}
+
+std::vector<std::filesystem::path> Resources::search_roots() const {
+    std::vector<std::filesystem::path> roots{root_};
+    roots.insert(roots.end(), fallback_roots_.begin(), fallback_roots_.end());
+    return roots;
+}
+
 void Resources::add_type(std::string type_name, std::string suffix, ResourceLoader loader) {
     types_.push_back({std::move(type_name), std::move(suffix), std::move(loader)});
 }
@@ -60,12 +71,14 @@ std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (
         return nullptr;
     }
     const std::string name(path);
-    for (const Type& type : types_) {
-        const std::filesystem::path file = root_ / (name + type.suffix);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::shared_ptr<Resource> r = load_file(type, name, file, throw_errors);
-        if (r && matches(*r)) return r;
+    for (const std::filesystem::path& root : search_roots()) {
+        for (const Type& type : types_) {
+            const std::filesystem::path file = root / (name + type.suffix);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            std::shared_ptr<Resource> r = load_file(type, name, file, throw_errors);
+            if (r && matches(*r)) return r;
+        }
     }
     return nullptr;
 }
@@ -118,22 +131,26 @@ void Resources::publish_early(const ResourceSource& source, std::shared_ptr<Reso
 bool Resources::exists(std::string_view path) const {
     if (!is_valid_resource_path(path)) return false;
     std::error_code ec;
-    for (const Type& type : types_)
-        if (std::filesystem::is_regular_file(root_ / (std::string(path) + type.suffix), ec)) return true;
+    for (const std::filesystem::path& root : search_roots())
+        for (const Type& type : types_)
+            if (std::filesystem::is_regular_file(root / (std::string(path) + type.suffix), ec)) return true;
     return false;
 }
 
 std::vector<std::string> Resources::names_with_suffix(std::string_view suffix) const {
     std::vector<std::string> out;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(root_, ec)) return out;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_, ec)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string rel = entry.path().lexically_relative(root_).generic_string();
-        if (rel.size() > suffix.size() && rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) == 0)
-            out.push_back(rel.substr(0, rel.size() - suffix.size()));
+    for (const std::filesystem::path& root : search_roots()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root, ec)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string rel = entry.path().lexically_relative(root).generic_string();
+            if (rel.size() > suffix.size() && rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(rel.substr(0, rel.size() - suffix.size()));
+        }
     }
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

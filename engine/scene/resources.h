@@ -92,6 +92,10 @@ public:
     Resources& operator=(const Resources&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
+    // Adds a folder searched after the root and the folders added before it, for
+    // content made at build time (placeholder sounds): a resource in an earlier
+    // folder wins over one of the same name and type in a later one.
+    void add_fallback_root(std::filesystem::path folder);
 
     // Registers a resource type by file suffix (".material.json"). Lookups try
     // suffixes in registration order.
@@ -153,10 +157,12 @@ private:
         if constexpr (std::is_same_v<std::remove_const_t<T>, Resource>) return true;
         else return dynamic_cast<const T*>(&r) != nullptr;
     }
+    std::vector<std::filesystem::path> search_roots() const;
     std::shared_ptr<Resource> load_file(const Type& type, const std::string& name, const std::filesystem::path& file,
                                         bool throw_errors);
 
     std::filesystem::path root_;
+    std::vector<std::filesystem::path> fallback_roots_;
     std::vector<Type> types_;
     std::map<std::string, std::shared_ptr<Resource>> cache_;  // by file path
     std::vector<std::function<void()>> pending_;
