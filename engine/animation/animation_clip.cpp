@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/json_util.h"
-#include "engine/base/log.h"
 
 namespace engine {
 
@@ -49,11 +48,12 @@ std::optional<TrackProperty> parse_property(std::string_view s) {
 
 }  // namespace
 
-std::optional<AnimationClip> AnimationClip::from_json(std::string_view text, std::string_view name) {
+std::optional<AnimationClip> AnimationClip::from_json(std::string_view text, std::string_view name,
+                                                      std::string* error) {
     using nlohmann::json;
     json doc = json::parse(text, nullptr, false);
     auto fail = [&](std::string_view why) {
-        log::error("[Animation] clip '" + std::string(name) + "': " + std::string(why));
+        json_util::report(error, "clip '" + std::string(name) + "': " + std::string(why));
         return std::nullopt;
     };
     if (!doc.is_object()) return fail("not a JSON object");

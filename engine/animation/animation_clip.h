@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/resources.h"
+
 namespace engine {
 
 // One event of a clip. Like the receivers it calls, it carries one value of each
@@ -47,14 +49,18 @@ struct TransformTrack {
     TrackValue sample(float time) const;
 };
 
-class AnimationClip {
+// As a named resource a clip is "<name>.clip.json" under the resources root; its
+// name is the file's own name ("open" for "Door/open.clip.json").
+class AnimationClip : public Resource {
 public:
     AnimationClip() = default;
     AnimationClip(std::string name, float length, bool loop);
 
-    // Parses a clip document; logs "[Animation] ..." and returns nothing when it
-    // is malformed. `name` names the clip in messages and lookups.
-    static std::optional<AnimationClip> from_json(std::string_view text, std::string_view name);
+    // Parses a clip document; returns nothing when it is malformed, with the
+    // problem in `error` when given, else logged ("[Animation] ..."). `name`
+    // names the clip in messages and lookups.
+    static std::optional<AnimationClip> from_json(std::string_view text, std::string_view name,
+                                                  std::string* error = nullptr);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }  // seconds, >= 0

@@ -1,9 +1,13 @@
 #include "engine/animation/animation_system.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -26,6 +30,56 @@ AnimationSystem::~AnimationSystem() { world_.schedule().remove(system_); }
 
 AnimationSystem& AnimationSystem::of(World& world) {
     if (auto* system = world.find_service<AnimationSystem>()) return *system;
+    return install_animation(world);
+}
+
+void register_animation_types() {
+    TypeRegistry& types = TypeRegistry::global();
+    types.add_enum<Animator::UpdateMode>(
+        "AnimatorUpdateMode",
+        {{"ScaledTime", Animator::UpdateMode::ScaledTime}, {"UnscaledTime", Animator::UpdateMode::UnscaledTime}});
+    types.add_component<Animator>("Animator");
+    types.add_component<ClipPlayer>("ClipPlayer");
+}
+
+namespace {
+
+// Runs a parser that reports through an error text, turning a failure into the
+// resource layer's load error.
+template <class T, class Parse>
+std::shared_ptr<Resource> parsed(const ResourceSource& source, Parse parse) {
+    std::string error;
+    std::optional<T> value = parse(&error);
+    if (!value) throw LoadError(source.display_file, "", "", error);
+    return std::make_shared<T>(std::move(*value));
+}
+
+}  // namespace
+
+AnimationSystem& install_animation(World& world) {
+    register_animation_types();
+    Resources& resources = world.resources();
+    resources.add_type("animation clip", ".clip.json", [](const ResourceSource& s) {
+        return parsed<AnimationClip>(s, [&](std::string* e) {
+            return AnimationClip::from_json(s.bytes, std::filesystem::path(s.name).filename().string(), e);
+        });
+    });
+    resources.add_type("animator controller", ".controller.json", [](const ResourceSource& s) {
+        return parsed<AnimatorController>(s, [&](std::string* e) { return AnimatorController::from_json(s.bytes, s.name, e); });
+    });
+    resources.add_type("override controller", ".override.json", [](const ResourceSource& s) {
+        return parsed<OverrideController>(s, [&](std::string* e) {
+            return OverrideController::from_json(
+                s.bytes, s.name,
+                [&](std::string_view n) -> std::shared_ptr<const AnimatorController> {
+                    return s.resources.load<AnimatorController>(n);
+                },
+                [&](std::string_view n) -> std::shared_ptr<const AnimationClip> {
+                    return s.resources.load<AnimationClip>(n);
+                },
+                e);
+        });
+    });
     return world.emplace_service<AnimationSystem>(world);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The World's Animation phase: steps every enabled animator and clip player once
 // a frame, in the order they were enabled.
+//
+// install_animation() sets a World up for animation: the resource types
+// (.clip.json, .controller.json, .override.json), the components for templates
+// and this system.
 #include <vector>
 
 #include "engine/scene/schedule.h"
@@ -18,7 +22,7 @@ public:
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-    // The World's system, made on first use.
+    // The World's system; installed on first use.
     static AnimationSystem& of(World& world);
 
     void add(Animator& animator);
@@ -35,5 +39,10 @@ private:
     std::vector<ClipPlayer*> players_;
     bool stepping_ = false;
 };
+
+AnimationSystem& install_animation(World& world);
+
+// Registers Animator and ClipPlayer (and their enumerations) for templates.
+void register_animation_types();
 
 }  // namespace engine

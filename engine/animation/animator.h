@@ -13,11 +13,19 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Animator : public Component, public AnimatorStateMachine {
 public:
     enum class UpdateMode { ScaledTime, UnscaledTime };
 
     Animator();
+
+    // Template fields: controller (a controller resource), override_controller (an
+    // override controller resource, which brings its own base), speed,
+    // update_mode ("ScaledTime" or "UnscaledTime"), apply_pose.
+    static void describe(TypeBuilder<Animator>& t);
 
     // Time the animator follows: scaled game time (default) or real time.
     void set_update_mode(UpdateMode mode) { update_mode_ = mode; }
@@ -31,6 +39,7 @@ public:
     void step(float scaled_dt, float unscaled_dt);
 
 protected:
+    void on_create() override;
     void on_enable() override;
     void on_disable() override;
 

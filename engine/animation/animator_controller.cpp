@@ -46,11 +46,11 @@ std::shared_ptr<const AnimationClip> OverrideController::get(std::string_view na
 std::optional<OverrideController> OverrideController::from_json(
     std::string_view text, std::string_view name,
     const std::function<std::shared_ptr<const AnimatorController>(std::string_view)>& find_controller,
-    const std::function<std::shared_ptr<const AnimationClip>(std::string_view)>& find_clip) {
+    const std::function<std::shared_ptr<const AnimationClip>(std::string_view)>& find_clip, std::string* error) {
     using nlohmann::json;
     json doc = json::parse(text, nullptr, false);
     auto fail = [&](const std::string& why) {
-        log::error("[Animation] override controller '" + std::string(name) + "': " + why);
+        json_util::report(error, "override controller '" + std::string(name) + "': " + why);
         return std::nullopt;
     };
     if (!doc.is_object() || !doc.contains("controller") || !doc["controller"].is_string())
@@ -232,7 +232,8 @@ private:
 
 }  // namespace
 
-std::optional<AnimatorController> AnimatorController::from_json(std::string_view text_in, std::string_view name) {
+std::optional<AnimatorController> AnimatorController::from_json(std::string_view text_in, std::string_view name,
+                                                                std::string* error) {
     json doc = json::parse(text_in, nullptr, false);
     AnimatorController controller{std::string(name)};
     try {
@@ -243,7 +244,7 @@ std::optional<AnimatorController> AnimatorController::from_json(std::string_view
         if (layers == doc.end() || !layers->is_array() || layers->empty()) throw ParseError{"needs \"layers\""};
         for (const json& l : *layers) reader.layer(l);
     } catch (const ParseError& e) {
-        log::error("[Animation] controller '" + std::string(name) + "': " + e.what);
+        json_util::report(error, "controller '" + std::string(name) + "': " + e.what);
         return std::nullopt;
     }
     return controller;

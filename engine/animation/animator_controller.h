@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/resources.h"
+
 namespace engine {
 
 class AnimationClip;
@@ -83,11 +85,14 @@ struct AnimatorLayer {
     int find_state(std::string_view state) const;
 };
 
-class AnimatorController {
+// As a named resource: "<name>.controller.json" under the resources root.
+class AnimatorController : public Resource {
 public:
-    // Parses and checks a controller document; logs "[Animation] ..." and returns
-    // nothing when it is malformed (unknown states or parameters, wrong kinds).
-    static std::optional<AnimatorController> from_json(std::string_view text, std::string_view name);
+    // Parses and checks a controller document; returns nothing when it is
+    // malformed (unknown states or parameters, wrong kinds), with the problem in
+    // `error` when given, else logged ("[Animation] ...").
+    static std::optional<AnimatorController> from_json(std::string_view text, std::string_view name,
+                                                       std::string* error = nullptr);
 
     const std::string& name() const { return name_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
@@ -109,18 +114,21 @@ private:
 // A controller seen through a table of replaced clips: a state whose clip name
 // is a key of the table plays the mapped clip instead. An override controller is
 // built over a plain controller, never over another override.
-class OverrideController {
+// As a named resource: "<name>.override.json".
+class OverrideController : public Resource {
 public:
     explicit OverrideController(std::shared_ptr<const AnimatorController> base) : base_(std::move(base)) {}
 
     // Parses {"controller": "Hero/base", "clips": {"death": "Hero/hero01_death", ...}},
-    // finding the named controller and clips through the lookups. Logs
-    // "[Animation] ..." and returns nothing when the base is missing; a missing
-    // clip is logged and leaves its placeholder as it is.
+    // finding the named controller and clips through the lookups. Returns nothing
+    // when the document is malformed or its base is missing (reported like
+    // AnimatorController::from_json); a missing clip is logged and leaves its
+    // placeholder as it is.
     static std::optional<OverrideController> from_json(
         std::string_view text, std::string_view name,
         const std::function<std::shared_ptr<const AnimatorController>(std::string_view)>& find_controller,
-        const std::function<std::shared_ptr<const AnimationClip>(std::string_view)>& find_clip);
+        const std::function<std::shared_ptr<const AnimationClip>(std::string_view)>& find_clip,
+        std::string* error = nullptr);
 
     const std::shared_ptr<const AnimatorController>& base() const { return base_; }
 

@@ -25,6 +25,13 @@ const char* type_name(ParameterType type) {
 
 double fraction(double t) { return t - std::floor(t); }
 
+// Every animator of a controller would find the same clip missing: say it once.
+void warn_missing_clip(const std::string& controller, const std::string& clip) {
+    static std::unordered_set<std::string> told;
+    if (told.insert(controller + '\n' + clip).second)
+        log::warning("[Animation] clip '" + clip + "' of controller '" + controller + "' not found");
+}
+
 bool exit_time_reached(double prev, double time, float exit_time) {
     if (!(time > prev)) return false;  // frozen or not yet advanced
     if (exit_time >= 1.0f) return time >= exit_time;
@@ -120,9 +127,7 @@ void AnimatorStateMachine::resolve_clips() {
         if (override_)
             if (auto clip = override_->get(name)) return clip;
         auto clip = resolver_ ? resolver_(name) : nullptr;
-        if (!clip && resolver_)
-            warn_once("clip:" + name, "[Animation] clip '" + name + "' of controller '" + controller_->name() +
-                                          "' not found");
+        if (!clip && resolver_) warn_missing_clip(controller_->name(), name);
         return clip;
     };
     for (std::size_t l = 0; l < layers_.size(); ++l) {

@@ -8,9 +8,21 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+
+void ClipPlayer::describe(TypeBuilder<ClipPlayer>& t) {
+    t.property<std::vector<std::shared_ptr<const AnimationClip>>>("clips", &ClipPlayer::set_clips)
+        .property<std::string>("default_clip", &ClipPlayer::set_default_clip)
+        .property("play_automatically", &ClipPlayer::set_play_automatically);
+}
+
+void ClipPlayer::set_clips(std::vector<std::shared_ptr<const AnimationClip>> clips) {
+    clips_.clear();
+    for (auto& clip : clips) add_clip(std::move(clip));
+}
 
 void ClipPlayer::add_clip(std::shared_ptr<const AnimationClip> clip, std::string name) {
     if (!clip) return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/pose_binding.h"
@@ -14,10 +15,19 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class ClipPlayer : public Component {
 public:
+    // Template fields: clips (clip resources, playable by their own names),
+    // default_clip, play_automatically.
+    static void describe(TypeBuilder<ClipPlayer>& t);
+
     // Makes `clip` playable under `name` (default: the clip's own name).
     void add_clip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
+    // Replaces all clips.
+    void set_clips(std::vector<std::shared_ptr<const AnimationClip>> clips);
     const AnimationClip* clip(std::string_view name) const;
     std::size_t clip_count() const { return clips_.size(); }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Small readers for the animation data files.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
 
 namespace engine::json_util {
 
@@ -13,6 +16,12 @@ inline std::optional<double> number(const nlohmann::json& obj, std::string_view 
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_number()) return std::nullopt;
     return it->get<double>();
+}
+
+// Hands a problem to the caller through `error` when it asks, else logs it.
+inline void report(std::string* error, const std::string& problem) {
+    if (error) *error = problem;
+    else log::error("[Animation] " + problem);
 }
 
 }  // namespace engine::json_util

@@ -31,6 +31,12 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, st
 }
 
 std::shared_ptr<AudioClip> AudioClip::from_memory(std::string bytes, std::string name) {
+    auto clip = decode(std::move(bytes), name);
+    if (!clip) log::error("[Audio] '" + name + "' is not a WAV or OGG sound");
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::decode(std::string bytes, std::string name) {
     std::shared_ptr<AudioClip> clip(new AudioClip);
     clip->name_ = std::move(name);
     if (is_ogg(bytes)) {
@@ -58,10 +64,7 @@ std::shared_ptr<AudioClip> AudioClip::from_memory(std::string bytes, std::string
             SDL_FreeWAV(buffer);
         }
     }
-    if (clip->frequency_ <= 0) {
-        log::error("[Audio] '" + clip->name_ + "' is not a WAV or OGG sound");
-        return nullptr;
-    }
+    if (clip->frequency_ <= 0) return nullptr;
     clip->bytes_ = std::move(bytes);
     return clip;
 }

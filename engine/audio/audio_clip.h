@@ -1,12 +1,15 @@
 #pragma once
 // A sound clip: WAV or OGG data with its length. The clip keeps the encoded
 // bytes and makes the device's sample buffer when it is first played on an open
-// device, so clips can be loaded before (or without) one.
+// device, so clips can be loaded before (or without) one. As a named resource it
+// is "<name>.ogg" or "<name>.wav" under the resources root.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/scene/resources.h"
 
 struct Mix_Chunk;
 
@@ -14,13 +17,16 @@ namespace engine {
 
 class AudioDevice;
 
-class AudioClip {
+class AudioClip : public Resource {
 public:
     // Reads a WAV or OGG file; logs "[Audio] ..." and returns null when the file is
     // missing or not a sound. The clip is named after the file stem unless named.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string name = {});
+    // The same for bytes in memory.
     static std::shared_ptr<AudioClip> from_memory(std::string bytes, std::string name);
-    ~AudioClip();
+    // The same without the message.
+    static std::shared_ptr<AudioClip> decode(std::string bytes, std::string name);
+    ~AudioClip() override;
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 

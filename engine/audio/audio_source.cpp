@@ -5,11 +5,25 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 AudioSource::~AudioSource() = default;
+
+void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+    t.property<std::shared_ptr<const AudioClip>>("clip", &AudioSource::set_clip)
+        .property("volume", &AudioSource::set_volume)
+        .property("pitch", &AudioSource::set_pitch)
+        .property("loop", &AudioSource::set_loop)
+        .property("mute", &AudioSource::set_mute)
+        .property("group", &AudioSource::set_group)
+        .property("spatial_blend", &AudioSource::set_spatial_blend)
+        .property("min_distance", &AudioSource::set_min_distance)
+        .property("max_distance", &AudioSource::set_max_distance)
+        .property("play_on_awake", &AudioSource::set_play_on_awake);
+}
 
 AudioPlayback& AudioSource::playback() {
     if (!playback_) {
@@ -27,7 +41,7 @@ void AudioSource::set_clip(std::shared_ptr<const AudioClip> clip) {
 }
 
 bool AudioSource::set_clip(std::string_view name) {
-    auto clip = AudioSystem::of(world()).sounds().find(name);
+    auto clip = world().resources().load<AudioClip>(name);
     if (!clip) log::error("[Audio] sound '" + std::string(name) + "' not found (source '" + object().name() + "')");
     set_clip(std::move(clip));
     return clip_ != nullptr;
@@ -74,7 +88,7 @@ void AudioSource::play_one_shot(std::shared_ptr<const AudioClip> clip, float vol
 }
 
 bool AudioSource::play_one_shot(std::string_view name, float volume_scale) {
-    auto clip = AudioSystem::of(world()).sounds().find(name);
+    auto clip = world().resources().load<AudioClip>(name);
     if (!clip) {
         log::error("[Audio] sound '" + std::string(name) + "' not found (source '" + object().name() + "')");
         return false;

@@ -13,10 +13,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class AudioSource : public Component {
 public:
     AudioSource() = default;
     ~AudioSource() override;
+
+    // Template fields: clip (a sound resource), volume, pitch, loop, mute, group
+    // ("Effects" or "Music"), spatial_blend, min_distance, max_distance, play_on_awake.
+    static void describe(TypeBuilder<AudioSource>& t);
 
     void set_clip(std::shared_ptr<const AudioClip> clip);
     // Finds the clip by name in the World's sound library; logs an error and

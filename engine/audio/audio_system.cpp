@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -20,7 +21,28 @@ AudioSystem::~AudioSystem() { world_.schedule().remove(system_); }
 
 AudioSystem& AudioSystem::of(World& world) {
     if (auto* system = world.find_service<AudioSystem>()) return *system;
-    return world.emplace_service<AudioSystem>(world);
+    return install_audio(world);
+}
+
+void register_audio_types() {
+    TypeRegistry& types = TypeRegistry::global();
+    types.add_enum<AudioGroup>("AudioGroup", {{"Effects", AudioGroup::Effects}, {"Music", AudioGroup::Music}});
+    types.add_component<AudioSource>("AudioSource");
+    types.add_component<AudioListener>("AudioListener");
+}
+
+AudioSystem& install_audio(World& world, AudioDevice::Mode mode) {
+    register_audio_types();
+    Resources& resources = world.resources();
+    auto loader = [](const ResourceSource& source) -> std::shared_ptr<Resource> {
+        auto clip = AudioClip::decode(source.bytes, source.file.stem().string());
+        if (!clip) throw LoadError(source.display_file, "", "", "not a WAV or OGG sound");
+        return clip;
+    };
+    resources.add_type("sound", ".ogg", loader);
+    resources.add_type("sound", ".wav", loader);
+    resources.add_fallback_root(world.options().assets_root / "generated" / "resources");
+    return world.emplace_service<AudioSystem>(world, mode);
 }
 
 void AudioSystem::add(AudioSource& source) {

@@ -1,14 +1,17 @@
 #pragma once
-// The World's audio: the device (opened on first use; silent without one), the
-// group volumes, the sound library, the listener and the sources. Once a frame,
-// after the components' late update, every playing source advances by real
-// (unscaled) time and takes its gain and pan from the listener's position.
+// The World's audio: the device (silent without one), the group volumes, the
+// listener and the sources. Once a frame, after the components' late update,
+// every playing source advances by real (unscaled) time and takes its gain and
+// pan from the listener's position.
+//
+// install_audio() sets a World up for sound: the sound resource types (.ogg,
+// .wav), the build's placeholder sounds (<assets>/generated/resources, behind
+// the real ones), the audio components for templates, and this system.
 #include <memory>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/audio/sound_library.h"
 #include "engine/scene/schedule.h"
 
 namespace engine {
@@ -24,12 +27,11 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The World's audio, made (and the device opened) on first use.
+    // The World's audio; installed (and the device opened) on first use.
     static AudioSystem& of(World& world);
 
     AudioDevice& device() { return device_; }
     AudioMixer& mixer() { return mixer_; }
-    SoundLibrary& sounds() { return sounds_; }
 
     // The listener that is heard through: the most recently enabled one.
     AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
@@ -46,11 +48,15 @@ private:
     World& world_;
     AudioDevice device_;
     AudioMixer mixer_;
-    SoundLibrary sounds_;
     std::vector<AudioSource*> sources_;  // null entries were removed during a step
     std::vector<AudioListener*> listeners_;
     SystemId system_;
     bool stepping_ = false;
 };
+
+AudioSystem& install_audio(World& world, AudioDevice::Mode mode = AudioDevice::Mode::Open);
+
+// Registers AudioSource and AudioListener (and their enumerations) for templates.
+void register_audio_types();
 
 }  // namespace engine

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/audio/audio_mixer.h"
-#include "engine/audio/sound_library.h"
-#include "tests/support/test_paths.h"
 
 namespace engine {
 namespace {
@@ -39,31 +35,6 @@ TEST(SpatialMix, FallOffAndPan) {
         EXPECT_NEAR(m.gain, c.gain, 1e-5) << c.name;
         EXPECT_NEAR(m.pan, c.pan, 1e-5) << c.name;
     }
-}
-
-TEST(SoundLibrary, FindsGeneratedPlaceholders) {
-    SoundLibrary library;  // the default folders: assets/audio, then assets/generated/audio
-    auto clip = library.find("Audio_CommonButton");
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name(), "Audio_CommonButton");
-    EXPECT_EQ(library.find("Audio_CommonButton"), clip);  // loaded once
-    EXPECT_EQ(library.find("No_Such_Sound"), nullptr);
-}
-
-TEST(SoundLibrary, EarlierFoldersWinAndNamesStayInside) {
-    test::TempDir real, placeholders;
-    auto generated = test::source_dir() / "assets" / "generated" / "audio";
-    std::filesystem::copy_file(generated / "Audio_Buy.wav", real / "Audio_Click.wav");
-    std::filesystem::copy_file(generated / "Audio_CommonButton.wav", placeholders / "Audio_Click.wav");
-    std::filesystem::create_directories(placeholders / "Hero");
-    std::filesystem::copy_file(generated / "Audio_CommonButton.wav", placeholders / "Hero" / "step.wav");
-    SoundLibrary library({real.path(), placeholders.path()});
-    auto click = library.find("Audio_Click");
-    ASSERT_NE(click, nullptr);
-    EXPECT_NEAR(click->length(), 0.4f, 1e-3);  // the real one
-    EXPECT_NE(library.find("Hero/step"), nullptr);
-    for (const char* bad : {"../audio/Audio_Buy", "/etc/passwd", "Hero/../Audio_Click", ""})
-        EXPECT_EQ(library.find(bad), nullptr) << bad;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class Source : public ::testing::TestWithParam<AudioDevice::Mode> {
 protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
-    Source() : audio(world.emplace_service<AudioSystem>(world, GetParam())), speaker(world.create_object("Speaker")) {
+    Source() : audio(install_audio(world, GetParam())), speaker(world.create_object("Speaker")) {
         source = &speaker.add_component<AudioSource>();
     }
 
