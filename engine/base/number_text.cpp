@@ -183,15 +183,26 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 constexpr std::uint64_t kIntPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-// Lays out `digits` (the significant digits, no trailing zeros) with decimal exponent
-// `exponent` in the general format for `precision`.
-char* lay_out_general(char* out, bool negative, const char* digits, int count, int exponent, int precision) noexcept {
+// Writes exactly `count` decimal digits of `value` (zero-padded) ending at `end`.
+void write_digits(char* end, std::uint32_t value, int count) noexcept {
+    for (; count >= 2; count -= 2, value /= 100) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
+    }
+    if (count == 1) end[-1] = static_cast<char>('0' + value % 10);
+}
+
+// Lays out the significant digits `digits` (`count` of them, no trailing zeros) with
+// decimal exponent `exponent` in the general format for `precision`.
+char* lay_out_general(char* out, bool negative, std::uint32_t digits, int count, int exponent, int precision) noexcept {
     if (negative) *out++ = '-';
     if (exponent < -4 || exponent >= precision) {
-        *out++ = digits[0];
+        const auto scale = static_cast<std::uint32_t>(kIntPow10[count - 1]);
+        *out++ = static_cast<char>('0' + digits / scale);
         if (count > 1) {
             *out++ = '.';
-            for (int i = 1; i < count; ++i) *out++ = digits[i];
+            write_digits(out + count - 1, digits % scale, count - 1);
+            out += count - 1;
         }
         *out++ = 'E';
         *out++ = exponent < 0 ? '-' : '+';
@@ -203,15 +214,23 @@ char* lay_out_general(char* out, bool negative, const char* digits, int count, i
         *out++ = '0';
         *out++ = '.';
         for (int i = -1; i > exponent; --i) *out++ = '0';
-        for (int i = 0; i < count; ++i) *out++ = digits[i];
+        write_digits(out + count, digits, count);
+        return out + count;
+    }
+    if (count <= exponent + 1) {
+        // An integer: the digits, then zeros up to the decimal point.
+        write_digits(out + count, digits, count);
+        out += count;
+        for (int i = count; i <= exponent; ++i) *out++ = '0';
         return out;
     }
-    for (int i = 0; i <= exponent; ++i) *out++ = i < count ? digits[i] : '0';
-    if (count > exponent + 1) {
-        *out++ = '.';
-        for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
-    }
-    return out;
+    const int fraction_digits = count - exponent - 1;
+    const auto scale = static_cast<std::uint32_t>(kIntPow10[fraction_digits]);
+    write_digits(out + exponent + 1, digits / scale, exponent + 1);
+    out += exponent + 1;
+    *out++ = '.';
+    write_digits(out + fraction_digits, digits % scale, fraction_digits);
+    return out + fraction_digits;
 }
 
 // The general format of a float with up to 9 digits, by scaling in double arithmetic:
@@ -243,11 +262,7 @@ bool fast_float_general(char*& out, float value, int precision) noexcept {
     while (rest % 10 == 0) rest /= 10;
     int count = 1;
     while (count < 9 && rest >= kIntPow10[count]) ++count;
-    char digits[16];
-    int i = count;
-    for (; i >= 2; i -= 2, rest /= 100) std::memcpy(digits + i - 2, kDigitPairs + 2 * (rest % 100), 2);
-    if (i == 1) digits[0] = static_cast<char>('0' + rest);
-    out = lay_out_general(out, negative, digits, count, exponent, precision);
+    out = lay_out_general(out, negative, rest, count, exponent, precision);
     return true;
 }
 

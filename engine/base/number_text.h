@@ -28,7 +28,7 @@ std::optional<double> parse_double(std::string_view text) noexcept;
 std::optional<float> convert_decimal_float(std::string_view plain) noexcept;
 std::optional<double> convert_decimal_double(std::string_view plain) noexcept;
 
-// Room for any text the char* formatters below write.
+// Room the char* formatters below need at `out` (they may use all of it as scratch).
 inline constexpr std::size_t kNumberTextCapacity = 48;
 
 // The general format with up to `precision` (1..17) significant digits: trailing zeros

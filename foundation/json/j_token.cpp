@@ -107,16 +107,11 @@ void JToken::destroy(const JToken* node) noexcept {
         delete node;
         return;
     }
-    // Containers are queued instead of being freed from inside their parent's
-    // destructor, so a deep tree never recurses.
-    thread_local std::vector<const JCollection*> pending;
-    thread_local bool draining = false;
-    pending.push_back(static_cast<const JCollection*>(node));
-    if (draining) return;
-    draining = true;
-    while (!pending.empty()) {
-        const JCollection* collection = pending.back();
-        pending.pop_back();
+    // A container's children are released here rather than by its destructor, and
+    // containers among them wait in `pending`: a deep tree never recurses.
+    std::vector<const JCollection*> pending;
+    const auto* collection = static_cast<const JCollection*>(node);
+    for (;;) {
         for (auto& child : const_cast<JCollection*>(collection)->children_) {
             JToken* raw = child.detach();
             if (--raw->refs_ != 0) continue;
@@ -127,8 +122,10 @@ void JToken::destroy(const JToken* node) noexcept {
             }
         }
         delete collection;
+        if (pending.empty()) return;
+        collection = pending.back();
+        pending.pop_back();
     }
-    draining = false;
 }
 
 namespace detail {

@@ -22,6 +22,9 @@ std::atomic<std::int32_t> default_max_depth{JsonReader::kDefaultMaxDepth};
 JsonReader::JsonReader(std::string_view json) noexcept
     : lexer_(json), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
 
+JsonReader::JsonReader(std::string&& json)
+    : owned_text_(std::move(json)), lexer_(owned_text_), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
+
 std::int32_t JsonReader::DefaultMaxDepth() noexcept { return default_max_depth.load(std::memory_order_relaxed); }
 
 void JsonReader::SetDefaultMaxDepth(std::int32_t value) noexcept {

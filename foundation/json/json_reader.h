@@ -35,8 +35,11 @@ class JsonReader {
 public:
     static constexpr std::int32_t kDefaultMaxDepth = 512;
 
-    // The text must outlive the reader.
+    // Reads text that the caller keeps alive for the reader's lifetime.
     explicit JsonReader(std::string_view json) noexcept;
+    explicit JsonReader(const char* json) noexcept : JsonReader(std::string_view(json)) {}
+    // Reads a text that the reader keeps.
+    explicit JsonReader(std::string&& json);
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 
@@ -105,6 +108,7 @@ private:
     [[noreturn]] void invalid_token() const;
     bool text_in_input() const noexcept { return text_in_input_; }
 
+    std::string owned_text_;  // declared before the lexer, which views it
     Lexer lexer_;
     std::vector<std::uint8_t> containers_;  // 1 for an array, 0 for an object
     std::int32_t input_ = 0;                // the lookahead token

@@ -268,6 +268,13 @@ TEST(JsonReader, ReadsFurtherRootsOfTheSameText) {
     EXPECT_EQ(ends, (std::vector<bool>{false, false, true, false, false, false, true}));
 }
 
+TEST(JsonReader, KeepsATextItIsGiven) {
+    JsonReader reader(std::string("[\"a long string that does not fit inline\"]"));
+    ASSERT_TRUE(reader.Read());
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.StringValue(), "a long string that does not fit inline");
+}
+
 TEST(JsonReader, CloseEndsReading) {
     JsonReader reader("[1, 2]");
     EXPECT_TRUE(reader.Read());
