@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/world_follower.h"
 
 namespace engine::ui {
 
@@ -165,6 +166,12 @@ void ContentSizeFitter::describe(TypeBuilder<ContentSizeFitter>& t) {
     t.field("horizontal", &ContentSizeFitter::horizontal).field("vertical", &ContentSizeFitter::vertical);
 }
 
+void WorldFollower::describe(TypeBuilder<WorldFollower>& t) {
+    t.field("target", &WorldFollower::target)
+        .field("world_offset", &WorldFollower::world_offset)
+        .field("hide_behind_camera", &WorldFollower::hide_behind_camera);
+}
+
 void register_ui_types(TypeRegistry& r) {
     r.add_enum<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
     r.add_enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
@@ -217,6 +224,7 @@ void register_ui_types(TypeRegistry& r) {
     r.add_component<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.add_component<GridLayoutGroup>("GridLayoutGroup");
     r.add_component<ContentSizeFitter>("ContentSizeFitter");
+    r.add_component<WorldFollower>("WorldFollower");
 }
 
 }  // namespace engine::ui

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 // Registers RectTransform, Canvas, CanvasGroup, RectMask, Image, RawImage, Text,
 // Button, Toggle, ToggleGroup, Slider, ScrollRect, InputField, the layout groups,
-// ContentSizeFitter and LayoutElement (once; later calls change nothing).
+// ContentSizeFitter, LayoutElement and WorldFollower (once; later calls change nothing).
 void register_ui_types(TypeRegistry& registry);
 
 }  // namespace engine::ui

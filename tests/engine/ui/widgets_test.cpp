@@ -327,3 +327,40 @@ TEST_F(Widgets, DriverReadsTextsAndDumpsTheTree) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(Widgets, NestedCanvasWithHigherSortOrderDrawsAndTakesHitsOnTop) {
+    // The layer comes first in the tree but sorts above the panel drawn after it.
+    Object& layer = node("TopLayer", {0, 0}, {600, 600});
+    auto& c = layer.add_component<Canvas>();
+    c.set_override_sorting(true);
+    c.set_sort_order(10);
+    Object& popup = panel("Popup", {0, 0}, {300, 300}, &layer);
+    Object& later = panel("Later", {0, 0}, {800, 800});
+    EXPECT_EQ(ui.hit_object({960, 540}), &popup);
+    const auto order = ui.draw_order();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(&order.front().graphic->object(), &later);
+    EXPECT_EQ(&order.back().graphic->object(), &popup);
+    EXPECT_EQ(order.back().sort_order, 10);
+    c.set_sort_order(-1);
+    EXPECT_EQ(ui.hit_object({960, 540}), &later);
+}
+
+TEST_F(Widgets, AlphaGroupsMultiplyIntoTheDrawnColour) {
+    Object& outer = node("Outer", {0, 0}, {400, 400});
+    outer.add_component<CanvasGroup>().alpha = 0.5f;
+    Object& inner = panel("Inner", {0, 0}, {200, 200}, &outer);
+    inner.add_component<CanvasGroup>().alpha = 0.5f;
+    const auto order = ui.draw_order();
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_FLOAT_EQ(order[0].alpha, 0.25f);
+    EXPECT_TRUE(driver.visible("Canvas/Outer/Inner"));
+    outer.get_component<CanvasGroup>()->alpha = 0;
+    EXPECT_FALSE(driver.visible("Canvas/Outer/Inner"));
+}
+
+}  // namespace
+}  // namespace engine::ui
