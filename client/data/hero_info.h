@@ -33,9 +33,9 @@ public:
     // copied flag; not equipped, normal kind, no weapons or skills.
     static std::shared_ptr<HeroInfo> CopyOf(const HeroInfo& info);
     // A record of the save file ({"HeroID", ["InTeam",] "Equiped"}), unlocked. A
-    // main hero takes the level of the current profile; other heroes get new
-    // records of their row's skills and weapons. Null when the hero table lacks the id.
-    static std::shared_ptr<HeroInfo> FromJson(const nlohmann::ordered_json& json);
+    // main hero takes `mainHeroLevel`; other heroes level 1, with new records of
+    // their row's skills and weapons. Null when the hero table lacks the id.
+    static std::shared_ptr<HeroInfo> FromJson(const nlohmann::ordered_json& json, std::int32_t mainHeroLevel);
 
     void SetLevel(std::int32_t level);
     void LevelUp();

@@ -50,8 +50,6 @@ LevelData::LevelData(const TableRows& row, ModMap* maps) {
     ShopPoint = row.Bool("ShopPoint");
     Level = ReadLayoutCell(layoutText, ID);
     DropItems = ReadDropCell(dropText, "[Client] Drop", ID);
-    // Last, so that a row that fails to load leaves no pointer behind.
-    MapData->Levels.push_back(this);
 }
 
 LevelData* LevelData::NextLevel() const {

@@ -20,8 +20,8 @@ class ModMap;
 
 class LevelData {
 public:
-    // The row; the map row of "MapID" comes from `maps` and gets this level
-    // appended. A layout or drop text that is not valid is logged and gives an
+    // The row; the map row of "MapID" comes from `maps` (the level module adds
+    // the level to its list). A layout or drop text that is not valid is logged and gives an
     // empty layout or drop list. TableDataError for a missing column, a
     // "Coordinate" that is not two integers joined by "-", or a "MapID" the
     // map table lacks.

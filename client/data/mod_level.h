@@ -1,9 +1,31 @@
 #pragma once
-// The level table "LevelData" and a level record per row.
+// The level table "LevelData": the fight areas of the story, chained through
+// each chapter, with their layouts and drops.
+#include <cstdint>
+#include <memory>
+
 #include "client/core/client_module.h"
+#include "client/data/level_data.h"
+#include "client/data/row_table.h"
 
 namespace GameClient {
 
-class ModLevel : public ClientModule {};
+class ModLevel : public ClientModule {
+public:
+    // Reads "LevelData" (the map module supplies the map rows, which get their levels).
+    void InitData(JsonLiteDB& db) override;
+    // The save point's current level becomes level 7001.
+    void ResetData() override;
+
+    // The level row; null when the table lacks it.
+    LevelData* Item(std::int32_t ID) const { return levelDict.Item(ID); }
+    LevelData* operator[](std::int32_t ID) const { return Item(ID); }
+    // Restores the player's live state from the save point and answers the run
+    // record of its level (null when the save point names no level or the
+    // records are not built).
+    std::shared_ptr<LevelInfo> GetSavePoint();
+
+    RowTable<LevelData> levelDict;
+};
 
 }  // namespace GameClient

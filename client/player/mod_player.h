@@ -13,8 +13,15 @@ public:
     // The profile; before the save is read, the one that comes with the scene.
     std::shared_ptr<PlayerInfo> Player = std::make_shared<PlayerInfo>();
 
-    // Builds the profile from the save's "Player" member, then writes the save once.
+    // Builds the profile from the save's "Player" member, then writes the save
+    // once. A save without a "Player" object keeps the current profile and is
+    // not overwritten.
     void InitInfo(const nlohmann::ordered_json& json) override;
+    // A new game: 500 coins, no diamonds, no experience, player level 1, the save point at level
+    // 1 without hit points recorded and not passed, its main hero a new level-1
+    // record, the first-play flag set, counters and tutorial steps 0. The
+    // difficulty step stays. Runs after the hero, skill, weapon and level resets.
+    void ResetData() override;
 };
 
 }  // namespace GameClient
