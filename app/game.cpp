@@ -1,0 +1,151 @@
+#include "app/game.h"
+
+#include "app/registry.h"
+#include "engine/base/log.h"
+#include "engine/debuggui/debug_gui.h"
+#include "engine/files/files.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/gl_window.h"
+#include "engine/render/image_io.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/system/clock.h"
+#include "engine/system/random.h"
+#include "engine/ui/stand_in_ui.h"
+#include "engine/ui/ui_driver.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace game_app {
+namespace {
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+// Seconds per frame of the window's display (1/60 when unknown).
+double display_frame_time(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) return 1.0 / mode.refresh_rate;
+    return 1.0 / 60.0;
+}
+
+}  // namespace
+
+int run(const Options& o) {
+    std::printf("game %s\n", GAME_VERSION);
+    std::fflush(stdout);
+    if (o.data_dir) engine::files::set_persistent_data_path(*o.data_dir);
+    if (o.assets_dir) engine::files::set_streaming_assets_path(*o.assets_dir);
+    if (o.seed) engine::shared_random().set_seed(*o.seed);
+    if (o.clock) engine::set_wall_clock(std::make_shared<engine::OffsetClock>(*engine::parse_clock_time(*o.clock)));
+
+    // Fixed frames make headless runs and screenshots repeatable.
+    const bool fixed_frames = o.headless || o.screenshot.has_value();
+    // A screenshot needs pictures: headless, it renders through the offscreen driver.
+    if (o.screenshot && o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    std::unique_ptr<engine::GlWindow> window;
+    std::unique_ptr<engine::GlDevice> device;
+    if (!o.headless || o.screenshot) {
+        try {
+            engine::GlWindowOptions wo;
+            wo.vsync = !o.screenshot;
+            wo.resizable = !o.screenshot;
+            window = std::make_unique<engine::GlWindow>(wo);
+            device = std::make_unique<engine::GlDevice>();
+        } catch (const std::exception& e) {
+            engine::log::error(std::string("[Engine] cannot open the game window: ") + e.what());
+            return 1;
+        }
+    }
+
+    register_game_types();
+    engine::World world(engine::WorldOptions{engine::files::streaming_assets_path()});
+    engine::RenderSystem& render = engine::install_render_system(world, device.get());
+    engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);
+    if (gui.active()) render.add_overlay_pass(100, [&gui](engine::RenderContext&) { gui.render(); });
+    std::shared_ptr<engine::SdlInput> sdl_input;
+    if (window) {
+        sdl_input = std::make_shared<engine::SdlInput>();
+        sdl_input->set_event_filter([&gui](const SDL_Event& e) { return gui.process_event(e); });
+    }
+    engine::Input& input = engine::attach_input(world, sdl_input);
+    engine::log::info("[Engine] persistent data in " + engine::files::persistent_data_path().string());
+
+    try {
+        world.scenes().load(o.scene);
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("[Engine] cannot start: ") + e.what());
+        return 1;
+    }
+    if (o.ui_file && !engine::ui::load_stand_in_ui(world, *o.ui_file)) return 1;
+    if (window) render.set_screen_size(window->width(), window->height());
+    if (o.script_file) {
+        std::ifstream script(*o.script_file);
+        engine::ui::UiDriver driver(world);
+        if (!script || !driver.run_script(script, std::cerr)) {
+            engine::log::error("[UI] script failed: " + o.script_file->string());
+            return 1;
+        }
+        engine::log::info("[UI] script passed: " + o.script_file->string());
+    }
+
+    // The frame limit: --frames, and --seconds (or the screenshot's time) at fixed frames.
+    std::optional<std::uint64_t> frame_limit = o.frames;
+    std::optional<double> seconds = o.seconds;
+    if (o.screenshot && !seconds) seconds = 1.0;
+    if (seconds && fixed_frames) {
+        const auto n = static_cast<std::uint64_t>(std::llround(*seconds / kFixedFrame));
+        frame_limit = frame_limit ? std::min(*frame_limit, n) : n;
+    }
+    if (o.screenshot && frame_limit) frame_limit = std::max<std::uint64_t>(*frame_limit, 1);
+
+    const double display_frame = window && !fixed_frames ? display_frame_time(window->sdl_window()) : 0.0;
+    const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const engine::Time& time = world.time();
+    while (!frame_limit || time.frame_count() < *frame_limit) {
+        float dt = kFixedFrame;
+        if (!fixed_frames) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(ticks_per_second));
+            last = now;
+        }
+        if (window) render.set_screen_size(window->width(), window->height());
+        world.step(dt);
+        if (o.screenshot && frame_limit && time.frame_count() >= *frame_limit) {
+            // Read before the swap: the back buffer holds this frame only until then.
+            if (!engine::write_png(*o.screenshot, device->read_pixels(nullptr))) {
+                engine::log::error("[Engine] cannot write the screenshot " + o.screenshot->string());
+                return 1;
+            }
+            engine::log::info("[Render] Screenshot " + o.screenshot->string());
+        }
+        if (window) {
+            window->swap();
+            // Keep to the display's rate where the swap does not wait (offscreen drivers).
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(ticks_per_second);
+            if (spent < display_frame) SDL_Delay(static_cast<Uint32>((display_frame - spent) * 1000.0));
+        }
+        if (input.quit_requested() || world.quit_requested()) break;
+        if (seconds && !fixed_frames && time.unscaled_time_precise() >= *seconds) break;
+    }
+    world.send_application_quit();
+    char summary[128];
+    std::snprintf(summary, sizeof summary, "[Engine] quit after %llu frames, %.2f s of game time",
+                  static_cast<unsigned long long>(time.frame_count()), time.unscaled_time_precise());
+    engine::log::info(summary);
+    return 0;
+}
+
+}  // namespace game_app

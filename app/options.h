@@ -1,0 +1,36 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game_app {
+
+struct Options {
+    // No window: fixed 1/60 s frames as fast as possible.
+    bool headless = false;
+    std::optional<std::filesystem::path> data_dir;
+    std::optional<std::filesystem::path> assets_dir;
+    // Quit after this much game time (seconds, >= 0) or this many frames.
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> frames;
+    std::optional<std::uint32_t> seed;
+    // A moment for the wall clock (Unix seconds or ISO-8601), already checked.
+    std::optional<std::string> clock;
+    std::string scene = "Sandbox";
+    // Write the last frame here as a PNG, then quit (fixed 1/60 s frames).
+    std::optional<std::filesystem::path> screenshot;
+    // A stand-in canvas (JSON) built over the scene.
+    std::optional<std::filesystem::path> ui_file;
+    // UI driver commands run before the first frame; a failing line fails the run.
+    std::optional<std::filesystem::path> script_file;
+    bool help = false;
+};
+
+// Throws std::invalid_argument naming the bad option.
+Options parse_options(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace game_app

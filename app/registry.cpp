@@ -1,0 +1,21 @@
+#include "app/registry.h"
+
+#include "app/stand_in_loader.h"
+#include "engine/navigation/navigation_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/ui/ui_types.h"
+#include "foundation/localization/localization_types.h"
+#include "foundation/uicomponents/uicomponents_types.h"
+
+namespace game_app {
+
+void register_game_types(engine::TypeRegistry& types) {
+    engine::register_physics_types(types);
+    engine::register_navigation_types(types);
+    engine::ui::register_ui_types(types);
+    KorviPlugin::UI::RegisterUIComponentTypes(types);
+    KorviPlugin::Localization::RegisterLocalizationTypes(types);
+    types.add_component<StandInLoader>("StandInLoader");
+}
+
+}  // namespace game_app

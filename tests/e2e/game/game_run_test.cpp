@@ -1,0 +1,71 @@
+// Runs the real executable and checks its exit status and what it reports.
+#include "tests/support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct GameOutput {
+    int status;
+    std::string output;
+};
+
+GameOutput run_game(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy") {
+    const std::string cmd = env + " " + (test::build_dir() / "bin" / "game").string() + " " + args + " 2>&1";
+    GameOutput r{-1, {}};
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(GameRun, HeadlessRunsTheTestSceneForTwoSecondsOf60Frames) {
+    test::TempDir data;
+    const GameOutput r = run_game("--headless --seconds 2 --seed 7 --clock 2024-05-01T12:00:00Z --data-dir " +
+                           data.path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("quit after 120 frames, 2.00 s"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("persistent data in " + data.path().string()), std::string::npos) << r.output;
+}
+
+TEST(GameRun, WindowedUnderTheOffscreenDriverRunsAndQuits) {
+    const GameOutput r = run_game("--seconds 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("quit after"), std::string::npos) << r.output;
+}
+
+TEST(GameRun, FrameLimitAndStartUpErrors) {
+    const GameOutput frames = run_game("--headless --frames 5");
+    EXPECT_EQ(frames.status, 0) << frames.output;
+    EXPECT_NE(frames.output.find("quit after 5 frames"), std::string::npos) << frames.output;
+
+    const struct {
+        const char* args;
+        int status;
+        const char* message;
+    } failures[] = {
+        {"--headless --scene NoSuchScene", 1, "no scene named 'NoSuchScene'"},
+        {"--headless --frames soon", 2, "--frames needs a whole number"},
+        {"--headless --seconds -1", 2, "--seconds needs a number"},
+        {"--headless --clock yesterday", 2, "--clock needs"},
+        {"--headless --scene", 2, "--scene needs a value"},
+        {"--headless --fly", 2, "unknown option '--fly'"},
+    };
+    for (const auto& f : failures) {
+        const GameOutput r = run_game(f.args);
+        EXPECT_EQ(r.status, f.status) << f.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(f.message), std::string::npos) << f.args << "\n" << r.output;
+    }
+}
+
+}  // namespace
