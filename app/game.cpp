@@ -113,7 +113,9 @@ int run(const Options& o) {
     const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     const engine::Time& time = world.time();
-    while (!frame_limit || time.frame_count() < *frame_limit) {
+    // Limits count from here: a UI script may have run frames already.
+    const double start_time = time.unscaled_time_precise();
+    for (std::uint64_t frames = 0; !frame_limit || frames < *frame_limit;) {
         float dt = kFixedFrame;
         if (!fixed_frames) {
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -122,7 +124,8 @@ int run(const Options& o) {
         }
         if (window) render.set_screen_size(window->width(), window->height());
         world.step(dt);
-        if (o.screenshot && frame_limit && time.frame_count() >= *frame_limit) {
+        ++frames;
+        if (o.screenshot && frame_limit && frames >= *frame_limit) {
             // Read before the swap: the back buffer holds this frame only until then.
             if (!engine::write_png(*o.screenshot, device->read_pixels(nullptr))) {
                 engine::log::error("[Engine] cannot write the screenshot " + o.screenshot->string());
@@ -138,7 +141,7 @@ int run(const Options& o) {
             if (spent < display_frame) SDL_Delay(static_cast<Uint32>((display_frame - spent) * 1000.0));
         }
         if (input.quit_requested() || world.quit_requested()) break;
-        if (seconds && !fixed_frames && time.unscaled_time_precise() >= *seconds) break;
+        if (seconds && !fixed_frames && time.unscaled_time_precise() - start_time >= *seconds) break;
     }
     world.send_application_quit();
     char summary[128];
