@@ -53,6 +53,9 @@ struct TableSpec {
 
 const std::vector<TableSpec>& Specs() {
     using F = Form;
+    // Diamond packs and coin packs share their columns.
+    static const std::vector<Column> pack = {{"ID", F::Int},     {"Name", F::Name},  {"Price", F::Int},
+                                             {"Amount", F::Int}, {"IsHot", F::Bool}, {"Icon", F::Text}};
     static const std::vector<TableSpec> specs = {
         {"Misc", "Key", {{"Key", F::Text}, {"Value", F::Text}}},
         {"ItemData",
@@ -173,22 +176,8 @@ const std::vector<TableSpec>& Specs() {
         {"Dribble",
          "BatterCount",
          {{"BatterCount", F::Int}, {"Type", F::Int}, {"BonusCount", F::Float}, {"ComboPrompt", F::OptName}}},
-        {"IAP",
-         "ID",
-         {{"ID", F::Int},
-          {"Name", F::Name},
-          {"Price", F::Int},
-          {"Amount", F::Int},
-          {"IsHot", F::Bool},
-          {"Icon", F::Text}}},
-        {"Cash",
-         "ID",
-         {{"ID", F::Int},
-          {"Name", F::Name},
-          {"Price", F::Int},
-          {"Amount", F::Int},
-          {"IsHot", F::Bool},
-          {"Icon", F::Text}}},
+        {"IAP", "ID", pack},
+        {"Cash", "ID", pack},
         {"Spree",
          "ID",
          {{"ID", F::Int},
