@@ -8,7 +8,8 @@
 namespace engine {
 
 bool AnimationEventTarget::receive_animation_event(const AnimationEvent& event) const {
-    auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == event.function; });
+    auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                           [&](const auto& h) { return h.first == event.function; });
     if (it == handlers_.end()) return false;
     auto handler = it->second;  // a copy: the handler may register or remove handlers
     handler(event);

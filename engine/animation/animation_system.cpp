@@ -65,7 +65,8 @@ AnimationSystem& install_animation(World& world) {
         });
     });
     resources.add_type("animator controller", ".controller.json", [](const ResourceSource& s) {
-        return parsed<AnimatorController>(s, [&](std::string* e) { return AnimatorController::from_json(s.bytes, s.name, e); });
+        return parsed<AnimatorController>(
+            s, [&](std::string* e) { return AnimatorController::from_json(s.bytes, s.name, e); });
     });
     resources.add_type("override controller", ".override.json", [](const ResourceSource& s) {
         return parsed<OverrideController>(s, [&](std::string* e) {

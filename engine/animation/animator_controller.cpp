@@ -124,7 +124,8 @@ public:
             AnimatorParameter param;
             param.name = text(p, "name");
             auto type = parse_parameter_type(text(p, "type"));
-            if (param.name.empty() || !type) throw ParseError{"a parameter needs \"name\" and a \"type\" of float, int, bool or trigger"};
+            if (param.name.empty() || !type)
+                throw ParseError{"a parameter needs \"name\" and a \"type\" of float, int, bool or trigger"};
             if (c_.find_parameter(param.name) >= 0) throw ParseError{"parameter '" + param.name + "' appears twice"};
             param.type = *type;
             if (auto d = p.find("default"); d != p.end()) {
@@ -139,7 +140,8 @@ public:
     }
 
     void layer(const json& l) {
-        AnimatorLayer& layer = c_.add_layer(text(l, "name"), static_cast<float>(json_util::number(l, "weight").value_or(1)));
+        float weight = static_cast<float>(json_util::number(l, "weight").value_or(1));
+        AnimatorLayer& layer = c_.add_layer(text(l, "name"), weight);
         auto states = l.find("states");
         if (states == l.end() || !states->is_array() || states->empty())
             throw ParseError{"layer '" + layer.name + "' needs \"states\""};
@@ -147,7 +149,8 @@ public:
         for (std::size_t i = 0; i < layer.states.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
                 if (layer.states[i].name == layer.states[j].name)
-                    throw ParseError{"state '" + layer.states[i].name + "' appears twice in layer '" + layer.name + "'"};
+                    throw ParseError{"state '" + layer.states[i].name + "' appears twice in layer '" + layer.name +
+                                     "'"};
         std::string def = text(l, "default");
         layer.default_state = def.empty() ? 0 : layer.find_state(def);
         if (layer.default_state < 0) throw ParseError{"default state '" + def + "' does not exist"};
@@ -190,9 +193,10 @@ private:
             }
         }
         if (auto bs = s.find("behaviours"); bs != s.end()) {
-            if (!bs->is_array()) throw ParseError{"state '" + st.name + "': \"behaviours\" must be an array of type names"};
+            const ParseError bad{"state '" + st.name + "': \"behaviours\" must be an array of type names"};
+            if (!bs->is_array()) throw bad;
             for (const json& b : *bs) {
-                if (!b.is_string()) throw ParseError{"state '" + st.name + "': \"behaviours\" must be an array of type names"};
+                if (!b.is_string()) throw bad;
                 st.behaviours.push_back(b.get<std::string>());
             }
         }
@@ -204,7 +208,8 @@ private:
         std::string from = text(t, "from");
         std::string to = text(t, "to");
         if (from.empty() || from == "*") tr.from = AnimatorTransition::kAnyState;
-        else if ((tr.from = layer.find_state(from)) < 0) throw ParseError{"transition from unknown state '" + from + "'"};
+        else if ((tr.from = layer.find_state(from)) < 0)
+            throw ParseError{"transition from unknown state '" + from + "'"};
         if ((tr.to = layer.find_state(to)) < 0) throw ParseError{"transition to unknown state '" + to + "'"};
         if (auto e = json_util::number(t, "exit_time")) tr.exit_time = static_cast<float>(*e);
         tr.duration = std::max(0.0f, static_cast<float>(json_util::number(t, "duration").value_or(0)));

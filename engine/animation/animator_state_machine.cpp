@@ -112,8 +112,10 @@ void AnimatorStateMachine::bind(std::shared_ptr<const AnimatorController> contro
         for (std::size_t s = 0; s < data.states.size(); ++s) {
             for (const std::string& type : data.states[s].behaviours) {
                 auto behaviour = registry_.create(type);
-                if (behaviour) layer.states[s].behaviours.push_back(std::move(behaviour));
-                else warn_once("behaviour:" + type, "[Animation] state behaviour type '" + type + "' is not registered");
+                if (behaviour)
+                    layer.states[s].behaviours.push_back(std::move(behaviour));
+                else
+                    warn_once("behaviour:" + type, "[Animation] state behaviour type '" + type + "' is not registered");
             }
         }
     }

@@ -19,7 +19,8 @@ std::vector<std::string> crossed(const AnimationClip& clip, double from, double 
 TEST(AnimationClip, ParsesEventsAndTracks) {
     auto clip = AnimationClip::from_json(R"({
       "length": 2, "loop": true,
-      "events": [{"time": 1.5, "function": "B", "string": "s"}, {"time": 0.5, "function": "A", "int": 3, "float": 0.25}],
+      "events": [{"time": 1.5, "function": "B", "string": "s"},
+                 {"time": 0.5, "function": "A", "int": 3, "float": 0.25}],
       "tracks": [{"path": "Arm", "property": "rotation", "keys": [[1, 0, 90, 0], [0, 0, 0, 0]]}]})",
                                          "wave");
     ASSERT_TRUE(clip);

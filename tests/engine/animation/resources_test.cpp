@@ -19,7 +19,8 @@ protected:
     AnimationAssets() {
         write("Hero/base.controller.json", R"({
           "parameters": [{"name": "run", "type": "bool"}],
-          "layers": [{"default": "idle", "states": [{"name": "idle", "clip": "stand0"}, {"name": "run", "clip": "run0"}],
+          "layers": [{"default": "idle",
+            "states": [{"name": "idle", "clip": "stand0"}, {"name": "run", "clip": "run0"}],
             "transitions": [{"from": "idle", "to": "run", "conditions": [{"parameter": "run", "mode": "if"}]}]}]})");
         write("Hero/hero01_run.clip.json", R"({"length": 0.5, "loop": true})");
         write("Hero/hero01.override.json", R"({"controller": "Hero/base", "clips": {"run0": "Hero/hero01_run"}})");
@@ -35,7 +36,9 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
-    Object& instantiate(const std::string& name) { return world.instantiate(*world.resources().load_or_throw<Template>(name)); }
+    Object& instantiate(const std::string& name) {
+        return world.instantiate(*world.resources().load_or_throw<Template>(name));
+    }
 
     test::TempDir dir;
     World world{WorldOptions{dir.path()}};
