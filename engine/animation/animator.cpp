@@ -19,7 +19,8 @@ void Animator::describe(TypeBuilder<Animator>& t) {
         .property<std::shared_ptr<const OverrideController>>("override_controller", &Animator::set_override_controller)
         .property<float>("speed", &Animator::set_speed)
         .property("update_mode", &Animator::set_update_mode)
-        .property("apply_pose", &Animator::set_apply_pose);
+        .property("apply_pose", &Animator::set_apply_pose)
+        .property("keep_state_on_disable", &Animator::set_keep_state_on_disable);
 }
 
 void Animator::on_create() {
@@ -31,6 +32,7 @@ void Animator::on_enable() { AnimationSystem::of(world()).add(*this); }
 
 void Animator::on_disable() {
     if (auto* system = world().find_service<AnimationSystem>()) system->remove(*this);
+    if (!keep_state_on_disable_) rewind();
 }
 
 void Animator::step(float scaled_dt, float unscaled_dt) {

@@ -24,12 +24,17 @@ public:
 
     // Template fields: controller (a controller resource), override_controller (an
     // override controller resource, which brings its own base), speed,
-    // update_mode ("ScaledTime" or "UnscaledTime"), apply_pose.
+    // update_mode ("ScaledTime" or "UnscaledTime"), apply_pose, keep_state_on_disable.
     static void describe(TypeBuilder<Animator>& t);
 
     // Time the animator follows: scaled game time (default) or real time.
     void set_update_mode(UpdateMode mode) { update_mode_ = mode; }
     UpdateMode update_mode() const { return update_mode_; }
+    // Whether the animator keeps its states and parameters while disabled (default
+    // off: re-enabled, it starts again from the default states; behaviours are not
+    // told about the states they were in).
+    void set_keep_state_on_disable(bool keep) { keep_state_on_disable_ = keep; }
+    bool keep_state_on_disable() const { return keep_state_on_disable_; }
     // Whether clip tracks move the children (default on).
     void set_apply_pose(bool apply) { apply_pose_ = apply; }
     bool apply_pose() const { return apply_pose_; }
@@ -46,6 +51,7 @@ protected:
 private:
     UpdateMode update_mode_ = UpdateMode::ScaledTime;
     bool apply_pose_ = true;
+    bool keep_state_on_disable_ = false;
     PoseBinding binding_;
     Pose pose_;
     std::unordered_set<std::string> unreceived_;

@@ -103,11 +103,9 @@ void AnimatorStateMachine::bind(std::shared_ptr<const AnimatorController> contro
     controller_ = std::move(controller);
     if (!controller_) return;
 
-    for (const AnimatorParameter& p : controller_->parameters())
-        values_.push_back(Value{p.default_float, p.default_int, p.type == ParameterType::Bool && p.default_bool});
+    values_.resize(controller_->parameters().size());
     for (const AnimatorLayer& data : controller_->layers()) {
         Layer& layer = layers_.emplace_back();
-        layer.weight = std::clamp(data.weight, 0.0f, 1.0f);
         layer.states.resize(data.states.size());
         for (std::size_t s = 0; s < data.states.size(); ++s) {
             for (const std::string& type : data.states[s].behaviours) {
@@ -119,6 +117,7 @@ void AnimatorStateMachine::bind(std::shared_ptr<const AnimatorController> contro
             }
         }
     }
+    rewind();
     resolve_clips();
 }
 
@@ -499,6 +498,22 @@ void AnimatorStateMachine::update(float dt) {
         auto o = std::move(*deferred_override_);
         deferred_override_.reset();
         set_override_controller(std::move(o));
+    }
+}
+
+void AnimatorStateMachine::rewind() {
+    if (!controller_) return;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const AnimatorParameter& p = controller_->parameters()[i];
+        values_[i] = Value{p.default_float, p.default_int, p.type == ParameterType::Bool && p.default_bool};
+    }
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        Layer& layer = layers_[l];
+        layer.weight = std::clamp(controller_->layers()[l].weight, 0.0f, 1.0f);
+        layer.started = false;
+        layer.current = layer.next = Playing{};
+        layer.elapsed = layer.duration = 0;
+        layer.request.reset();
     }
 }
 

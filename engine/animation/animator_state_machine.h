@@ -99,6 +99,10 @@ public:
 
     // Advances by `dt` seconds of frame time (scaled by the speed).
     void update(float dt);
+    // Back to the start: every layer enters its default state again at the next
+    // update, parameters take their default values, layer weights their file
+    // values, and pending requests are dropped. Behaviours are not told.
+    void rewind();
 
     // Adds the transform tracks of the playing states, blended by cross-fade
     // progress, blend weights and layer weights.

@@ -97,6 +97,7 @@ TEST_F(AnimatorComponent, ScaledAndUnscaledTime) {
 }
 
 TEST_F(AnimatorComponent, DisabledAnimatorsStandStill) {
+    animator->set_keep_state_on_disable(true);
     animator->play("attack");
     world.step(0.0f);
     animator->set_enabled(false);
@@ -106,6 +107,18 @@ TEST_F(AnimatorComponent, DisabledAnimatorsStandStill) {
     animator->set_enabled(true);
     world.step(0.2f);
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(AnimatorComponent, ReenabledAnimatorsStartAgain) {
+    animator->set_int("attack", 1);
+    world.step(kFrame);
+    world.step(kFrame);
+    ASSERT_EQ(animator->current_state_name(), "attack");
+    hero.set_active(false);
+    EXPECT_EQ(animator->get_int("attack"), 0);  // parameters back to their defaults
+    hero.set_active(true);
+    world.step(kFrame);
+    EXPECT_EQ(animator->current_state_name(), "idle");
 }
 
 TEST_F(AnimatorComponent, ClipPlayerPlaysSamplesAndFinishes) {
