@@ -112,8 +112,8 @@ public:
         return (*node_)[name];
     }
     template <class U = T>
-    auto operator[](const char* name) const -> decltype((*std::declval<U*>())[std::string_view(name)]) {
-        return (*node_)[std::string_view(name)];
+    auto operator[](const char* name) const -> decltype((*std::declval<U*>())[name]) {
+        return (*node_)[name];
     }
 
     // Children of a collection, in order.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,7 +90,11 @@ public:
     // for a missing object member); the base fails with "Get[int]" / "Get[string]".
     virtual JRef<JToken> operator[](std::int32_t index) const;
     virtual JRef<JToken> operator[](std::string_view name) const;
-    JRef<JToken> operator[](const char* name) const { return (*this)[std::string_view(name)]; }
+    // A null name fails with std::invalid_argument.
+    JRef<JToken> operator[](const char* name) const {
+        if (!name) throw std::invalid_argument("name");
+        return (*this)[std::string_view(name)];
+    }
     // Indexer writes; the base fails with "Set[int]" / "Set[string]".
     virtual void Set(std::int32_t index, JRef<JToken> value);
     virtual void Set(std::string_view name, JRef<JToken> value);

@@ -1,6 +1,7 @@
 #include "foundation/json/json_reader.h"
 
 #include <atomic>
+#include <stdexcept>
 
 #include "engine/base/number_text.h"
 
@@ -21,6 +22,9 @@ std::atomic<std::int32_t> default_max_depth{JsonReader::kDefaultMaxDepth};
 
 JsonReader::JsonReader(std::string_view json) noexcept
     : lexer_(json), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
+
+JsonReader::JsonReader(const char* json)
+    : JsonReader(json ? std::string_view(json) : throw std::invalid_argument("reader")) {}
 
 JsonReader::JsonReader(std::string&& json)
     : owned_text_(std::move(json)), lexer_(owned_text_), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}

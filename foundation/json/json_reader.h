@@ -37,7 +37,8 @@ public:
 
     // Reads text that the caller keeps alive for the reader's lifetime.
     explicit JsonReader(std::string_view json) noexcept;
-    explicit JsonReader(const char* json) noexcept : JsonReader(std::string_view(json)) {}
+    // A null text fails with std::invalid_argument naming "reader".
+    explicit JsonReader(const char* json);
     // Reads a text that the reader keeps.
     explicit JsonReader(std::string&& json);
     JsonReader(const JsonReader&) = delete;

@@ -112,37 +112,10 @@ void JsonWriter::refuse(Condition condition) const {
     throw JsonException("Can't add a value here");
 }
 
-JsonWriter::WriterContext& JsonWriter::validate(Condition condition) {
-    WriterContext& ctx = context();
-    if (!ctx.ExpectingValue) ++ctx.Count;
-    if (!validate_) return ctx;
-    bool holds = false;
-    switch (condition) {
-        case Condition::InArray: holds = ctx.InArray; break;
-        case Condition::InObject:
-        case Condition::Property: holds = ctx.InObject && !ctx.ExpectingValue; break;
-        case Condition::NotAProperty: holds = !ctx.InObject || ctx.ExpectingValue; break;
-        case Condition::Value: holds = ctx.InArray || (ctx.InObject && ctx.ExpectingValue); break;
-    }
-    if (has_reached_end_ || !holds) refuse(condition);
-    return ctx;
-}
-
-void JsonWriter::put_newline(const WriterContext& ctx, bool add_comma) {
-    if (ctx.ExpectingValue) return;
-    if (add_comma && ctx.Count > 1) {
-        put_char(',');
-        has_output_ = true;
-    }
-    if (pretty_print_ && has_output_) put_char('\n');
-}
-
-void JsonWriter::put_indent(const WriterContext& ctx) {
-    if (pretty_print_ && !ctx.ExpectingValue && indentation_ > 0) {
-        char* out = room(static_cast<std::size_t>(indentation_));
-        std::memset(out, '\t', static_cast<std::size_t>(indentation_));
-        used_ += static_cast<std::size_t>(indentation_);
-    }
+void JsonWriter::put_tabs() {
+    char* out = room(static_cast<std::size_t>(indentation_));
+    std::memset(out, '\t', static_cast<std::size_t>(indentation_));
+    used_ += static_cast<std::size_t>(indentation_);
 }
 
 void JsonWriter::put_escaped(std::string_view text) {

@@ -75,11 +75,36 @@ private:
     };
 
     // Counts the item at the current level and refuses it when the condition fails.
-    WriterContext& validate(Condition condition);
+    WriterContext& validate(Condition condition) {
+        WriterContext& ctx = context();
+        if (!ctx.ExpectingValue) ++ctx.Count;
+        if (validate_ && (has_reached_end_ || !holds(ctx, condition))) refuse(condition);
+        return ctx;
+    }
+    static bool holds(const WriterContext& ctx, Condition condition) noexcept {
+        switch (condition) {
+            case Condition::InArray: return ctx.InArray;
+            case Condition::InObject:
+            case Condition::Property: return ctx.InObject && !ctx.ExpectingValue;
+            case Condition::NotAProperty: return !ctx.InObject || ctx.ExpectingValue;
+            case Condition::Value: return ctx.InArray || (ctx.InObject && ctx.ExpectingValue);
+        }
+        return false;
+    }
     [[noreturn]] void refuse(Condition condition) const;
     // The comma (when asked) and the line break before an item.
-    void put_newline(const WriterContext& ctx, bool add_comma);
-    void put_indent(const WriterContext& ctx);
+    void put_newline(const WriterContext& ctx, bool add_comma) {
+        if (ctx.ExpectingValue) return;
+        if (add_comma && ctx.Count > 1) {
+            put_char(',');
+            has_output_ = true;
+        }
+        if (pretty_print_ && has_output_) put_char('\n');
+    }
+    void put_indent(const WriterContext& ctx) {
+        if (pretty_print_ && !ctx.ExpectingValue && indentation_ > 0) put_tabs();
+    }
+    void put_tabs();
     void put_escaped(std::string_view text);
     // Room for `count` more characters at the end of the buffer.
     char* room(std::size_t count) {

@@ -275,6 +275,11 @@ TEST(JsonReader, KeepsATextItIsGiven) {
     EXPECT_EQ(reader.StringValue(), "a long string that does not fit inline");
 }
 
+TEST(JsonReader, RefusesANullText) {
+    EXPECT_THROW(JsonReader(static_cast<const char*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW((*JNew<JObject>())[static_cast<const char*>(nullptr)], std::invalid_argument);
+}
+
 TEST(JsonReader, CloseEndsReading) {
     JsonReader reader("[1, 2]");
     EXPECT_TRUE(reader.Read());
