@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/registry.h"
+#include "client/console/console.h"
 #include "engine/base/log.h"
 #include "engine/debuggui/debug_gui.h"
 #include "engine/files/files.h"
@@ -79,6 +80,7 @@ int run(const Options& o) {
         sdl_input->set_event_filter([&gui](const SDL_Event& e) { return gui.process_event(e); });
     }
     engine::Input& input = engine::attach_input(world, sdl_input);
+    if (o.console.value_or(GameClient::ConsoleOnByDefault())) GameClient::CreateConsole(world, gui);
     engine::log::info("[Engine] persistent data in " + engine::files::persistent_data_path().string());
 
     try {

@@ -48,6 +48,8 @@ std::string usage() {
            "  --screenshot FILE  write the last frame as a PNG, then quit\n"
            "  --ui FILE          build a stand-in canvas (JSON) over the scene\n"
            "  --script FILE      run UI driver commands before the first frame\n"
+           "  --console          the developer console on F1 (default in debug builds)\n"
+           "  --no-console       no developer console (default in release builds)\n"
            "  --help             this text\n";
 }
 
@@ -67,6 +69,8 @@ Options parse_options(const std::vector<std::string>& args) {
         };
         if (option == "--headless") o.headless = true;
         else if (option == "--help" || option == "-h") o.help = true;
+        else if (option == "--console") o.console = true;
+        else if (option == "--no-console") o.console = false;
         else if (option == "--scene") o.scene = value();
         else if (option == "--seconds") o.seconds = parse_seconds(value());
         else if (option == "--frames")
@@ -85,7 +89,8 @@ Options parse_options(const std::vector<std::string>& args) {
         } else {
             throw std::invalid_argument("unknown option '" + args[i] + "'");
         }
-        if (inline_value && (option == "--headless" || option == "--help"))
+        if (inline_value &&
+            (option == "--headless" || option == "--help" || option == "--console" || option == "--no-console"))
             throw std::invalid_argument(option + " takes no value");
     }
     if (o.scene.empty()) throw std::invalid_argument("--scene needs a name");

@@ -26,6 +26,8 @@ struct Options {
     std::optional<std::filesystem::path> ui_file;
     // UI driver commands run before the first frame; a failing line fails the run.
     std::optional<std::filesystem::path> script_file;
+    // The developer console (F1): --console / --no-console; unset, the build decides.
+    std::optional<bool> console;
     bool help = false;
 };
 

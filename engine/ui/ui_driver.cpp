@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/input/input_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -128,6 +129,14 @@ void UiDriver::key(Key k) {
     }
 }
 
+void UiDriver::press(Key k) {
+    Input* input = find_input(world_);
+    if (!input) throw DriverError("press " + std::string(to_string(k)) + ": the world has no input");
+    input->queue(KeyEvent{k, true});
+    step(1);
+    input->queue(KeyEvent{k, false});
+}
+
 std::string UiDriver::text(std::string_view path) const {
     const Object& o = require(path);
     const Text* t = o.get_component<Text>();
@@ -204,6 +213,11 @@ bool UiDriver::run_script(std::istream& script, std::ostream& log) {
                 const auto k = key_from_string(name);
                 if (!k) throw DriverError("unknown key " + name);
                 key(*k);
+            } else if (cmd == "press") {
+                const std::string name = rest();
+                const auto k = key_from_string(name);
+                if (!k) throw DriverError("unknown key " + name);
+                press(*k);
             } else if (cmd == "expect_text") {
                 std::string path;
                 in >> path;

@@ -57,6 +57,10 @@ public:
     // A key as the UI takes it: arrows move the selection (or the caret while
     // editing), Return submits, Escape cancels, editing keys edit.
     void key(Key key);
+    // A key as the game takes it: down in this frame, up in the next, through
+    // the World's input (for keys the UI leaves to the game, such as F1);
+    // fails when the World has no input.
+    void press(Key key);
 
     // The text of the node's Text (its own, else the first below it); fails without one.
     std::string text(std::string_view path) const;
@@ -67,7 +71,7 @@ public:
 
     // Runs a script, one command a line ('#' starts a comment):
     //   step N | wait SECONDS | click PATH | double_click PATH | drag PATH DX DY
-    //   scroll PATH DY | type TEXT | key NAME | expect_text PATH TEXT
+    //   scroll PATH DY | type TEXT | key NAME | press NAME | expect_text PATH TEXT
     //   expect_visible PATH | expect_hidden PATH | dump
     // Stops at the first failing line, reporting it to `log`; true when all passed.
     bool run_script(std::istream& script, std::ostream& log);
