@@ -41,8 +41,18 @@ SceneData Scenes::read(std::string_view name) const {
 void Scenes::load(std::string_view name) { load(read(name)); }
 
 void Scenes::load(SceneData data) {
-    if (world_.in_frame()) pending_ = std::move(data);
-    else activate(std::move(data));
+    // Inside a frame, or from a hook of a scene or template being built: after
+    // that (a template built outside a frame: at the end of the next frame).
+    if (world_.in_frame() || activating_ || world_.building()) {
+        pending_ = std::move(data);
+        return;
+    }
+    activate(std::move(data));
+    while (pending_) {
+        SceneData next = std::move(*pending_);
+        pending_.reset();
+        activate(std::move(next));
+    }
 }
 
 std::shared_ptr<SceneLoad> Scenes::load_async(std::string_view name) {
@@ -63,7 +73,7 @@ void Scenes::remove_loaded_listener(ListenerId id) {
 }
 
 void Scenes::process_pending() {
-    if (pending_) {
+    while (pending_) {
         SceneData data = std::move(*pending_);
         pending_.reset();
         activate(std::move(data));
@@ -94,6 +104,7 @@ void Scenes::process_pending() {
 }
 
 void Scenes::activate(SceneData data) {
+    activating_ = true;
     // The old scene is gone (its destroy hooks have run) before the new one's creates.
     Scene* old = &world_.active_scene();
     auto scene = std::make_unique<Scene>(world_, data.name);
@@ -110,6 +121,7 @@ void Scenes::activate(SceneData data) {
     builder.build_file(roots, nullptr);
     builder.finish();
     world_.time_.mark_scene_loaded();
+    activating_ = false;
     Scene& now = world_.active_scene();
     log::info("[Engine] scene '" + now.name() + "' loaded");
     auto listeners = listeners_;

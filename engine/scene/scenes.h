@@ -59,7 +59,8 @@ public:
     // Whether a scene of this name exists.
     bool can_load(std::string_view name) const;
     // Reads the scene now (throws LoadError when it is missing or broken, and
-    // nothing changes); activates it now outside a frame, else at the frame's end.
+    // nothing changes); activates it now outside a frame, else at the frame's
+    // end (asked from a create hook of a scene being loaded: right after it).
     void load(std::string_view name);
     std::shared_ptr<SceneLoad> load_async(std::string_view name);
     // Activates already read scene data (as load does).
@@ -87,6 +88,7 @@ private:
     std::vector<std::pair<ListenerId, std::function<void(Scene&)>>> listeners_;
     ListenerId next_listener_ = 1;
     int load_count_ = 0;
+    bool activating_ = false;
 };
 
 }  // namespace engine

@@ -419,11 +419,13 @@ void Builder::finish() {
         const Object* p = o->parent();
         o->active_in_hierarchy_ = o->active_self_ && (p ? p->active_in_hierarchy_ : true);
     }
+    ++world_.building_;
     for (Object* o : built_)
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component& c = *o->components_[k];
             if (!c.created_) world_.created(c);
         }
+    --world_.building_;
 }
 
 Object& World::instantiate(const Template& source, const InstantiateOptions& options) {

@@ -98,6 +98,8 @@ public:
     // Runs one frame; `unscaled_delta_seconds` is the real time since the previous one.
     void step(float unscaled_delta_seconds);
     bool in_frame() const { return in_frame_; }
+    // True while a template or scene is being built (its create hooks run).
+    bool building() const { return building_ > 0; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     FrameSchedule& schedule() { return schedule_; }
@@ -193,6 +195,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
     double fixed_accumulator_ = 0.0;
     bool in_frame_ = false;
+    int building_ = 0;
     bool quit_requested_ = false;
     bool dead_objects_ = false;  // objects_ holds freed entries to compact
     bool tearing_down_ = false;

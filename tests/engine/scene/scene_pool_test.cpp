@@ -59,6 +59,25 @@ TEST_F(SceneTest, LoadDuringAFrameTakesEffectAtItsEnd) {
     EXPECT_NEAR(world.time().time_since_scene_load(), kFrame, 1e-6f);
 }
 
+struct Redirect : Component {
+    std::string scene;
+    static void describe(TypeBuilder<Redirect>& t) { t.field("scene", &Redirect::scene); }
+    void on_create() override { world().scenes().load(scene); }
+};
+
+TEST_F(SceneTest, LoadFromACreateHookWaitsForTheSceneBeingBuilt) {
+    TypeRegistry::global().add_component<Redirect>("Redirect");
+    write_scene("Boot", R"({"objects": [{"name": "Boot", "components": [{"type": "Redirect", "scene": "Menu"},
+                                                                         {"type": "Marker"}]}]})");
+    write_scene("Menu", R"({"objects": [{"name": "Menu", "components": [{"type": "Marker"}]}]})");
+    std::vector<std::string> notices;
+    world.scenes().add_loaded_listener([&](Scene& s) { notices.push_back(s.name()); });
+    world.scenes().load("Boot");
+    EXPECT_EQ(take(journal), "Boot.create Boot.enable Boot.disable Boot.destroy Menu.create Menu.enable");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Boot", "Menu"}));
+    EXPECT_EQ(world.scenes().active().name(), "Menu");
+}
+
 TEST_F(SceneTest, AsynchronousLoadHeldAtNinetyPercentUntilAllowed) {
     write_scene("Level", R"({"objects": [{"name": "L", "components": [{"type": "Marker"}]}]})");
     auto op = world.scenes().load_async("Level");
