@@ -58,14 +58,19 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// One spawn and one despawn of a pooled three-object template (reused instance).
-void BM_PoolSpawnDespawn(benchmark::State& state) {
+// A three-object template with two components.
+std::shared_ptr<engine::Template> hit_template(engine::World& world) {
     engine::TypeRegistry::global().add_component<Count>("BenchCount");
-    engine::World world;
-    auto source = engine::Template::parse(
+    return engine::Template::parse(
         R"({"name": "Hit", "components": [{"type": "BenchCount"}],
             "children": [{"name": "A", "components": [{"type": "BenchCount"}]}, {"name": "B"}]})",
         "bench.template.json", engine::TypeRegistry::global(), world.resources());
+}
+
+// One spawn and one despawn of a pooled three-object template (reused instance).
+void BM_PoolSpawnDespawn(benchmark::State& state) {
+    engine::World world;
+    auto source = hit_template(world);
     engine::Pool& pool = world.pools().get("Effect");
     pool.despawn(pool.spawn(*source));
     for (auto _ : state) {
@@ -78,12 +83,8 @@ BENCHMARK(BM_PoolSpawnDespawn)->Unit(benchmark::kNanosecond);
 
 // A first spawn: instantiating the template (no reuse possible).
 void BM_Instantiate(benchmark::State& state) {
-    engine::TypeRegistry::global().add_component<Count>("BenchCount");
     engine::World world;
-    auto source = engine::Template::parse(
-        R"({"name": "Hit", "components": [{"type": "BenchCount"}],
-            "children": [{"name": "A", "components": [{"type": "BenchCount"}]}, {"name": "B"}]})",
-        "bench.template.json", engine::TypeRegistry::global(), world.resources());
+    auto source = hit_template(world);
     int n = 0;
     for (auto _ : state) {
         world.instantiate(*source).destroy();

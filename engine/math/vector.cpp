@@ -7,6 +7,19 @@ namespace {
 
 float angle_from_cos(float cos_angle) { return std::acos(clamp(cos_angle, -1.0f, 1.0f)) * kRadToDeg; }
 
+template <class V>
+V move_towards_any(V current, V target, float max_distance) {
+    const V d = target - current;
+    const float sq = d.squared_length();
+    if (sq == 0.0f || (max_distance >= 0.0f && sq <= max_distance * max_distance)) return target;
+    return current + d / std::sqrt(sq) * max_distance;
+}
+
+template <class V>
+V clamp_length_any(V v, float max_length) {
+    return v.squared_length() > max_length * max_length ? v.normalized() * max_length : v;
+}
+
 }  // namespace
 
 float angle(Vector2 from, Vector2 to) {
@@ -21,17 +34,10 @@ float signed_angle(Vector2 from, Vector2 to) {
 }
 
 Vector2 move_towards(Vector2 current, Vector2 target, float max_distance) {
-    const Vector2 d = target - current;
-    const float sq = d.squared_length();
-    if (sq == 0.0f || (max_distance >= 0.0f && sq <= max_distance * max_distance)) return target;
-    return current + d / std::sqrt(sq) * max_distance;
+    return move_towards_any(current, target, max_distance);
 }
 
-Vector2 clamp_length(Vector2 v, float max_length) {
-    const float sq = v.squared_length();
-    if (sq > max_length * max_length) return v.normalized() * max_length;
-    return v;
-}
+Vector2 clamp_length(Vector2 v, float max_length) { return clamp_length_any(v, max_length); }
 
 Vector2 smooth_damp(Vector2 current, Vector2 target, Vector2& velocity, float smooth_time, float dt,
                     float max_speed) {
@@ -54,17 +60,10 @@ float signed_angle(Vector3 from, Vector3 to, Vector3 axis) {
 }
 
 Vector3 move_towards(Vector3 current, Vector3 target, float max_distance) {
-    const Vector3 d = target - current;
-    const float sq = d.squared_length();
-    if (sq == 0.0f || (max_distance >= 0.0f && sq <= max_distance * max_distance)) return target;
-    return current + d / std::sqrt(sq) * max_distance;
+    return move_towards_any(current, target, max_distance);
 }
 
-Vector3 clamp_length(Vector3 v, float max_length) {
-    const float sq = v.squared_length();
-    if (sq > max_length * max_length) return v.normalized() * max_length;
-    return v;
-}
+Vector3 clamp_length(Vector3 v, float max_length) { return clamp_length_any(v, max_length); }
 
 Vector3 project(Vector3 v, Vector3 on_normal) {
     const float sq = on_normal.squared_length();
