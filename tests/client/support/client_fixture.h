@@ -2,6 +2,7 @@
 // A client with all its modules in a World of its own, a scratch persistent
 // data folder (save file and settings), and a small data document whose rows
 // the record tests use. Header-only: shared by the client test binaries.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,13 @@ public:
     void Load(const ojson& document = BaseDocument(), const ojson& save = BaseSave()) {
         LoadData(document);
         LoadSave(save);
+    }
+    // Whether `action` writes the save file.
+    template <class F>
+    bool Saves(F&& action) {
+        std::filesystem::remove(dir_.path() / "GameCache");
+        action();
+        return std::filesystem::exists(dir_.path() / "GameCache");
     }
     // The save file as written.
     ojson SavedFile() const { return GameClient::SaveFile::Decode(dir_.path() / "GameCache"); }
