@@ -24,7 +24,7 @@ CODE = [
     ("UI_CHAPTEROVERBOARD_UPDATEINFO", " times", "次", "次"),
     ("UI_CHECKISBUYDIAMONDDIALOG_UPDATEINFO", " CNY", "元", "元"),
     ("UI_CHECKISBUYDIAMONDDIALOG_UPDATEINFO_1", "Buy ", "购买", "購買"),
-    ("UI_CHECKISBUYDIAMONDDIALOG_BUYONCLICKIENUMERATOR", "Purchase successful!$$$You received",
+    ("UI_CHECKISBUYDIAMONDDIALOG_BUYONCLICKIENUMERATOR", "Purchase successful!$$$You received ",
      "购买成功！$$$获得", "購買成功！$$$獲得"),
     ("UI_CHECKISBUYDIAMONDDIALOG_BUYONCLICKIENUMERATOR_1", "Purchase failed.", "购买失败。", "購買失敗。"),
     ("UI_CHECKISBUYMONEYDIALOG_UPDATEINFO", " diamonds", "钻石", "鑽石"),
