@@ -1,5 +1,7 @@
 #include "engine/scene/schedule.h"
 
+#include "engine/base/log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -86,7 +88,11 @@ void FrameSchedule::run(Phase phase, World& world, const std::function<void()>& 
         if (list[i].removed) continue;
         // Copy: the list may grow (and move) while the system runs.
         SystemFunction fn = list[i].function;
-        fn(world);
+        try {
+            fn(world);
+        } catch (const std::exception& e) {
+            log::exception("[Engine] system '" + list[i].name + "' failed: " + e.what());
+        }
     }
     if (!own_done) own_work();
     if (--running_ == 0) {

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 
@@ -47,30 +48,29 @@ std::size_t TimedCalls::pending_count() const {
 
 void TimedCalls::run_due() {
     const double t = now();
-    // Due calls earliest first; calls added while these run wait for a later frame.
-    std::vector<std::pair<double, std::uint64_t>> due;
-    for (const Call& c : calls_)
-        if (!c.cancelled && c.due <= t) due.emplace_back(c.due, c.id);
+    // Due calls earliest first. Calls added meanwhile are appended (indices stay
+    // valid: nothing is removed before the end) and wait for a later frame.
+    std::vector<std::tuple<double, std::uint64_t, std::size_t>> due;
+    for (std::size_t i = 0; i < calls_.size(); ++i)
+        if (!calls_[i].cancelled && calls_[i].due <= t) due.emplace_back(calls_[i].due, calls_[i].id, i);
     std::sort(due.begin(), due.end());
-    running_ = true;
-    for (const auto& [when, id] : due) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [id = id](const Call& c) { return c.id == id; });
-        if (it == calls_.end() || it->cancelled) continue;
-        if (it->owned && !it->owner.get()) {
-            it->cancelled = true;
+    for (const auto& [when, id, index] : due) {
+        Call& call = calls_[index];
+        if (call.cancelled) continue;
+        if (call.owned && !call.owner.get()) {
+            call.cancelled = true;
             continue;
         }
-        if (it->interval > 0.0f) it->due += it->interval;
-        else it->cancelled = true;
+        if (call.interval > 0.0f) call.due += call.interval;
+        else call.cancelled = true;
         // Copy: the call may add calls (moving the list) or cancel itself.
-        std::function<void()> fn = it->fn;
+        std::function<void()> fn = call.fn;
         try {
             fn();
         } catch (const std::exception& e) {
             log::exception(std::string("[Engine] timed call failed: ") + e.what());
         }
     }
-    running_ = false;
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || (c.owned && !c.owner.get()); });
 }
 

@@ -56,7 +56,6 @@ private:
     World& world_;
     std::vector<Call> calls_;
     std::uint64_t next_id_ = 1;
-    bool running_ = false;
 };
 
 }  // namespace engine

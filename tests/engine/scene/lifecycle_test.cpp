@@ -238,6 +238,13 @@ TEST(Schedule, SystemsRunAroundOwnWorkInPhaseOrder) {
     EXPECT_FALSE(world.schedule().contains("anim"));
     world.step(kFrame);
     EXPECT_EQ(take(j), "input before update after late render");
+
+    // A failing system is logged; the frame goes on.
+    LogCapture cap;
+    world.schedule().add(Phase::Update, "broken", [](World&) { throw std::runtime_error("no device"); }, -2);
+    world.step(kFrame);
+    EXPECT_TRUE(cap.contains("system 'broken' failed: no device"));
+    EXPECT_EQ(take(j), "input before update after late render");
 }
 
 }  // namespace
