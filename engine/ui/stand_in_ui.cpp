@@ -84,6 +84,7 @@ void build_one(World& world, const json& n, Transform& parent, const std::string
         if (im.contains("fill")) image.set_fill_amount(im["fill"].get<float>());
         if (im.contains("color")) image.set_color(colour(im["color"]));
         image.set_raycast_target(im.value("raycast", true));
+        image.set_grey(im.value("grey", false));
         graphic = &image;
     }
     if (n.contains("text")) {

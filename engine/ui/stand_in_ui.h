@@ -6,7 +6,7 @@
 //  "nodes": [{"name": "Play", "anchors": [[0.5, 0], [0.5, 0]], "pivot": [0.5, 0.5],
 //             "pos": [0, 200], "size": [360, 110], "stretch": false,
 //             "image": {"sprite": "Atlas_Menu/Btn_Green", "type": "sliced|simple|filled",
-//                       "color": "#FFFFFF", "fill": 0.5, "raycast": true},
+//                       "color": "#FFFFFF", "fill": 0.5, "raycast": true, "grey": false},
 //             "text": {"value": "Play 开始", "size": 40, "color": "#FFFFFF",
 //                      "align": "MiddleCenter", "wrap": true, "best_fit": false},
 //             "button": {}, "toggle": {"on": true}, "slider": {"min": 0, "max": 1, "value": 0.5},

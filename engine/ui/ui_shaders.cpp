@@ -7,16 +7,6 @@
 namespace engine::ui {
 namespace {
 
-constexpr const char* k_vs = R"(
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_projection * vec4(a_position.xy, 0.0, 1.0);
-}
-)";
-
 constexpr const char* k_grey_fs = R"(
 uniform sampler2D _MainTex;
 in vec2 v_uv;
@@ -50,9 +40,13 @@ void main() { o_color = texture(_MainTex, v_uv) * v_color; }
 }  // namespace
 
 void register_ui_shaders(ShaderLibrary& library) {
-    const RenderState state{BlendMode::Alpha, CullMode::None, false, false};
-    library.add(std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{{k_vs, k_grey_fs, state}},
-                                         render_queue::overlay));
+    // The grey shader keeps the 2-D path's own vertex stage and state.
+    ShaderPass grey{"", k_grey_fs, RenderState{BlendMode::Alpha, CullMode::None, false, false}};
+    if (const ShaderPtr ui = library.find(builtin_shader::ui); ui && !ui->passes().empty()) {
+        grey.vertex = ui->passes().front().vertex;
+        grey.state = ui->passes().front().state;
+    }
+    library.add(std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{grey}, render_queue::overlay));
     const RenderState blended{BlendMode::Alpha, CullMode::None, true, false};
     const RenderState opaque{BlendMode::Opaque, CullMode::None, true, true};
     library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_transparent),

@@ -23,13 +23,17 @@ TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
     ASSERT_EQ(run_game(showcase + " --script tests/e2e/scenes/ui_showcase.script --screenshot " + shot.string() + " --seconds 1"), 0);
     const auto img = engine::read_image(shot);
     ASSERT_TRUE(img);
-    // The green Play button at the left, a third of the way down (rows count from the top).
-    const std::uint8_t* play = img->at(110, 290);
+    // The green Play button at the left, above the middle (rows count from the top).
+    const std::uint8_t* play = img->at(110, 205);
     EXPECT_GT(play[1], play[0] + 40);
     EXPECT_GT(play[1], play[2] + 40);
     // The dark top bar across the top edge.
     const std::uint8_t* bar = img->at(640, 60);
     EXPECT_LT(bar[0] + bar[1] + bar[2], 250);
+    // The locked mode's button is drawn grey: its channels are close together.
+    const std::uint8_t* locked = img->at(300, 580);
+    EXPECT_LT(std::abs(int(locked[0]) - int(locked[2])), 12);
+    EXPECT_GT(locked[0], 80);
 }
 
 TEST(UiScript, AFailingLineFailsTheRun) {
