@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
@@ -61,7 +62,12 @@ JsonWriter::JsonWriter() { ctx_stack_.emplace_back(); }
 JsonWriter::JsonWriter(std::string& buffer) : target_(&buffer) { ctx_stack_.emplace_back(); }
 
 void JsonWriter::grow(std::size_t count) {
-    buffer_.resize(std::max<std::size_t>({buffer_.size() * 2, used_ + count, 256}));
+    const std::size_t capacity = std::max<std::size_t>({capacity_ * 2, used_ + count, 256});
+    char* block = static_cast<char*>(std::realloc(buffer_.get(), capacity));
+    if (!block) throw std::bad_alloc();
+    static_cast<void>(buffer_.release());
+    buffer_.reset(block);
+    capacity_ = capacity;
 }
 
 void JsonWriter::put_text(std::string_view text) {
@@ -71,17 +77,12 @@ void JsonWriter::put_text(std::string_view text) {
 }
 
 void JsonWriter::flush_to_target() {
-    target_->append(buffer_.data(), used_);
+    target_->append(buffer_.get(), used_);
     used_ = 0;
 }
 
 std::string JsonWriter::TakeText() {
-    std::string text;
-    if (!target_) {
-        buffer_.resize(used_);
-        text = std::move(buffer_);
-        buffer_.clear();
-    }
+    std::string text = ToString();
     Reset();
     return text;
 }
