@@ -9,7 +9,8 @@ namespace KorviPlugin::Data::Json {
 
 class JCollection : public JToken {
 public:
-    using const_iterator = std::vector<JRef<JToken>>::const_iterator;
+    using Children = std::vector<JRef<JToken>, detail::PoolAllocator<JRef<JToken>>>;
+    using const_iterator = Children::const_iterator;
 
     const_iterator begin() const noexcept { return children_.begin(); }
     const_iterator end() const noexcept { return children_.end(); }
@@ -37,7 +38,7 @@ protected:
     // Folds `source` into `target` (both objects or both arrays), without recursion.
     static void merge_tree(JCollection& target, const JCollection& source);
 
-    std::vector<JRef<JToken>> children_;
+    Children children_;
 
 private:
     friend class JToken;

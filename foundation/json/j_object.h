@@ -26,8 +26,9 @@ public:
 
     // The member, or null (no JNone is made).
     JToken* Find(std::string_view name) const noexcept;
+    using KeyList = std::vector<std::string, detail::PoolAllocator<std::string>>;
     // The member names in order.
-    const std::vector<std::string>& Keys() const noexcept { return keys_; }
+    const KeyList& Keys() const noexcept { return keys_; }
     // Removes the member when present (it keeps its Name); true when one was removed.
     bool Remove(std::string_view name);
     void Clear() noexcept;
@@ -67,7 +68,7 @@ private:
     void index_insert(std::size_t position) const noexcept;
     void build_index() const;
 
-    std::vector<std::string> keys_;
+    KeyList keys_;
     // Hash index over keys_, built on the first lookup in a larger object: each slot
     // holds a position + 1, or 0 when empty.
     mutable std::unique_ptr<std::uint32_t[]> slots_;

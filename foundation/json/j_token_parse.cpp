@@ -51,7 +51,7 @@ JRef<JToken> JToken::ParseToken(JsonReader& reader) {
     } else {
         root = JNew<JObject>();
     }
-    open.push_back({root.get(), 0});
+    open.emplace_back(root.get(), 0);
     const auto close = [&] {
         const Open done = open.back();
         open.pop_back();
@@ -116,7 +116,7 @@ JRef<JToken> JToken::ParseToken(JsonReader& reader) {
             }
         }
         JToken* added = values.back().get();
-        if (added->IsCollection()) open.push_back({static_cast<JCollection*>(added), values.size()});
+        if (added->IsCollection()) open.emplace_back(static_cast<JCollection*>(added), values.size());
     }
     // The reader ran out inside containers: keep what was read.
     while (!open.empty()) close();

@@ -70,7 +70,7 @@ FreeBlock* refill(std::size_t size_class) {
 void* allocate_node(std::size_t size) {
     // Under the address sanitizer every node gets its own heap block, so that a use
     // after free is caught.
-    if (!JSON_NODE_POOL) return ::operator new(size);
+    if (!JSON_NODE_POOL || size == 0) return ::operator new(size);
     const std::size_t size_class = (size - 1) / kGrain;
     if (size_class >= kClasses) return ::operator new(size);
     FreeBlock*& head = tls_lists.heads[size_class];
@@ -81,7 +81,7 @@ void* allocate_node(std::size_t size) {
 }
 
 void free_node(void* block, std::size_t size) noexcept {
-    if (!JSON_NODE_POOL) return ::operator delete(block);
+    if (!JSON_NODE_POOL || size == 0) return ::operator delete(block);
     const std::size_t size_class = (size - 1) / kGrain;
     if (size_class >= kClasses) return ::operator delete(block);
     auto* free_block = static_cast<FreeBlock*>(block);

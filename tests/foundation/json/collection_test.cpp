@@ -1,4 +1,5 @@
 // Objects and arrays: member names, path lookup, copy and merge.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "foundation/json/json.h"
@@ -42,7 +43,7 @@ TEST(JsonObject, StoringSetsNamesAndKeepsPlaces) {
     EXPECT_EQ(object->ToString(), "{\"x\":3,\"y\":2,\"z\":null}");
     EXPECT_TRUE(object["z"]->IsNull());
     EXPECT_EQ(object["x"]->Name(), "x");
-    EXPECT_EQ(object->Keys(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_THAT(object->Keys(), testing::ElementsAreArray({"x", "y", "z"}));
     // Position reads take the decimal text as the name.
     object->Set(3, "three");
     EXPECT_EQ(object[3]->AsString(), "three");

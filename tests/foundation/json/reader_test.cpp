@@ -1,4 +1,5 @@
 // Text reading: typing of scalars, the dialect, errors, and the pull reader.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,7 +175,7 @@ TEST(JsonReading, BrokenUtf8InStringsReadsAsReplacementCharacters) {
     // written text reads back to the same members.
     const auto object = JObject::Parse("{\"a\xFF\": 1, \"a\xFE\": 2, \"t\xC3\": \"\xE2\x82\", \"ok\": \"\xC3\xA9\xED\xA0\x80\"}");
     ASSERT_TRUE(object);
-    EXPECT_EQ(object->Keys(), (std::vector<std::string>{"a\xEF\xBF\xBD", "t\xEF\xBF\xBD", "ok"}));
+    EXPECT_THAT(object->Keys(), testing::ElementsAreArray({"a\xEF\xBF\xBD", "t\xEF\xBF\xBD", "ok"}));
     EXPECT_EQ(object["a\xEF\xBF\xBD"]->AsInt(), 2);
     EXPECT_EQ(object["t\xEF\xBF\xBD"]->AsString(), "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(object["ok"]->AsString(), "\xC3\xA9\xED\xA0\x80");
