@@ -37,6 +37,7 @@ JRef<JToken> JToken::ParseToken(JsonReader& reader) {
     // stack. The children of open containers wait in `values`; when a container closes
     // they move into it at once, so its storage is allocated once, at its final size.
     struct Open {
+        Open(JCollection* open_node, std::size_t first_child) noexcept : node(open_node), first(first_child) {}
         JCollection* node;
         std::size_t first;  // where its children start in `values`
     };
