@@ -49,6 +49,7 @@ public:
     // "101|80": item 101, amount 80. std::invalid_argument when the text is not
     // two decimal integers joined by a bar.
     explicit AwardItem(std::string_view str);
+    explicit AwardItem(const char* str) : AwardItem(std::string_view(str)) {}
     // [101, 80]: each element's text as a decimal integer. std::invalid_argument
     // when the array has fewer than two elements or they do not convert.
     explicit AwardItem(const nlohmann::ordered_json& json);

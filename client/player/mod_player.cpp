@@ -18,7 +18,7 @@ void ModPlayer::InitInfo(const nlohmann::ordered_json& json) {
 
 void ModPlayer::ResetData() {
     PlayerInfo& player = *Player;
-    if (!player.SavePoint) player.SavePoint = std::make_unique<SavePoint>();
+    if (!player.SavePoint) player.SavePoint = std::make_unique<GameClient::SavePoint>();
     player.GetCoin(500 - player.Coin, false);
     player.GetDiamond(-player.Diamond);
     SavePoint& sp = *player.SavePoint;

@@ -101,8 +101,8 @@ public:
     WeaponMap MyWeapons;
     HeroMap MyHeros;
     std::shared_ptr<FragmentMap> Fragments = std::make_shared<FragmentMap>();
-    // Null for the scene's profile until a save is read or the game is reset.
-    std::unique_ptr<GameClient::SavePoint> SavePoint;
+    // The checkpoint; an empty one for the scene's profile.
+    std::unique_ptr<GameClient::SavePoint> SavePoint = std::make_unique<GameClient::SavePoint>();
 };
 
 }  // namespace GameClient
