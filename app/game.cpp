@@ -2,6 +2,8 @@
 
 #include "app/registry.h"
 #include "client/console/console.h"
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/debuggui/debug_gui.h"
 #include "engine/files/files.h"
@@ -72,6 +74,8 @@ int run(const Options& o) {
     register_game_types();
     engine::World world(engine::WorldOptions{engine::files::streaming_assets_path()});
     engine::RenderSystem& render = engine::install_render_system(world, device.get());
+    engine::install_animation(world);
+    engine::install_audio(world);
     engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);
     if (gui.active()) render.add_overlay_pass(100, [&gui](engine::RenderContext&) { gui.render(); });
     std::shared_ptr<engine::SdlInput> sdl_input;

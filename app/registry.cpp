@@ -1,6 +1,8 @@
 #include "app/registry.h"
 
 #include "app/stand_in_loader.h"
+#include "engine/animation/animation_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/ui/ui_types.h"
@@ -11,6 +13,8 @@ namespace game_app {
 
 void register_game_types(engine::TypeRegistry& types) {
     engine::register_physics_types(types);
+    engine::register_animation_types(types);
+    engine::register_audio_types(types);
     engine::register_navigation_types(types);
     engine::ui::register_ui_types(types);
     KorviPlugin::UI::RegisterUIComponentTypes(types);

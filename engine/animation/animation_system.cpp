@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/animation_types.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/type_registry.h"
@@ -33,15 +34,6 @@ AnimationSystem& AnimationSystem::of(World& world) {
     return install_animation(world);
 }
 
-void register_animation_types() {
-    TypeRegistry& types = TypeRegistry::global();
-    types.add_enum<Animator::UpdateMode>(
-        "AnimatorUpdateMode",
-        {{"ScaledTime", Animator::UpdateMode::ScaledTime}, {"UnscaledTime", Animator::UpdateMode::UnscaledTime}});
-    types.add_component<Animator>("Animator");
-    types.add_component<ClipPlayer>("ClipPlayer");
-}
-
 namespace {
 
 // Runs a parser that reports through an error text, turning a failure into the
@@ -57,7 +49,7 @@ std::shared_ptr<Resource> parsed(const ResourceSource& source, Parse parse) {
 }  // namespace
 
 AnimationSystem& install_animation(World& world) {
-    register_animation_types();
+    register_animation_types(TypeRegistry::global());
     Resources& resources = world.resources();
     resources.add_type("animation clip", ".clip.json", [](const ResourceSource& s) {
         return parsed<AnimationClip>(s, [&](std::string* e) {

@@ -3,8 +3,8 @@
 // a frame, in the order they were enabled.
 //
 // install_animation() sets a World up for animation: the resource types
-// (.clip.json, .controller.json, .override.json), the components for templates
-// and this system.
+// (.clip.json, .controller.json, .override.json) and this system. The executable
+// calls it once after making the World, before loading scenes.
 #include <vector>
 
 #include "engine/scene/schedule.h"
@@ -40,9 +40,7 @@ private:
     bool stepping_ = false;
 };
 
+// Also registers the components in the global type registry.
 AnimationSystem& install_animation(World& world);
-
-// Registers Animator and ClipPlayer (and their enumerations) for templates.
-void register_animation_types();
 
 }  // namespace engine

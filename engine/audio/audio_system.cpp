@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_types.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/type_registry.h"
@@ -24,15 +25,8 @@ AudioSystem& AudioSystem::of(World& world) {
     return install_audio(world);
 }
 
-void register_audio_types() {
-    TypeRegistry& types = TypeRegistry::global();
-    types.add_enum<AudioGroup>("AudioGroup", {{"Effects", AudioGroup::Effects}, {"Music", AudioGroup::Music}});
-    types.add_component<AudioSource>("AudioSource");
-    types.add_component<AudioListener>("AudioListener");
-}
-
 AudioSystem& install_audio(World& world, AudioDevice::Mode mode) {
-    register_audio_types();
+    register_audio_types(TypeRegistry::global());
     Resources& resources = world.resources();
     auto loader = [](const ResourceSource& source) -> std::shared_ptr<Resource> {
         auto clip = AudioClip::decode(source.bytes, source.file.stem().string());

@@ -6,7 +6,8 @@
 //
 // install_audio() sets a World up for sound: the sound resource types (.ogg,
 // .wav), the build's placeholder sounds (<assets>/generated/resources, behind
-// the real ones), the audio components for templates, and this system.
+// the real ones) and this system. The executable calls it once after making the
+// World, before loading scenes.
 #include <memory>
 #include <vector>
 
@@ -54,9 +55,7 @@ private:
     bool stepping_ = false;
 };
 
+// Also registers the components in the global type registry.
 AudioSystem& install_audio(World& world, AudioDevice::Mode mode = AudioDevice::Mode::Open);
-
-// Registers AudioSource and AudioListener (and their enumerations) for templates.
-void register_audio_types();
 
 }  // namespace engine
