@@ -39,6 +39,8 @@ case "$verb" in
     build release
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+      # Without a display: a bounded headless run that prints what happens.
+      [ $# -gt 0 ] || set -- --seconds 10
       exec build/bin/game --headless "$@"
     fi
     exec build/bin/game "$@"
