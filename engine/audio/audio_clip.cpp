@@ -51,16 +51,16 @@ std::shared_ptr<AudioClip> AudioClip::decode(std::string bytes, std::string name
             stb_vorbis_close(v);
         }
     } else {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav_format;
         Uint8* buffer = nullptr;
         Uint32 size = 0;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &size)) {
-            int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-            clip->frequency_ = spec.freq;
-            clip->channels_ = spec.channels;
-            if (frame > 0 && spec.freq > 0)
-                clip->length_ = static_cast<float>(static_cast<double>(size / frame) / spec.freq);
+        if (rw && SDL_LoadWAV_RW(rw, 1, &wav_format, &buffer, &size)) {
+            int frame = SDL_AUDIO_BITSIZE(wav_format.format) / 8 * wav_format.channels;
+            clip->frequency_ = wav_format.freq;
+            clip->channels_ = wav_format.channels;
+            if (frame > 0 && wav_format.freq > 0)
+                clip->length_ = static_cast<float>(static_cast<double>(size / frame) / wav_format.freq);
             SDL_FreeWAV(buffer);
         }
     }

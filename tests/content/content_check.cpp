@@ -45,18 +45,18 @@ struct Column {
     Form form;
 };
 
-struct TableSpec {
+struct TableShape {
     std::string_view name;
     std::string_view key;  // column that names a row in messages and must be unique
     std::vector<Column> columns;
 };
 
-const std::vector<TableSpec>& Specs() {
+const std::vector<TableShape>& Shapes() {
     using F = Form;
     // Diamond packs and coin packs share their columns.
     static const std::vector<Column> pack = {{"ID", F::Int},     {"Name", F::Name},  {"Price", F::Int},
                                              {"Amount", F::Int}, {"IsHot", F::Bool}, {"Icon", F::Text}};
-    static const std::vector<TableSpec> specs = {
+    static const std::vector<TableShape> shapes = {
         {"Misc", "Key", {{"Key", F::Text}, {"Value", F::Text}}},
         {"ItemData",
          "ID",
@@ -197,7 +197,7 @@ const std::vector<TableSpec>& Specs() {
          "ID",
          {{"ID", F::Int}, {"Probability", F::Int}, {"OpenLevel", F::Int}, {"CloseLevel", F::Int}, {"ItemID", F::Int}}},
     };
-    return specs;
+    return shapes;
 }
 
 bool IsTranslated(Form form) { return form == Form::Name || form == Form::OptName; }
@@ -293,9 +293,9 @@ std::set<std::string> Placeholders(std::string_view text) {
 
 // ---------------------------------------------------------------- views ---
 
-// One table of the document with its spec: cells by row and column name.
+// One table of the document with its shape: cells by row and column name.
 struct View {
-    const TableSpec* spec = nullptr;
+    const TableShape* shape = nullptr;
     std::shared_ptr<const Table> table;
 
     int Rows() const { return table ? table->RowsCount() : 0; }
@@ -320,7 +320,7 @@ struct View {
     }
     // The row's key as messages name it.
     std::string Key(int row) const {
-        const JToken* cell = spec ? Cell(row, spec->key) : nullptr;
+        const JToken* cell = shape ? Cell(row, shape->key) : nullptr;
         if (cell && (cell->IsNumber() || cell->IsString())) return cell->ToString();
         return "#" + std::to_string(row);
     }
@@ -329,11 +329,11 @@ struct View {
 class DocumentChecker {
 public:
     explicit DocumentChecker(const JsonLiteDB& db) {
-        for (const TableSpec& spec : Specs()) views_[std::string(spec.name)] = View{&spec, db[spec.name]};
+        for (const TableShape& shape : Shapes()) views_[std::string(shape.name)] = View{&shape, db[shape.name]};
     }
 
     std::vector<Fault> Run() {
-        for (const TableSpec& spec : Specs()) CheckShape(views_.at(std::string(spec.name)));
+        for (const TableShape& shape : Shapes()) CheckShape(views_.at(std::string(shape.name)));
         IndexRows();
         CheckItems();
         CheckWeapons();
@@ -356,25 +356,25 @@ private:
         faults_.push_back(Fault{std::string(table), std::move(row), std::string(column), std::move(message)});
     }
     void Add(const View& view, int row, std::string_view column, std::string message) {
-        Add(view.spec->name, view.Key(row), column, std::move(message));
+        Add(view.shape->name, view.Key(row), column, std::move(message));
     }
 
     // Tables, columns and the form of every cell.
     void CheckShape(const View& view) {
-        const TableSpec& spec = *view.spec;
+        const TableShape& shape = *view.shape;
         if (!view.table) {
-            Add(spec.name, "-", "-", "the table is missing");
+            Add(shape.name, "-", "-", "the table is missing");
             return;
         }
-        for (const Column& column : spec.columns) {
+        for (const Column& column : shape.columns) {
             if (view.table->GetColumeOrdinal(column.name) < 0)
-                Add(spec.name, "-", column.name, "the column is missing");
+                Add(shape.name, "-", column.name, "the column is missing");
         }
         std::set<std::string> keys;
         for (int row = 0; row < view.Rows(); ++row) {
-            if (!keys.insert(view.Key(row)).second) Add(view, row, spec.key, "the key is repeated");
-            const bool enemy_skill = spec.name == "SkillData" && view.Int(row, "Type") == kSkillEnemy;
-            for (const Column& column : spec.columns) {
+            if (!keys.insert(view.Key(row)).second) Add(view, row, shape.key, "the key is repeated");
+            const bool enemy_skill = shape.name == "SkillData" && view.Int(row, "Type") == kSkillEnemy;
+            for (const Column& column : shape.columns) {
                 if (view.table->GetColumeOrdinal(column.name) < 0) continue;
                 // Enemy skills are not upgraded or bought: their price and count are not read.
                 if (enemy_skill && (column.name == "UpgradePrice" || column.name == "MaxCount")) continue;
@@ -449,9 +449,9 @@ private:
 
     void IndexRows() {
         for (const auto& [name, view] : views_) {
-            if (!view.table || view.spec->key == "Key") continue;
+            if (!view.table || view.shape->key == "Key") continue;
             auto& index = rows_[name];
-            for (int row = 0; row < view.Rows(); ++row) index.emplace(view.Int(row, view.spec->key), row);
+            for (int row = 0; row < view.Rows(); ++row) index.emplace(view.Int(row, view.shape->key), row);
         }
     }
     // The row index of an id in a table, or nullopt.
@@ -927,30 +927,30 @@ std::vector<Fault> CheckDataDocument(const JsonLiteDB& db) { return DocumentChec
 std::vector<Fault> CompareLanguages(const JsonLiteDB& reference, const JsonLiteDB& other, std::string_view lang,
                                     bool expect_translation) {
     std::vector<Fault> faults;
-    for (const TableSpec& spec : Specs()) {
-        const View a{&spec, reference[spec.name]};
-        const View b{&spec, other[spec.name]};
+    for (const TableShape& shape : Shapes()) {
+        const View a{&shape, reference[shape.name]};
+        const View b{&shape, other[shape.name]};
         if (!a.table || !b.table) continue;  // reported by CheckDataDocument
         if (a.Rows() != b.Rows()) {
-            faults.push_back(Fault{std::string(spec.name), "-", "-",
+            faults.push_back(Fault{std::string(shape.name), "-", "-",
                                    std::string(lang) + " has " + std::to_string(b.Rows()) + " rows, the reference " +
                                        std::to_string(a.Rows())});
             continue;
         }
         for (int row = 0; row < a.Rows(); ++row) {
-            for (const Column& column : spec.columns) {
+            for (const Column& column : shape.columns) {
                 const JToken* x = a.Cell(row, column.name);
                 const JToken* y = b.Cell(row, column.name);
                 if (!x || !y) continue;
                 const std::string where = std::string(lang);
                 if (!IsTranslated(column.form)) {
                     if (x->ToString() != y->ToString()) {
-                        faults.push_back(Fault{std::string(spec.name), b.Key(row), std::string(column.name),
+                        faults.push_back(Fault{std::string(shape.name), b.Key(row), std::string(column.name),
                                                where + " holds " + y->ToString() + ", the reference " + x->ToString()});
                     }
                 } else if (expect_translation && x->IsString() && y->IsString() && HasLatinLetter(x->AsString()) &&
                            !HasNonAscii(y->AsString())) {
-                    faults.push_back(Fault{std::string(spec.name), b.Key(row), std::string(column.name),
+                    faults.push_back(Fault{std::string(shape.name), b.Key(row), std::string(column.name),
                                            where + " text \"" + y->AsString() + "\" is not translated"});
                 }
             }
