@@ -22,6 +22,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "services/ads/mod_ads.h"
+#include "services/boot/zud_update.h"
 #include "services/config/mod_analytics.h"
 #include "services/config/mod_config.h"
 #include "services/config/mod_leaderboard.h"
@@ -122,6 +123,7 @@ void Client::FindModules() {
 void Client::on_create() {
     Ins = this;
     FindModules();
+    if (Update::ZudUpdate* boot = Update::ZudUpdate::Instance()) boot->Init();
 }
 
 ModConfig* Client::Config() { return Module(&Client::_modConfig); }

@@ -16,7 +16,9 @@
 
 #include "client/core/client_module.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/type_registry.h"
 #include "engine/scene/routine.h"
+#include "foundation/localization/language.h"
 
 namespace GameClient {
 
@@ -48,6 +50,8 @@ class ModDribble;
 class ModIAP;
 class PlayerInfo;
 
+using LanguageEnum = KorviPlugin::Localization::LanguageEnum;
+
 class Client : public engine::Component {
 public:
     // The modules found, in the order of discovery; every start-up phase walks it.
@@ -66,6 +70,8 @@ public:
     bool IsConsole = false;
     // Whether the main menu shows its rating button.
     bool isDisplayRate = false;
+    // The language chosen when started.
+    LanguageEnum lang = LanguageEnum::unkonwn;
 
     // --- module accessors: the module found for that type, or null ---
     static ModConfig* Config();
@@ -101,6 +107,11 @@ public:
     // The scene-set console switch of the client.
     static bool ConsoleMode();
 
+    // Starts the start-up routine unless start-up has completed already;
+    // `onDone` is called with no error at its end.
+    using InitDone = std::function<void(std::optional<std::string> error)>;
+    void StartInit(InitDone onDone = {});
+
     // --- the save file ---
     // Writes the save file; with `writeSavePoint` the profile's live records are
     // first copied into its save point, so that they reach the file.
@@ -115,13 +126,37 @@ public:
 
     void getDisplayRate(bool rate) { isDisplayRate = rate; }
 
+    // The message of the error that stopped start-up, if one did. A start-up
+    // error (a missing or malformed data table, configuration, string table or
+    // default save) is logged with what was being read, and the run is asked to end.
+    static const std::optional<std::string>& StartupError() { return startupError_; }
+    // The language the client starts in: the stored "lang" setting (a language
+    // name in any letter case), else the streamed or system language, else en.
+    static LanguageEnum ChooseLanguage();
+
+    static void describe(engine::TypeBuilder<Client>& t) {
+        t.field("CacheFileName", &Client::CacheFileName)
+            .field("IsConsole", &Client::IsConsole)
+            .field("isDisplayRate", &Client::isDisplayRate);
+    }
+
 protected:
     void on_create() override;
+    void on_start() override;
 
 private:
     template <class T>
     void FindModule(engine::Handle<T>& slot);
     void FindModules();
+    // Loads one string table language-first; false (start-up failed) when it is missing or malformed.
+    bool LoadStringTable(const char* name, void (*load)());
+    engine::Routine Init(InitDone onDone);
+    engine::Routine InitData();
+    // Runs one start-up step; a thrown error fails start-up with `what` and the error.
+    template <class Step>
+    bool RunStep(const std::string& what, Step&& step);
+    // Logs why start-up stopped, records it and asks the run to end.
+    void FailStartup(const std::string& message);
 
     engine::Handle<ModConfig> _modConfig;
     engine::Handle<ModNative> _modNative;
@@ -149,6 +184,8 @@ private:
     engine::Handle<ModElite> _modElite;
     engine::Handle<ModDribble> _modDribble;
     engine::Handle<ModIAP> _modIAP;
+
+    static inline std::optional<std::string> startupError_;
 };
 
 }  // namespace GameClient

@@ -18,6 +18,10 @@ public:
     bool Log = false;
     bool ShowFPS = false;
 
+    // Reads the encrypted text resource "ClientConfig" (downloaded overrides
+    // first) as the first configuration layer. A missing resource, bad Base64,
+    // a wrong key or bad JSON throws.
+    void InitConfig();
     // Reads "Version", "VersionCode", "TVMode", "Log" and "ShowFPS" (each its
     // default when absent).
     virtual void Set(const KorviPlugin::Data::Json::JObject& data);

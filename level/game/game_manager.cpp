@@ -1,0 +1,1 @@
+#include "level/game/game_manager.h"

@@ -1,0 +1,49 @@
+#include "ui/stack/main_ui_controller.h"
+
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "ui/stack/menu_board.h"
+
+namespace UI {
+
+MainUIController* MainUIController::Instance() {
+    if (!instance)
+        if (engine::World* world = engine::World::current())
+            if ((instance = world->find_component<MainUIController>()))
+                engine::log::error("*****instance=" + instance->object().name() + "*****");
+    return instance;
+}
+
+void MainUIController::on_create() { instance = this; }
+
+void MainUIController::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+MenuType MainUIController::CurrentMenuType() const {
+    return MainUIStack.empty() ? MenuType::None : MainUIStack.back().menu;
+}
+
+DialogType MainUIController::CurrentDialogType() const {
+    return MainUIStack.empty() ? DialogType::None : MainUIStack.back().dialog();
+}
+
+void MainUIController::Show(MenuType menu) {
+    const MenuType top = CurrentMenuType();
+    if (!MainUIStack.empty() && top == menu) return;
+    MainUIStack.push_back({menu, {}});
+    SetMenuActive(top, false);
+    SetMenuActive(menu, true);
+    engine::log::info("[UI] Show menu " + std::to_string(static_cast<int>(menu)));
+}
+
+void MainUIController::SetMenuActive(MenuType menu, bool active) {
+    if (menu == MenuType::None) return;
+    for (MenuBoard* board : world().find_components<MenuBoard>(true))
+        if (board->menu == menu) board->object().set_active(active);
+}
+
+}  // namespace UI

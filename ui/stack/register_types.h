@@ -1,0 +1,9 @@
+#pragma once
+// Registers the screen-stack components with the scene loader.
+#include "engine/scene/type_registry.h"
+
+namespace UI {
+
+void register_stack_types(engine::TypeRegistry& types);
+
+}  // namespace UI
