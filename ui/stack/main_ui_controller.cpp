@@ -34,10 +34,10 @@ DialogType MainUIController::CurrentDialogType() const {
 void MainUIController::Show(MenuType menu) {
     const MenuType top = CurrentMenuType();
     if (!MainUIStack.empty() && top == menu) return;
+    engine::log::info("[UI] Show menu " + std::string(ToString(menu)));
     MainUIStack.push_back({menu, {}});
     SetMenuActive(top, false);
     SetMenuActive(menu, true);
-    engine::log::info("[UI] Show menu " + std::to_string(static_cast<int>(menu)));
 }
 
 void MainUIController::SetMenuActive(MenuType menu, bool active) {

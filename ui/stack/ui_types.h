@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations that address screens.
 #include <cstdint>
+#include <string_view>
 
 namespace UI {
 
@@ -9,6 +10,9 @@ enum class MenuType : std::int32_t {
     Equipment = 9, HeroEquipment = 10, Shop = 11, Back = 12, ShopWeaponBuy = 13, PayCoin = 14, PayDemoind = 15,
     BossShow = 16, ChapterOver = 17, SurviveAccount = 18, SurviveFailure = 19, GameClearance = 20, Top = 21, Pay = 22,
 };
+
+// The member name of a menu ("Main"); empty for a value that names none.
+std::string_view ToString(MenuType menu);
 
 enum class DialogType : std::int32_t {
     None = 0, Pause = 1, GameOver = 2, GameSetting = 3, WeaponList = 4, AssistWeaponList = 5, MagicWeaponList = 6,
