@@ -122,8 +122,14 @@ void Client::FindModules() {
 
 void Client::on_create() {
     Ins = this;
+    startupError_.reset();
     FindModules();
     if (Update::ZudUpdate* boot = Update::ZudUpdate::Instance()) boot->Init();
+}
+
+void Client::on_destroy() {
+    // Nothing may reach a destroyed client through the accessors.
+    if (Ins == this) Ins = nullptr;
 }
 
 ModConfig* Client::Config() { return Module(&Client::_modConfig); }

@@ -61,7 +61,7 @@ public:
     // Former name of the save file, still read when the current one is missing.
     std::string OldCacheFileName = "Cache";
 
-    // The client; set at creation, never cleared.
+    // The client; set at creation, cleared when that client is destroyed.
     static inline Client* Ins = nullptr;
     // Set when start-up has completed; cleared by the language switch.
     static inline bool Inited = false;
@@ -143,6 +143,7 @@ public:
 protected:
     void on_create() override;
     void on_start() override;
+    void on_destroy() override;
 
 private:
     template <class T>

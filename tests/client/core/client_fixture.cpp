@@ -1,0 +1,66 @@
+#include "tests/client/core/client_fixture.h"
+
+#include <fstream>
+
+#include "client/save/save_file.h"
+#include "foundation/security/des_util.h"
+
+namespace GameClient::testing {
+
+namespace fs = std::filesystem;
+
+ClientFixture::ClientFixture() {
+    engine::files::set_persistent_data_path(data.path());
+    engine::settings::delete_all();
+    Client::Inited = false;
+    LocalizedDict::UnLoad();
+    register_client_types(engine::TypeRegistry::global());
+    UI::register_stack_types(engine::TypeRegistry::global());
+    UI::register_menu_types(engine::TypeRegistry::global());
+    const fs::path shipped = test::source_dir() / "assets";
+    fs::create_directories(assets / "scenes");
+    fs::copy_file(shipped / "scenes" / "MenuScene.scene.json", assets / "scenes" / "MenuScene.scene.json");
+    for (const char* lang : {"en", "zh"}) {
+        fs::create_directories(assets / "resources" / lang);
+        fs::copy_file(shipped / "resources" / lang / "Data.json", assets / "resources" / lang / "Data.json");
+        Write(std::string("resources/") + lang + "/UIPrefabText.json", R"({"UI_Notification1": "Title"})");
+        Write(std::string("resources/") + lang + "/ClientScriptText.json", R"({"UI_Notification2": "Text"})");
+    }
+    WriteConfig(false);
+}
+
+ClientFixture::~ClientFixture() {
+    world.reset();
+    Client::Inited = false;
+    LocalizedDict::UnLoad();
+    engine::settings::delete_all();
+    engine::files::set_persistent_data_path({});
+}
+
+void ClientFixture::Write(const std::string& relative, const std::string& text) {
+    const fs::path path = assets / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void ClientFixture::WriteConfig(bool log) {
+    const std::string config = std::string(R"({"Version": "1.0.0", "VersionCode": 3, "TVMode": false, "Log": )") +
+                               (log ? "true" : "false") + R"(, "ShowFPS": false})";
+    Write("resources/ClientConfig.txt", KorviPlugin::Security::DESUtil::DefaultEncrypt(std::string_view(config)));
+}
+
+void ClientFixture::Start() {
+    world = std::make_unique<engine::World>(engine::WorldOptions{assets.path()});
+    world->scenes().load("MenuScene");
+}
+
+void ClientFixture::RunStartUp(float seconds) {
+    for (; elapsed < seconds && !Client::Inited && !Client::StartupError(); elapsed += 1.0f / 60)
+        world->step(1.0f / 60);
+    // One more frame: the routine ends the frame after completion.
+    world->step(1.0f / 60);
+}
+
+nlohmann::ordered_json ClientFixture::ReadSave() const { return SaveFile::Decode(data / "GameCache"); }
+
+}  // namespace GameClient::testing
