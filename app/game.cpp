@@ -2,6 +2,7 @@
 
 #include "app/registry.h"
 #include "client/console/console.h"
+#include "client/core/client.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/gl_window.h"
 #include "engine/render/image_io.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/clock.h"
@@ -85,6 +87,8 @@ int run(const Options& o) {
     }
     engine::Input& input = engine::attach_input(world, sdl_input);
     if (o.console.value_or(GameClient::ConsoleOnByDefault())) GameClient::CreateConsole(world, gui);
+    // Resources made at build time (the wrapped configuration) sit behind the shipped ones.
+    world.resources().add_fallback_root(world.options().assets_root / "generated" / "resources");
     engine::log::info("[Engine] persistent data in " + engine::files::persistent_data_path().string());
 
     try {
@@ -154,6 +158,11 @@ int run(const Options& o) {
     std::snprintf(summary, sizeof summary, "[Engine] quit after %llu frames, %.2f s of game time",
                   static_cast<unsigned long long>(time.frame_count()), time.unscaled_time_precise());
     engine::log::info(summary);
+    // A client that could not start ended the run: say why and fail it.
+    if (const auto& error = GameClient::Client::StartupError()) {
+        std::fprintf(stderr, "game: start-up failed while %s\n", error->c_str());
+        return 1;
+    }
     return 0;
 }
 

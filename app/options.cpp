@@ -38,7 +38,7 @@ double parse_seconds(const std::string& text) {
 std::string usage() {
     return "usage: game [options]\n"
            "  --headless         run without a window (fixed 1/60 s frames, as fast as possible)\n"
-           "  --scene NAME       the scene to load (default Sandbox)\n"
+           "  --scene NAME       the scene to load (default MenuScene)\n"
            "  --seconds S        quit after S seconds of game time\n"
            "  --frames N         quit after N frames\n"
            "  --data-dir DIR     the persistent data folder\n"

@@ -19,7 +19,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     // A moment for the wall clock (Unix seconds or ISO-8601), already checked.
     std::optional<std::string> clock;
-    std::string scene = "Sandbox";
+    // The menu scene, whose root object "Client" starts the game.
+    std::string scene = "MenuScene";
     // Write the last frame here as a PNG, then quit (fixed 1/60 s frames).
     std::optional<std::filesystem::path> screenshot;
     // A stand-in canvas (JSON) built over the scene.

@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "app/stand_in_loader.h"
+#include "client/core/register_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/navigation/navigation_types.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ui_types.h"
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
+#include "menus/main/register_types.h"
+#include "ui/stack/register_types.h"
 
 namespace game_app {
 
@@ -20,6 +23,9 @@ void register_game_types(engine::TypeRegistry& types) {
     KorviPlugin::UI::RegisterUIComponentTypes(types);
     KorviPlugin::Localization::RegisterLocalizationTypes(types);
     types.add_component<StandInLoader>("StandInLoader");
+    GameClient::register_client_types(types);
+    UI::register_stack_types(types);
+    UI::register_menu_types(types);
 }
 
 }  // namespace game_app

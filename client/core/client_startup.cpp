@@ -147,7 +147,12 @@ engine::Routine Client::InitData() {
     if (ModSpree* spree = Spree()) spree->OnArriveShowPoint(ShowPoint::EnterGame);
     if (UI::MainBoard* board = UI::MainBoard::Instance()) board->isEnterGame = false;
     if (ModAnalytics* analytics = Analytics()) analytics->OnEnterGame();
-    if (const ModHint* hint = Hint()) UI::UIInfo::HintDatas = hint->GetAlllHintDatas();
+    if (const ModHint* hint = Hint()) {
+        // Copies: the screens keep them beyond this client (a language switch makes a new one).
+        std::vector<HintData> hints;
+        for (const HintData* row : hint->GetAlllHintDatas()) hints.push_back(*row);
+        UI::UIInfo::HintDatas = std::move(hints);
+    }
     co_await engine::next_frame();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/data/mod_hint.h"
+#include "client/data/side_data.h"
 
 namespace UI {
 

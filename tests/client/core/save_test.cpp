@@ -122,11 +122,15 @@ TEST_F(ClientSaveTest, SavingAlsoStoresTheEncryptedSettings) {
 TEST_F(ClientSaveTest, ResetDeletesTheSaveAndEverySetting) {
     Launch();
     PlayerPrefsAES::SetInt("Coin", 7);
+    PlayerPrefsAES::SetInt("rate", 1);
+    engine::settings::set_string("IsMusicOn", "5");
     engine::LogCapture cap;
     Client::ResetData();
     EXPECT_TRUE(cap.contains("Cache已删除 "));
-    EXPECT_FALSE(PlayerPrefsAES::HasKey("Coin"));
-    EXPECT_TRUE(fs::exists(data / "GameCache"));
+    EXPECT_FALSE(PlayerPrefsAES::HasKey("rate"));
+    EXPECT_FALSE(engine::settings::has_key("IsMusicOn"));
+    EXPECT_EQ(Client::Player()->Coin, 500);
+    EXPECT_EQ(ReadSave()["Player"]["Coin"], 500);
 }
 
 }  // namespace

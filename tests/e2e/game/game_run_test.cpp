@@ -29,7 +29,7 @@ GameOutput run_game(const std::string& args, const std::string& env = "SDL_VIDEO
 
 TEST(GameRun, HeadlessRunsTheTestSceneForTwoSecondsOf60Frames) {
     test::TempDir data;
-    const GameOutput r = run_game("--headless --seconds 2 --seed 7 --clock 2024-05-01T12:00:00Z --data-dir " +
+    const GameOutput r = run_game("--scene Sandbox --headless --seconds 2 --seed 7 --clock 2024-05-01T12:00:00Z --data-dir " +
                            data.path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
@@ -38,14 +38,14 @@ TEST(GameRun, HeadlessRunsTheTestSceneForTwoSecondsOf60Frames) {
 }
 
 TEST(GameRun, WindowedUnderTheOffscreenDriverRunsAndQuits) {
-    const GameOutput r = run_game("--seconds 1");
+    const GameOutput r = run_game("--scene Sandbox --seconds 1");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("quit after"), std::string::npos) << r.output;
 }
 
 TEST(GameRun, FrameLimitAndStartUpErrors) {
-    const GameOutput frames = run_game("--headless --frames 5");
+    const GameOutput frames = run_game("--scene Sandbox --headless --frames 5");
     EXPECT_EQ(frames.status, 0) << frames.output;
     EXPECT_NE(frames.output.find("quit after 5 frames"), std::string::npos) << frames.output;
 

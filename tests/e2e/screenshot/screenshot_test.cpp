@@ -11,8 +11,7 @@ namespace {
 
 int run_game(const std::string& args) {
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            (test::build_dir() / "bin" / "game").string() +
-                            " --stand-in tests/e2e/scenes/primitives.json " + args + " >/dev/null 2>&1";
+                            (test::build_dir() / "bin" / "game").string() + " --scene Sandbox " + args + " >/dev/null 2>&1";
     return std::system(cmd.c_str());
 }
 
