@@ -15,7 +15,7 @@ std::optional<engine::Image> shot(const test::TempDir& dir, const std::string& n
     const auto file = dir / (name + ".png");
     const auto script = test::source_dir() / "tests/e2e/console/open_console.script";
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            (test::build_dir() / "bin" / "game").string() + " " + options + " --script " +
+                            (test::build_dir() / "bin" / "game").string() + " --scene Sandbox " + options + " --script " +
                             script.string() + " --screenshot " + file.string() + " --seconds 0.5 >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return std::nullopt;
     return engine::read_image(file);
