@@ -5,20 +5,10 @@
 //
 //   class Utility : public Singleton<Utility> { ... };
 //   Utility* timers = Utility::Ins();   // null before the first and after the recorded one is destroyed
-#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
 
 template <class T>
-class Singleton : public engine::Component {
+class Singleton : public engine::SingleInstance<T> {
 public:
-    static T* Ins() { return _instance; }
-
-protected:
-    // Derived classes that override these call them first.
-    void on_create() override { _instance = static_cast<T*>(this); }
-    void on_destroy() override {
-        if (_instance == this) _instance = nullptr;
-    }
-
-private:
-    static inline T* _instance = nullptr;
+    static T* Ins() { return engine::SingleInstance<T>::instance(); }
 };

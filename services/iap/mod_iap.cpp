@@ -1,1 +1,24 @@
 #include "services/iap/mod_iap.h"
+
+#include <memory>
+
+#include "foundation/security/player_prefs_aes.h"
+
+namespace GameClient {
+
+IAPData::IAPData(const TableRows& row)
+    : ID(row.Int("ID")),
+      Name(row.String("Name")),
+      Price(row.Int("Price")),
+      Amount(row.Int("Amount")),
+      IsHot(row.Bool("IsHot")),
+      Icon(row.String("Icon")) {}
+
+void ModIAP::InitData(JsonLiteDB& db) {
+    iapDatas.Load(
+        db, "IAP", "ID", [](const TableRows& rows) { return std::make_unique<IAPData>(rows); },
+        [](const IAPData& pack) { return pack.ID; });
+    reviveIAPData = iapDatas.Item(KorviPlugin::Security::PlayerPrefsAES::GetInt("reviveID", 6));
+}
+
+}  // namespace GameClient

@@ -145,6 +145,13 @@ inline ojson BaseDocument() {
                                            {"Level.EnemySpawnMinCount", "3"},
                                            {"Odd.Value", "3.7"}});
     doc["PlayerLevel"] = Table({"Level", "Exp"}, {{1, 100}, {2, 200}, {3, 300}});
+    // The shop tables of the service modules, empty.
+    doc["IAP"] = Table({"ID", "Name", "Price", "Amount", "IsHot", "Icon"}, {});
+    doc["Cash"] = Table({"ID", "Name", "Price", "Amount", "IsHot", "Icon"}, {});
+    doc["Spree"] = Table({"ID", "Name", "BtnName", "IsHot", "IsBuyMore", "CostType", "PayCode", "PayValue", "Award1",
+                          "Award2", "Award3", "Sort"},
+                         {});
+    doc["SpreeShow"] = Table({"ShowPoint", "Free", "RMB"}, {});
     return doc;
 }
 
