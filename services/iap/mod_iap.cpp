@@ -6,14 +6,6 @@
 
 namespace GameClient {
 
-IAPData::IAPData(const TableRows& row)
-    : ID(row.Int("ID")),
-      Name(row.String("Name")),
-      Price(row.Int("Price")),
-      Amount(row.Int("Amount")),
-      IsHot(row.Bool("IsHot")),
-      Icon(row.String("Icon")) {}
-
 void ModIAP::InitData(JsonLiteDB& db) {
     iapDatas.Load(
         db, "IAP", "ID", [](const TableRows& rows) { return std::make_unique<IAPData>(rows); },

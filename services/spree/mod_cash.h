@@ -1,25 +1,17 @@
 #pragma once
 // Coin packs: the "Cash" table.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "client/core/client_module.h"
 #include "client/data/row_table.h"
+#include "services/spree/pack_data.h"
 
 namespace GameClient {
 
 // A coin pack (row of "Cash").
-struct CashData {
-    explicit CashData(const TableRows& row);
-    std::int32_t ID = 0;
-    std::string Name;
-    // Price in diamonds.
-    std::int32_t Price = 0;
-    // Coins granted.
-    std::int32_t Amount = 0;
-    bool IsHot = false;
-    std::string Icon;
+struct CashData : PackData {
+    using PackData::PackData;
 };
 
 class ModCash : public ClientModule {
