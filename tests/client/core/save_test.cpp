@@ -78,6 +78,13 @@ TEST_F(ClientSaveTest, WithoutTheSettingTheFileStands) {
     EXPECT_EQ(Client::Player()->Coin, 100);
 }
 
+TEST_F(ClientSaveTest, ACorruptEncryptedBalanceCountsAsAbsent) {
+    WriteSave(data / "GameCache", 100);
+    engine::settings::set_string(PlayerPrefsAES::StoredName("Coin"), "%%% not a cipher text %%%");
+    Launch();
+    EXPECT_EQ(Client::Player()->Coin, 100);
+}
+
 TEST_F(ClientSaveTest, ExperienceAndLevelSurviveALaunch) {
     WriteSave(data / "GameCache", 100, 40, 3);
     Launch();
