@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string>
 
 #include "client/console/client_gui.h"
 #include "client/core/client.h"
@@ -11,12 +12,15 @@
 #include "client/player/mod_player.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
+#include "level/camera/qelt_camera.h"
+#include "level/game/game_manager.h"
 
 namespace GameClient {
 
 namespace {
 constexpr float kMenuWidth = 90;
 constexpr float kEntryHeight = 30;
+constexpr float kLevelButtonHeight = 60;
 }  // namespace
 
 void GMMenu::on_start() {
@@ -90,9 +94,18 @@ void GMMenu::WinFunc() {
         if (chosen) ImGui::PopStyleColor();
         ImGui::PopID();
     }
+    // The switches of a running level and the close button stand at the bottom.
+    Games::GameManager* level = Games::GameManager::Ins();
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
-    const float bottom = kEntryHeight * s;
+    const float bottom = kEntryHeight * s + (level ? 2 * (kLevelButtonHeight * s + spacing) : 0.0f);
     ImGui::Dummy(ImVec2(0, std::max(0.0f, ImGui::GetContentRegionAvail().y - bottom - spacing)));
+    if (level) {
+        if (ImGui::Button("屏幕特效", ImVec2(width, kLevelButtonHeight * s)))
+            if (Games::QeltCamera* camera = Games::QeltCamera::Ins()) camera->ToggleImageEffect();
+        const std::string light = std::string("实时光") + (level->OpenRealtimeLight ? "on" : "off");
+        if (ImGui::Button(light.c_str(), ImVec2(width, kLevelButtonHeight * s)))
+            level->OpenRealtimeLight = !level->OpenRealtimeLight;
+    }
     if (ImGui::Button("关闭", ImVec2(width, kEntryHeight * s)) && gui) gui->CloseWindow(this);
 }
 

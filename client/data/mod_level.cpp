@@ -2,6 +2,7 @@
 
 #include "client/core/client.h"
 #include "client/data/mod_map.h"
+#include "client/game/level_info.h"
 #include "client/player/player_info.h"
 #include "client/player/save_point.h"
 #include "engine/base/log.h"
@@ -17,6 +18,11 @@ void ModLevel::InitData(JsonLiteDB& db) {
         [](const LevelData& level) { return level.ID; });
     // Each map lists its levels in table order.
     for (LevelData* level : levelDict.All()) level->MapData->Levels.push_back(level);
+}
+
+void ModLevel::InitInfo(const nlohmann::ordered_json& json) {
+    (void)json;
+    for (LevelData* level : levelDict.All()) LevelInfo::Create(*level);
 }
 
 void ModLevel::ResetData() {

@@ -14,6 +14,8 @@ class ModLevel : public ClientModule {
 public:
     // Reads "LevelData" (the map module supplies the map rows, which get their levels).
     void InitData(JsonLiteDB& db) override;
+    // Builds the run record of every level row, in table order (the save has been read).
+    void InitInfo(const nlohmann::ordered_json& json) override;
     // The save point's current level becomes level 7001.
     void ResetData() override;
 

@@ -1,1 +1,14 @@
 #include "level/game/game_manager.h"
+
+namespace Games {
+
+void GameManager::GameOver() {
+    if (GameMode) GameMode->GameOver();
+    isOnGame = false;
+}
+
+void GameManager::ResetGameToSavePoint() {
+    if (GameMode) GameMode->ResetGameToSavePoint();
+}
+
+}  // namespace Games

@@ -1,7 +1,10 @@
 #pragma once
 // The door into a running level. A level scene holds one game manager; its
 // static flags tell the whole program whether play is running.
+#include <memory>
+
 #include "engine/scene/component.h"
+#include "level/modes/game_mode_base.h"
 
 namespace Games {
 
@@ -13,6 +16,23 @@ public:
     static inline bool GameStarted = false;
     // A level scene is in play.
     static inline bool isOnGame = false;
+
+    // The player's deaths in the current level (the run records count them).
+    int DeadCount = 0;
+    // The developer console's realtime-light switch.
+    bool OpenRealtimeLight = true;
+    // The current game mode.
+    std::unique_ptr<GameModeBase> GameMode;
+
+    // The mode's game over, then isOnGame cleared.
+    void GameOver();
+    // The mode restarts the level at the save point the client has restored.
+    void ResetGameToSavePoint();
+    // The current mode as T; null when there is none or it is not a T.
+    template <class T>
+    T* GetGameMode() const {
+        return dynamic_cast<T*>(GameMode.get());
+    }
 
 protected:
     void on_create() override { ins_ = this; }

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "menus/loading/loading_bar.h"
 #include "ui/stack/menu_board.h"
 
 namespace UI {
@@ -38,6 +39,30 @@ void MainUIController::Show(MenuType menu) {
     MainUIStack.push_back({menu, {}});
     SetMenuActive(top, false);
     SetMenuActive(menu, true);
+}
+
+void MainUIController::Show(DialogType dialog) {
+    MainUIType top = MainUIStack.empty() ? MainUIType{} : MainUIStack.back();
+    if (top.dialog() == dialog) return;
+    top.dialogList.push_back(dialog);
+    MainUIStack.push_back(std::move(top));
+}
+
+void MainUIController::MenuBackButton() {
+    if (MainUIStack.size() < 2) {
+        Show(MenuType::Main);
+        return;
+    }
+    const MenuType popped = MainUIStack.back().menu;
+    MainUIStack.pop_back();
+    if (popped != MainUIStack.back().menu) {
+        SetMenuActive(popped, false);
+        SetMenuActive(MainUIStack.back().menu, true);
+    }
+}
+
+void MainUIController::StartGame() {
+    if (LoadingBar* bar = LoadingBar::instance()) bar->SetIsLoaded(true);
 }
 
 void MainUIController::SetMenuActive(MenuType menu, bool active) {

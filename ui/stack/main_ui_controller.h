@@ -25,6 +25,12 @@ public:
     MenuType CurrentMenuType() const;
     DialogType CurrentDialogType() const;
     void Show(MenuType menu);
+    // Pushes a copy of the top entry with the dialog added (nothing when it is already the top dialog).
+    void Show(DialogType dialog);
+    // Goes back one entry; with fewer than two entries shows the main menu.
+    void MenuBackButton();
+    // Lets the loading bar finish (it then closes itself).
+    void StartGame();
 
     const std::vector<MainUIType>& Stack() const { return MainUIStack; }
 

@@ -1,0 +1,224 @@
+#include "client/game/level_info.h"
+
+#include <cmath>
+#include <string>
+
+#include "client/core/client.h"
+#include "client/data/hero_data.h"
+#include "client/data/hero_info.h"
+#include "client/data/level_data.h"
+#include "client/game/mod_game.h"
+#include "client/game/run_rules.h"
+#include "client/player/player_info.h"
+#include "client/player/save_point.h"
+#include "engine/base/log.h"
+#include "engine/system/random.h"
+#include "foundation/localization/localized_util.h"
+#include "level/modes/game_mode_base.h"
+#include "level/game/game_manager.h"
+#include "level/story/story_base.h"
+#include "services/ads/mod_ads.h"
+#include "ui/hud/game_play_board.h"
+#include "ui/stack/main_ui_controller.h"
+
+namespace GameClient {
+namespace {
+
+void Send(EventEnum id, const EventArgs& args = {}) {
+    if (ModEventManager* events = Client::EventMgr()) events->SendEvent(id, args);
+}
+
+bool SavePointPassed() {
+    const PlayerInfo* player = Client::Player();
+    return player && player->SavePoint && player->SavePoint->Passed;
+}
+
+void AddPlayTime() {
+    PlayerInfo* player = Client::Player();
+    const ModGame* game = Client::Game();
+    if (player && game) player->PlayTime += game->Info.PlayTime;
+}
+
+void ShowMenu(UI::MenuType menu) {
+    if (UI::MainUIController* ui = UI::MainUIController::Instance()) ui->Show(menu);
+}
+
+}  // namespace
+
+std::shared_ptr<LevelInfo> LevelInfo::Create(LevelData& data) {
+    auto record = std::make_shared<LevelInfo>(data);
+    data.MyLevelInfo = record;
+    return record;
+}
+
+LevelInfo::LevelInfo(LevelData& data)
+    : Data(&data), story(Games::StoryBase::CreatStory("Level" + std::to_string(data.ID) + "Story")) {}
+
+const SpawnAreaData* LevelInfo::CurrentAreaData() const { return AreaAt(Data->Level, currentAreaIndex); }
+
+const WaveData* LevelInfo::currentWaveData() const { return WaveAt(CurrentAreaData(), currentWaveIndex); }
+
+void LevelInfo::AreaEnd() {
+    Send(EventEnum::Game_Area_End, {currentAreaIndex});
+    if (Data->ShopPoint)
+        if (Games::GameManager* manager = Games::GameManager::Ins())
+            if (auto* mode = manager->GetGameMode<Games::GameLevelMode>()) mode->ShowShopPoint();
+    Save(EventEnum::Game_Area_End, {});
+}
+
+void LevelInfo::WaveEnd() { Send(EventEnum::Game_WaveEnd, {currentWaveIndex}); }
+
+void LevelInfo::StartGame() {
+    if (ModGame* game = Client::Game()) {
+        game->Mode = GameMode::Level;
+        game->MapData = Data->MapData;
+        game->LevelData = &Data->Level;
+        game->StartGame(Data->Scene);
+        game->CurrentLevelPasssed = SavePointPassed();
+    }
+    if (story) story->Enable();
+    currentAreaIndex = 0;
+    currentWaveIndex = 0;
+}
+
+void LevelInfo::NextWave() { ++currentWaveIndex; }
+
+void LevelInfo::GameWin() {
+    AddPlayTime();
+    Send(EventEnum::Game_Win, HeroCharacters ? HeroCharacters() : EventArgs{});
+    ShowMenu(UI::MenuType::ChapterOver);
+    if (ModAds* ads = Client::Ads()) ads->ShowInterAds();
+    Client::Save(true);
+}
+
+float LevelInfo::GetBossPreSpawnTime() { return story ? story->BossPreSpawnTime() : 0.0f; }
+
+float LevelInfo::GetBossPostSpawnTime() { return story ? story->BossPostSpawnTime() : 0.0f; }
+
+std::optional<GameReward> LevelInfo::OnKillEnemy(const HeroInfo& info) {
+    if (PlayerInfo* player = Client::Player()) player->GetExp(info.Exp);
+    engine::Random& random = engine::shared_random();
+    random.seed_from_millisecond();
+    return RollDrop(Data->DropItems, info.Data ? info.Data->ID : 0, random);
+}
+
+void LevelInfo::CloseGame() {
+    if (story) story->Disable();
+    AddPlayTime();
+    Client::Save(true);
+}
+
+bool LevelInfo::LevelEnd() {
+    if (Client::ShowLog()) engine::log::info("[Client] Level + " + std::to_string(Data->ID) + " end ");
+    Send(EventEnum::Game_LevelEnd);
+    if (!Data->NextLevel()) return false;
+    currentWaveIndex = 0;
+    if (ModGame* game = Client::Game()) game->Info.BossLevel = false;
+    NextLevel();
+    return true;
+}
+
+void LevelInfo::OnSceneLoadFinish() { Send(EventEnum::Game_Start); }
+
+void LevelInfo::Reset() {
+    currentWaveIndex = 0;
+    if (ModGame* game = Client::Game()) {
+        game->Mode = GameMode::Level;
+        game->MapData = Data->MapData;
+        game->LevelData = &Data->Level;
+        game->CurrentLevelPasssed = SavePointPassed();
+    }
+    if (story) {
+        story->Disable();
+        story->Enable();
+    }
+}
+
+void LevelInfo::GameFailed() {
+    UI::MainUIController* ui = UI::MainUIController::Instance();
+    if (ui && ui->CurrentDialogType() == UI::DialogType::Pause) ui->MenuBackButton();
+    if (Games::GameManager* manager = Games::GameManager::Ins()) ++manager->DeadCount;
+    ShowMenu(UI::MenuType::GameFailure);
+    Send(EventEnum::Game_Failed);
+}
+
+void LevelInfo::WaveStart() { Send(EventEnum::Game_WaveStart, {currentWaveIndex}); }
+
+std::vector<std::shared_ptr<HeroInfo>> LevelInfo::SpawnEnemy() {
+    if (Client::ShowLog())
+        engine::log::info("[Client] Level " + std::to_string(Data->ID) + " Spawn enemy at area index " +
+                          std::to_string(currentAreaIndex) + " wave index  = " + std::to_string(currentWaveIndex));
+    ModGame* game = Client::Game();
+    GameInfo* info = game ? &game->Info : nullptr;
+    const WaveData* wave = nullptr;
+    if (info && info->BossLevel) {
+        // A boss is in the level: a reinforcement drawn from the first area's
+        // waves after the first (wave 0 holds the boss).
+        const SpawnAreaData* first = AreaAt(Data->Level, 0);
+        const std::int32_t waves = WaveCountOf(first);
+        if (waves >= 2) {
+            engine::Random& random = engine::shared_random();
+            random.seed_from_millisecond();
+            wave = WaveAt(first, random.range_int(1, waves));
+        }
+    } else {
+        wave = currentWaveData();
+    }
+    std::vector<std::shared_ptr<HeroInfo>> list;
+    if (!wave) return list;
+    for (const MonsterData& monster : wave->Monsters)
+        for (std::int32_t i = 0; i < monster.Count; ++i) {
+            std::shared_ptr<HeroInfo> record = CreateMonsterInfo(monster);
+            if (!record) continue;
+            list.push_back(std::move(record));
+            if (info && list.back()->EliteType == EliteType::Boss) info->BossLevel = true;
+        }
+    // A wave that brings a boss, and every reinforcement, keep the wave index.
+    if (info && info->BossLevel) return list;
+    WaveStart();
+    NextWave();
+    return list;
+}
+
+bool LevelInfo::LastWave() { return currentWaveIndex >= WaveCountOf(AreaAt(Data->Level, 0)); }
+
+void LevelInfo::Save(EventEnum eventEnum, const EventArgs& args) {
+    (void)args;
+    if (Client::ShowLog()) engine::log::info("[Client] Current Level id " + std::to_string(Data->ID));
+    PlayerInfo* player = Client::Player();
+    if (!player || player->CurrentLevelPassed) return;
+    player->CurrentLevel = Data;
+    if (MainHeroHpFraction) player->HP = MainHeroHpFraction();
+    AddPlayTime();
+    if (eventEnum != EventEnum::Game_Enter_Area) player->CurrentLevelPassed = true;
+    if (Client::ShowLog()) engine::log::info("[Client] Saving Data ...");
+    if (UI::GamePlayBoard* board = UI::GamePlayBoard::Ins()) board->ShowTip(LocalizedUtil::t("GAMECLIENT_LEVELINFO_SAVE"));
+    Client::Save(true);
+}
+
+std::shared_ptr<HeroInfo> LevelInfo::CreateMonsterInfo(const MonsterData& monster) {
+    HeroData* row = MonsterRow(monster.ID);
+    if (!row) return nullptr;
+    std::shared_ptr<HeroInfo> info = NewMonsterInfo(*row, monster.Level, monster.Type);
+    info->Life = static_cast<std::int32_t>(std::floor(Data->Diffuse * static_cast<float>(info->Life)));
+    info->AttackPower = std::floor(info->AttackPower * Data->Diffuse);
+    ApplyElite(*info);
+    return info;
+}
+
+void LevelInfo::NextLevel() {
+    LevelData* next = Data->NextLevel();
+    if (!next) return;
+    if (ModGame* game = Client::Game()) {
+        game->MapInfo = next->MyLevelInfo;
+        game->LevelData = &next->Level;
+        game->MapData = next->MapData;
+        game->Mode = GameMode::Level;
+    }
+    if (next->SavePoint)
+        if (PlayerInfo* player = Client::Player()) player->CurrentLevelPassed = false;
+    if (story) story->Disable();
+    if (next->MyLevelInfo) next->MyLevelInfo->Reset();
+}
+
+}  // namespace GameClient
