@@ -20,8 +20,10 @@ out vec4 o_color;
 void main() { o_color = texture(_MainTex, v_uv * _MainTex_ST.xy + _MainTex_ST.zw); }
 )";
 
+}  // namespace
+
 // The 2-D path: positions in target pixels, colours per vertex.
-constexpr const char* k_ui_vs = R"(
+const std::string_view builtin_stage::ui_vertex = R"(
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
@@ -31,13 +33,15 @@ void main() {
 }
 )";
 
-constexpr const char* k_ui_fs = R"(
+const std::string_view builtin_stage::ui_fragment = R"(
 uniform sampler2D _MainTex;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() { o_color = texture(_MainTex, v_uv) * v_color; }
 )";
+
+namespace {
 
 constexpr const char* k_color_vs = R"(
 out vec4 v_color;
@@ -73,7 +77,7 @@ void add_builtin_shaders(ShaderLibrary& library) {
 
     const RenderState ui_state{BlendMode::Alpha, CullMode::None, false, false};
     library.add(std::make_shared<Shader>(std::string(builtin_shader::ui),
-                                         std::vector<ShaderPass>{{k_ui_vs, k_ui_fs, ui_state}},
+                                         std::vector<ShaderPass>{{std::string(builtin_stage::ui_vertex), std::string(builtin_stage::ui_fragment), ui_state}},
                                          render_queue::overlay));
 
     ShaderProperties white;

@@ -100,6 +100,13 @@ inline constexpr std::string_view error = "Hidden/Error";
 inline constexpr std::string_view unlit_color = "Unlit/Color";
 }  // namespace builtin_shader
 
+// Stages of the built-in 2-D path (texture times vertex colour), for modules
+// that build their own shaders on it.
+namespace builtin_stage {
+extern const std::string_view ui_vertex;
+extern const std::string_view ui_fragment;
+}  // namespace builtin_stage
+
 // Registers the embedded shaders into `library`.
 void add_builtin_shaders(ShaderLibrary& library);
 

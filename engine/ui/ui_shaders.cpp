@@ -19,6 +19,7 @@ void main() {
 }
 )";
 
+// The 2-D path's attributes placed in the world by the model-view-projection.
 constexpr const char* k_sprite_vs = R"(
 out vec2 v_uv;
 out vec4 v_color;
@@ -27,14 +28,6 @@ void main() {
     v_color = a_color;
     gl_Position = u_mvp * vec4(a_position, 1.0);
 }
-)";
-
-constexpr const char* k_sprite_fs = R"(
-uniform sampler2D _MainTex;
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-void main() { o_color = texture(_MainTex, v_uv) * v_color; }
 )";
 
 }  // namespace
@@ -47,12 +40,13 @@ void register_ui_shaders(ShaderLibrary& library) {
         grey.state = ui->passes().front().state;
     }
     library.add(std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{grey}, render_queue::overlay));
+    const std::string sprite_fs(builtin_stage::ui_fragment);
     const RenderState blended{BlendMode::Alpha, CullMode::None, true, false};
     const RenderState opaque{BlendMode::Opaque, CullMode::None, true, true};
     library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_transparent),
-                                         std::vector<ShaderPass>{{k_sprite_vs, k_sprite_fs, blended}}, render_queue::transparent));
+                                         std::vector<ShaderPass>{{k_sprite_vs, sprite_fs, blended}}, render_queue::transparent));
     library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_opaque),
-                                         std::vector<ShaderPass>{{k_sprite_vs, k_sprite_fs, opaque}}, render_queue::geometry));
+                                         std::vector<ShaderPass>{{k_sprite_vs, sprite_fs, opaque}}, render_queue::geometry));
 }
 
 }  // namespace engine::ui
