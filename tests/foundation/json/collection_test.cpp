@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/json/json.h"
+#include "tests/foundation/json/json_test_support.h"
 
 using namespace KorviPlugin::Data::Json;
 
 namespace {
 
-template <class F>
-std::string error_of(F&& action) {
-    try {
-        action();
-    } catch (const JsonException& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using json_test::error_of;
 
 JRef<JObject> object_of(std::string_view json) {
     auto object = JObject::Parse(json);

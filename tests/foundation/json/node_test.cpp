@@ -7,20 +7,13 @@
 #include <map>
 
 #include "foundation/json/json.h"
+#include "tests/foundation/json/json_test_support.h"
 
 using namespace KorviPlugin::Data::Json;
 
 namespace {
 
-template <class F>
-std::string error_of(F&& action) {
-    try {
-        action();
-    } catch (const JsonException& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using json_test::error_of;
 
 JRef<JToken> named(JRef<JToken> node, const char* name) {
     node->SetName(name);
