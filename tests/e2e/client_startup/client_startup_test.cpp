@@ -1,11 +1,6 @@
 // Runs the real executable on a fresh data folder: the client starts up in its
 // three phases, shows the main menu and leaves the save file, which the standard
 // DES tool turns back into the save's indented JSON with the deployment key.
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,31 +9,17 @@
 #include "engine/files/files.h"
 #include "foundation/security/des_util.h"
 #include "foundation/security/key_assets.h"
+#include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
 using KorviPlugin::Security::DESKey;
 
-struct Output {
-    int status = -1;
-    std::string output;
-};
-
-Output Capture(const std::string& cmd) {
-    Output r;
-    FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using Output = test::ProcessResult;
 
 Output Game(const std::filesystem::path& data) {
-    return Capture("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (test::build_dir() / "bin" / "game").string() +
-                   " --headless --data-dir " + data.string() + " --seconds 3");
+    return test::run_game("--headless --data-dir " + data.string() + " --seconds 3");
 }
 
 std::string Hex(const std::string& text) {
@@ -50,7 +31,7 @@ std::string Hex(const std::string& text) {
 
 // The save as the standard tool decrypts it (Base64 on one line, DES-CBC, PKCS#7).
 Output Decrypt(const std::filesystem::path& file) {
-    return Capture("openssl enc -d -des-cbc -a -A -K " + Hex(DESKey::DefaultKey()) + " -iv " +
+    return test::run_process("openssl enc -d -des-cbc -a -A -K " + Hex(DESKey::DefaultKey()) + " -iv " +
                    Hex(DESKey::DefaultIV()) + " -provider legacy -provider default -in " + file.string());
 }
 
@@ -117,9 +98,8 @@ TEST(ClientStartup, AStartUpErrorEndsTheRunWithAMessage) {
         std::filesystem::create_directories((assets / file).parent_path());
         std::filesystem::copy_file(shipped / file, assets / file);
     }
-    const Output r = Capture("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                             (test::build_dir() / "bin" / "game").string() + " --headless --seconds 3 --data-dir " +
-                             data.path().string() + " --assets-dir " + assets.path().string());
+    const Output r = test::run_game("--headless --seconds 3 --data-dir " + data.path().string() + " --assets-dir " +
+                                    assets.path().string());
     EXPECT_EQ(r.status, 1) << r.output;
     Find(r.output, "game: start-up failed while reading the string table \"UIPrefabText\"");
     EXPECT_EQ(r.output.find("[Client] Client Inited"), std::string::npos) << r.output;

@@ -2,11 +2,11 @@
 // with the console on, its menu and backdrop are drawn; with it off, F1 does nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/render/image_io.h"
+#include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -14,10 +14,9 @@ namespace {
 std::optional<engine::Image> shot(const test::TempDir& dir, const std::string& name, const std::string& options) {
     const auto file = dir / (name + ".png");
     const auto script = test::source_dir() / "tests/e2e/console/open_console.script";
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            (test::build_dir() / "bin" / "game").string() + " --scene Sandbox " + options + " --script " +
-                            script.string() + " --screenshot " + file.string() + " --seconds 0.5 >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return std::nullopt;
+    const auto run = test::run_game("--scene Sandbox " + options + " --script " + script.string() + " --screenshot " +
+                                    file.string() + " --seconds 0.5");
+    if (run.status != 0) return std::nullopt;
     return engine::read_image(file);
 }
 

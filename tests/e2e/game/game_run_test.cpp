@@ -1,31 +1,15 @@
 // Runs the real executable and checks its exit status and what it reports.
-#include "tests/support/test_paths.h"
-
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/run_process.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
-struct GameOutput {
-    int status;
-    std::string output;
-};
-
-GameOutput run_game(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy") {
-    const std::string cmd = env + " " + (test::build_dir() / "bin" / "game").string() + " " + args + " 2>&1";
-    GameOutput r{-1, {}};
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using test::run_game;
+using GameOutput = test::ProcessResult;
 
 TEST(GameRun, HeadlessRunsTheTestSceneForTwoSecondsOf60Frames) {
     test::TempDir data;

@@ -1,19 +1,15 @@
 // Runs the real executable for a screenshot and looks at the picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "engine/render/image_io.h"
+#include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
-int run_game(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            (test::build_dir() / "bin" / "game").string() + " --scene Sandbox " + args + " >/dev/null 2>&1";
-    return std::system(cmd.c_str());
-}
+int run_game(const std::string& args) { return test::run_game("--scene Sandbox " + args).status; }
 
 TEST(Screenshot, WritesTheLastFrameOfThePrimitivesScene) {
     test::TempDir dir;

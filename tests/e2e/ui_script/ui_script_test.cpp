@@ -1,19 +1,15 @@
 // Runs the executable with the UI showcase canvas and a driver script, and looks at the picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/image_io.h"
+#include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
-int run_game(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (test::build_dir() / "bin" / "game").string() +
-                            " --headless --scene Sandbox " + args + " >/dev/null 2>&1";
-    return std::system(cmd.c_str());
-}
+int run_game(const std::string& args) { return test::run_game("--headless --scene Sandbox " + args).status; }
 
 const std::string showcase = "--ui tests/e2e/scenes/ui_showcase.json";
 
