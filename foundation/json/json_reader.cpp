@@ -123,12 +123,7 @@ void JsonReader::type_number(std::string_view text) {
             number_.f = *f;
             return;
         }
-        if (const auto d = engine::convert_decimal_double(text)) {
-            token_ = JsonToken::Double;
-            number_.d = *d;
-            return;
-        }
-        throw JsonException("Number '" + std::string(text) + "' is beyond the range of a double");
+        return type_double(text);
     }
     // Integer text: up to 19 digits always fit an unsigned 64-bit accumulator.
     const bool negative = text.front() == '-';
@@ -169,6 +164,10 @@ void JsonReader::type_number(std::string_view text) {
         return;
     }
     // Beyond every 64-bit range: the nearest double, never a silent 0.
+    type_double(text);
+}
+
+void JsonReader::type_double(std::string_view text) {
     if (const auto d = engine::convert_decimal_double(text)) {
         token_ = JsonToken::Double;
         number_.d = *d;

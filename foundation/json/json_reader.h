@@ -105,6 +105,8 @@ private:
     void value();
     void read_string(JsonToken token);
     void type_number(std::string_view text);
+    // The text as a double; JsonException when it is beyond the range of one.
+    void type_double(std::string_view text);
     Expect after_value() const noexcept;
     [[noreturn]] void invalid_token() const;
     bool text_in_input() const noexcept { return text_in_input_; }
