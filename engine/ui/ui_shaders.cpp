@@ -33,6 +33,10 @@ void main() {
 }  // namespace
 
 void register_ui_shaders(ShaderLibrary& library) {
+    // A replaced shader gets a new id and so a new GL program: keep the ones there.
+    if (library.find(ui_shader::grey) && library.find(ui_shader::sprite_transparent) &&
+        library.find(ui_shader::sprite_opaque))
+        return;
     // The grey shader keeps the 2-D path's own vertex stage and state.
     ShaderPass grey{"", k_grey_fs, RenderState{BlendMode::Alpha, CullMode::None, false, false}};
     if (const ShaderPtr ui = library.find(builtin_shader::ui); ui && !ui->passes().empty()) {

@@ -14,7 +14,7 @@ inline constexpr std::string_view sprite_transparent = "Unlit/Sprite/Transparent
 inline constexpr std::string_view sprite_opaque = "Unlit/Sprite/Opaque";
 }  // namespace ui_shader
 
-// Adds the UI shaders (once per library; later calls replace them with equal ones).
+// Adds the UI shaders to `library`; later calls leave them as they are.
 void register_ui_shaders(ShaderLibrary& library);
 
 }  // namespace engine::ui
