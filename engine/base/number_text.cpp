@@ -358,4 +358,16 @@ std::string format_decimal(std::int64_t value, int min_digits) {
     return std::string(buffer, format_decimal(buffer, value, min_digits));
 }
 
+std::string format_hex(const void* data, std::size_t size) {
+    static constexpr char digits[] = "0123456789abcdef";
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::string out;
+    out.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -55,4 +55,8 @@ char* format_decimal(char* out, std::int64_t value, int min_digits = 1) noexcept
 char* format_decimal(char* out, std::uint64_t value) noexcept;
 std::string format_decimal(std::int64_t value, int min_digits = 1);
 
+// Two lower-case hex digits per byte, first byte first.
+std::string format_hex(const void* data, std::size_t size);
+inline std::string format_hex(std::string_view bytes) { return format_hex(bytes.data(), bytes.size()); }
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "foundation/security/md5_util.h"
 
+#include "engine/base/number_text.h"
 #include "engine/files/files.h"
 #include "foundation/security/errors.h"
 
@@ -12,14 +13,7 @@ std::string md5_hex(const void* data, std::size_t size) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(data, size, digest, &length, EVP_md5(), nullptr) != 1) throw CryptoError("MD5 failed");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
+    return engine::format_hex(digest, length);
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/number_text.h"
 #include "engine/files/files.h"
 #include "foundation/security/des_util.h"
 #include "foundation/security/key_assets.h"
@@ -22,17 +23,10 @@ Output Game(const std::filesystem::path& data) {
     return test::run_game("--headless --data-dir " + data.string() + " --seconds 3");
 }
 
-std::string Hex(const std::string& text) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (const unsigned char c : text) out += {digits[c >> 4], digits[c & 15]};
-    return out;
-}
-
 // The save as the standard tool decrypts it (Base64 on one line, DES-CBC, PKCS#7).
 Output Decrypt(const std::filesystem::path& file) {
-    return test::run_process("openssl enc -d -des-cbc -a -A -K " + Hex(DESKey::DefaultKey()) + " -iv " +
-                   Hex(DESKey::DefaultIV()) + " -provider legacy -provider default -in " + file.string());
+    return test::run_process("openssl enc -d -des-cbc -a -A -K " + engine::format_hex(DESKey::DefaultKey()) + " -iv " +
+                   engine::format_hex(DESKey::DefaultIV()) + " -provider legacy -provider default -in " + file.string());
 }
 
 std::size_t Find(const std::string& text, const std::string& needle, std::size_t from = 0) {

@@ -1,5 +1,6 @@
 // Our cipher forms against the openssl command line: each side decrypts what
 // the other produced.
+#include "engine/base/number_text.h"
 #include "foundation/security/aes_util.h"
 #include "foundation/security/base64.h"
 #include "foundation/security/des_util.h"
@@ -17,16 +18,6 @@ using security_test::kAesIv;
 using security_test::kAesKey;
 using security_test::kDesIv;
 using security_test::kDesKey;
-
-std::string hex(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-    }
-    return out;
-}
 
 class OpenSslCompat : public ::testing::Test {
 protected:
@@ -56,7 +47,7 @@ protected:
 const std::string kTexts[] = {"", "x", "exactly 16 bytes", "seventeen bytes!!", "{\"Coin\":\"12\",\"lang\":\"\xE4\xB8\xAD\"}"};
 
 TEST_F(OpenSslCompat, AesTextForm) {
-    const std::string options = "enc -aes-256-cbc -nopad -K " + hex(kAesKey) + " -iv " + hex(kAesIv);
+    const std::string options = "enc -aes-256-cbc -nopad -K " + engine::format_hex(kAesKey) + " -iv " + engine::format_hex(kAesIv);
     for (const std::string& text : kTexts) {
         std::string padded = text;
         padded.resize((padded.size() + 15) / 16 * 16, '\0');
@@ -76,7 +67,7 @@ TEST_F(OpenSslCompat, AesBytesForm) {
     // A 3-character key and IV are space-filled to 32 and 16 bytes.
     const std::string key = "abc" + std::string(29, ' ');
     const std::string iv = "iv" + std::string(14, ' ');
-    const std::string options = "enc -aes-256-cbc -K " + hex(key) + " -iv " + hex(iv);
+    const std::string options = "enc -aes-256-cbc -K " + engine::format_hex(key) + " -iv " + engine::format_hex(iv);
     for (const std::string& text : kTexts) {
         Bytes data(text.begin(), text.end());
         std::optional<Bytes> ours = AESUtil::Encrypt(data, "abc", "iv");
@@ -90,7 +81,7 @@ TEST_F(OpenSslCompat, AesBytesForm) {
 
 TEST_F(OpenSslCompat, DesTextForm) {
     const std::string options =
-        "enc -des-cbc -provider legacy -provider default -K " + hex(kDesKey) + " -iv " + hex(kDesIv);
+        "enc -des-cbc -provider legacy -provider default -K " + engine::format_hex(kDesKey) + " -iv " + engine::format_hex(kDesIv);
     for (const std::string& text : kTexts) {
         std::string ours = DESUtil::Encrypt(text, kDesKey, kDesIv);
         std::string theirs = trim_newline(openssl(options + " -base64 -A", text));
