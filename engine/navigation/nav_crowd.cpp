@@ -92,23 +92,15 @@ NavCrowd::NavCrowd(const NavMesh& mesh)
 NavCrowd::~NavCrowd() = default;
 
 NavCrowd::Agent* NavCrowd::find(AgentId id) {
-    if (id.index >= agents_.size() || generations_[id.index] != id.generation) return nullptr;
-    return agents_[id.index].get();
+    return slots_.matches(id.index, id.generation) ? agents_[id.index].get() : nullptr;
 }
 
 const NavCrowd::Agent* NavCrowd::find(AgentId id) const { return const_cast<NavCrowd*>(this)->find(id); }
 
 AgentId NavCrowd::add(Vector3 position, const NavAgentParams& params) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(agents_.size());
-        agents_.push_back(nullptr);
-        generations_.push_back(0);
-    }
-    const AgentId id{index, ++generations_[index]};
+    const auto [index, generation] = slots_.take();
+    if (index == agents_.size()) agents_.push_back(nullptr);
+    const AgentId id{index, generation};
     auto agent = std::make_unique<Agent>();
     agent->id = id;
     agent->corridor.init(kMaxPath);
@@ -121,8 +113,7 @@ AgentId NavCrowd::add(Vector3 position, const NavAgentParams& params) {
 void NavCrowd::remove(AgentId id) {
     if (!find(id)) return;
     agents_[id.index].reset();
-    ++generations_[id.index];
-    free_.push_back(id.index);
+    slots_.release(id.index);
 }
 
 bool NavCrowd::alive(AgentId id) const { return find(id) != nullptr; }

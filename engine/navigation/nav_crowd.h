@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/slot_generations.h"
 #include "engine/navigation/nav_mesh.h"
 
 class dtObstacleAvoidanceQuery;
@@ -104,8 +105,7 @@ private:
     int grid_capacity_ = 0;
     float grid_radius_ = 0;
     std::vector<std::unique_ptr<Agent>> agents_;  // null where free
-    std::vector<std::uint32_t> generations_;
-    std::vector<std::uint32_t> free_;
+    SlotGenerations slots_;
 };
 
 }  // namespace engine

@@ -294,8 +294,7 @@ CollisionWorld::~CollisionWorld() {
 }
 
 CollisionWorld::Body* CollisionWorld::find(BodyId id) {
-    if (id.index >= bodies_.size() || generations_[id.index] != id.generation) return nullptr;
-    return bodies_[id.index].get();
+    return slots_.matches(id.index, id.generation) ? bodies_[id.index].get() : nullptr;
 }
 
 const CollisionWorld::Body* CollisionWorld::find(BodyId id) const {
@@ -303,16 +302,9 @@ const CollisionWorld::Body* CollisionWorld::find(BodyId id) const {
 }
 
 BodyId CollisionWorld::create(const BodyDesc& desc) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(bodies_.size());
-        bodies_.push_back(nullptr);
-        generations_.push_back(0);
-    }
-    const BodyId id{index, ++generations_[index]};
+    const auto [index, generation] = slots_.take();
+    if (index == bodies_.size()) bodies_.push_back(nullptr);
+    const BodyId id{index, generation};
     auto body = std::make_unique<Body>();
     body->id = id;
     body->shape = desc.shape;
@@ -337,8 +329,7 @@ void CollisionWorld::destroy(BodyId id) {
     if (body->in_world) remove_from_world(*body);
     drop_pairs(id.index);
     bodies_[id.index].reset();
-    ++generations_[id.index];  // stale ids no longer match
-    free_.push_back(id.index);
+    slots_.release(id.index);
     --live_count_;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/slot_generations.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/shapes.h"
 #include "engine/scene/object.h"
@@ -129,8 +130,7 @@ private:
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Body>> bodies_;  // null where free
-    std::vector<std::uint32_t> generations_;
-    std::vector<std::uint32_t> free_;
+    SlotGenerations slots_;
     std::size_t live_count_ = 0;
     LayerMatrix matrix_;
     std::vector<std::uint64_t> pairs_;  // sorted (low index << 32 | high index)
