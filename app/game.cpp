@@ -16,10 +16,10 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
-#include "engine/ui/stand_in_ui.h"
 #include "engine/ui/ui_driver.h"
 
 #include <SDL.h>
@@ -93,11 +93,15 @@ int run(const Options& o) {
 
     try {
         world.scenes().load(o.scene);
+        if (o.ui_template) {
+            const auto overlay = world.resources().load_or_throw<engine::Template>(*o.ui_template);
+            if (!overlay) throw std::runtime_error("no template named '" + *o.ui_template + "'");
+            world.instantiate(*overlay);
+        }
     } catch (const std::exception& e) {
         engine::log::error(std::string("[Engine] cannot start: ") + e.what());
         return 1;
     }
-    if (o.ui_file && !engine::ui::load_stand_in_ui(world, *o.ui_file)) return 1;
     if (window) render.set_screen_size(window->width(), window->height());
     if (o.script_file) {
         std::ifstream script(*o.script_file);

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "engine/scene/resources.h"
 #include "engine/system/clock.h"
 
 #include <charconv>
@@ -46,7 +47,7 @@ std::string usage() {
            "  --seed N           seed of the shared random generator\n"
            "  --clock T          start the wall clock at T (Unix seconds or ISO-8601)\n"
            "  --screenshot FILE  write the last frame as a PNG, then quit\n"
-           "  --ui FILE          build a stand-in canvas (JSON) over the scene\n"
+           "  --ui TEMPLATE      instantiate the template TEMPLATE over the scene (a canvas)\n"
            "  --script FILE      run UI driver commands before the first frame\n"
            "  --console          the developer console on F1 (default in debug builds)\n"
            "  --no-console       no developer console (default in release builds)\n"
@@ -80,7 +81,7 @@ Options parse_options(const std::vector<std::string>& args) {
         else if (option == "--data-dir") o.data_dir = value();
         else if (option == "--assets-dir") o.assets_dir = value();
         else if (option == "--screenshot") o.screenshot = value();
-        else if (option == "--ui") o.ui_file = value();
+        else if (option == "--ui") o.ui_template = value();
         else if (option == "--script") o.script_file = value();
         else if (option == "--clock") {
             o.clock = value();
@@ -95,6 +96,8 @@ Options parse_options(const std::vector<std::string>& args) {
     }
     if (o.scene.empty()) throw std::invalid_argument("--scene needs a name");
     if (o.screenshot && o.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file name");
+    if (o.ui_template && !engine::is_valid_resource_path(*o.ui_template))
+        throw std::invalid_argument("--ui needs a template name (a/b, no . or .. parts), got '" + *o.ui_template + "'");
     return o;
 }
 

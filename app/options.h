@@ -23,8 +23,8 @@ struct Options {
     std::string scene = "MenuScene";
     // Write the last frame here as a PNG, then quit (fixed 1/60 s frames).
     std::optional<std::filesystem::path> screenshot;
-    // A stand-in canvas (JSON) built over the scene.
-    std::optional<std::filesystem::path> ui_file;
+    // A template (resource name) instantiated over the scene, e.g. a canvas.
+    std::optional<std::string> ui_template;
     // UI driver commands run before the first frame; a failing line fails the run.
     std::optional<std::filesystem::path> script_file;
     // The developer console (F1): --console / --no-console; unset, the build decides.

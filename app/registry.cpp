@@ -1,11 +1,11 @@
 #include "app/registry.h"
 
-#include "app/stand_in_loader.h"
 #include "client/core/register_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
@@ -16,13 +16,13 @@ namespace game_app {
 
 void register_game_types(engine::TypeRegistry& types) {
     engine::register_physics_types(types);
+    engine::register_render_types(types);
     engine::register_animation_types(types);
     engine::register_audio_types(types);
     engine::register_navigation_types(types);
     engine::ui::register_ui_types(types);
     KorviPlugin::UI::RegisterUIComponentTypes(types);
     KorviPlugin::Localization::RegisterLocalizationTypes(types);
-    types.add_component<StandInLoader>("StandInLoader");
     GameClient::register_client_types(types);
     UI::register_stack_types(types);
     UI::register_menu_types(types);

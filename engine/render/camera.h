@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Camera : public Component {
 public:
     CameraLens& lens() { return lens_; }
@@ -26,6 +29,8 @@ public:
         lens_.near_clip = near_plane;
         lens_.far_clip = far_plane;
     }
+    void set_near_clip(float near_plane) { lens_.near_clip = near_plane; }
+    void set_far_clip(float far_plane) { lens_.far_clip = far_plane; }
     // Fractions of the target.
     const Rect& viewport_rect() const { return lens_.viewport; }
     void set_viewport_rect(const Rect& r) { lens_.viewport = r; }
@@ -61,6 +66,8 @@ public:
     // The enabled camera on an object tagged "MainCamera" (else the first enabled
     // camera), or nullptr.
     static Camera* main(const World& world);
+
+    static void describe(TypeBuilder<Camera>& t);
 
 private:
     CameraLens lens_;

@@ -22,6 +22,8 @@ public:
 
     void collect(const CameraView& view, std::vector<RenderItem>& out) override;
 
+    static void describe(TypeBuilder<LineRenderer>& t);
+
 private:
     Mesh mesh_{"line"};
 };
@@ -47,6 +49,8 @@ public:
 
     void collect(const CameraView& view, std::vector<RenderItem>& out) override;
 
+    static void describe(TypeBuilder<TrailRenderer>& t);
+
 protected:
     void on_enable() override;
     void on_late_update() override;
@@ -65,6 +69,7 @@ public:
     ParticleSimulation& simulation() { return sim_; }
     const ParticleSimulation& simulation() const { return sim_; }
     ParticleSettings& settings() { return sim_.settings(); }
+    void set_settings(const ParticleSettings& settings) { sim_.settings() = settings; }
 
     // With children: the particle systems of the child objects as well.
     void play(bool with_children = true);
@@ -78,6 +83,8 @@ public:
     void set_particles(std::span<const Particle> particles) { sim_.set_particles(particles); }
 
     void collect(const CameraView& view, std::vector<RenderItem>& out) override;
+
+    static void describe(TypeBuilder<ParticleSystem>& t);
 
 protected:
     void on_enable() override;

@@ -25,20 +25,38 @@ bool write_png(const std::filesystem::path& path, const Image& image) {
     return true;
 }
 
-std::optional<Image> read_image(const std::filesystem::path& path) {
-    int w = 0, h = 0, n = 0;
-    stbi_set_flip_vertically_on_load(0);
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
-    if (!data) {
-        log::error("[Render] Cannot read image " + path.string() + ": " + stbi_failure_reason());
-        return std::nullopt;
-    }
+namespace {
+
+// Takes over stb's RGBA buffer (null when stb failed).
+std::optional<Image> take_image(unsigned char* data, int w, int h) {
+    if (!data) return std::nullopt;
     Image img;
     img.width = w;
     img.height = h;
     img.pixels.resize(static_cast<std::size_t>(w) * h * 4);
     std::memcpy(img.pixels.data(), data, img.pixels.size());
     stbi_image_free(data);
+    return img;
+}
+
+}  // namespace
+
+std::optional<Image> read_image(const std::filesystem::path& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load(0);
+    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    std::optional<Image> img = take_image(data, w, h);
+    if (!img) log::error("[Render] Cannot read image " + path.string() + ": " + stbi_failure_reason());
+    return img;
+}
+
+std::optional<Image> decode_image(std::string_view bytes, std::string* error) {
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load(0);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    std::optional<Image> img = take_image(pixels, w, h);
+    if (!img && error) *error = stbi_failure_reason();
     return img;
 }
 

@@ -13,6 +13,8 @@ constexpr std::string_view k_kind_names[] = {"hero",   "ally",   "monster",  "el
 
 }  // namespace
 
+std::string_view palette_kind_name(PaletteKind kind) { return k_kind_names[static_cast<std::size_t>(kind)]; }
+
 bool parse_palette_kind(std::string_view name, PaletteKind& out) {
     for (std::size_t i = 0; i < std::size(k_kind_names); ++i)
         if (k_kind_names[i] == name) {

@@ -43,5 +43,7 @@ private:
 
 // "hero", "ally", ...; false when unknown.
 bool parse_palette_kind(std::string_view name, PaletteKind& out);
+// The kind's name in palette files ("hero").
+std::string_view palette_kind_name(PaletteKind kind);
 
 }  // namespace engine

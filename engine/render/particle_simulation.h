@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 struct Particle {
     Vector3 position;   // emitter space, or world space when the system simulates in world space
     Vector3 velocity;   // units per second, same space
@@ -41,6 +44,8 @@ struct ParticleBurst {
     int count = 10;
     int cycles = 1;     // times it fires per cycle of the system
     float interval = 0.01f;  // between those times
+
+    static void describe(TypeBuilder<ParticleBurst>& t);
 };
 
 enum class EmitterShape {
@@ -72,6 +77,8 @@ struct ParticleSettings {
 
     std::optional<Curve> size_over_lifetime;       // multiplies the start size, over the age 0..1
     std::optional<Gradient> color_over_lifetime;   // multiplies the start colour, over the age 0..1
+
+    static void describe(TypeBuilder<ParticleSettings>& t);
 };
 
 class ParticleSimulation {

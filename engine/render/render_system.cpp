@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_types.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -111,6 +112,9 @@ void RenderSystem::render(World& world) {
 }
 
 RenderSystem& install_render_system(World& world, RenderDevice* device) {
+    register_render_types(TypeRegistry::global());
+    // Once per World: a second install replaces only the system.
+    if (!world.find_service<RenderSystem>()) add_render_resource_types(world.resources());
     return world.emplace_service<RenderSystem>(world, device);
 }
 

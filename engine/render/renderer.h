@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Renderer : public Component {
 public:
     // The material as assigned (possibly shared with other renderers).
@@ -34,6 +37,8 @@ public:
     // Adds this renderer's draws for a camera view.
     virtual void collect(const CameraView& view, std::vector<RenderItem>& out) = 0;
 
+    static void describe(TypeBuilder<Renderer>& t);
+
 private:
     std::vector<MaterialPtr> materials_;
     std::vector<bool> instanced_;
@@ -46,6 +51,8 @@ public:
     void set_mesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
     void collect(const CameraView& view, std::vector<RenderItem>& out) override;
 
+    static void describe(TypeBuilder<MeshRenderer>& t);
+
 private:
     MeshPtr mesh_;
 };
@@ -56,6 +63,8 @@ class Light : public Component {
 public:
     Color color = Color::white();
     float intensity = 1;
+
+    static void describe(TypeBuilder<Light>& t);
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -113,6 +114,20 @@ private:
 template <class F>
 using Assign = std::function<void(F&, Instantiation&)>;
 
+// A module teaches the loader a value type of its own by specialising this
+// where the fields using it are described:
+//   template <> struct FieldReader<MeshPtr> {
+//       static Assign<MeshPtr> compile(const Json& value, LoadContext& context);
+//   };
+// The reader checks the value when the file loads (context.fail on a bad one).
+template <class F>
+struct FieldReader {};
+
+template <class F>
+concept HasFieldReader = requires(const Json& v, LoadContext& c) {
+    { FieldReader<F>::compile(v, c) } -> std::convertible_to<Assign<F>>;
+};
+
 namespace fields {
 
 float read_float(const Json& v, const LoadContext& c);
@@ -138,6 +153,8 @@ ReferenceTarget read_reference(const Json& v, const LoadContext& c, const std::t
 std::shared_ptr<Resource> read_resource(const Json& v, LoadContext& c, bool (*matches)(const Resource&));
 [[noreturn]] void fail_type(const Json& v, const LoadContext& c, std::string_view expected);
 
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsVector : std::false_type {};
 template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
 template <class T> struct IsHandle : std::false_type {};
@@ -159,7 +176,9 @@ std::vector<FieldSetter> compile_record(const Json& v, LoadContext& c);
 
 template <class F>
 Assign<F> compile(const Json& v, LoadContext& c) {
-    if constexpr (std::is_same_v<F, bool>) {
+    if constexpr (HasFieldReader<F>) {
+        return FieldReader<F>::compile(v, c);
+    } else if constexpr (std::is_same_v<F, bool>) {
         const bool b = read_bool(v, c);
         return [b](F& out, Instantiation&) { out = b; };
     } else if constexpr (std::is_enum_v<F>) {
@@ -195,6 +214,11 @@ Assign<F> compile(const Json& v, LoadContext& c) {
         return [x = read_curve(v, c)](F& out, Instantiation&) { out = x; };
     } else if constexpr (std::is_same_v<F, Gradient>) {
         return [x = read_gradient(v, c)](F& out, Instantiation&) { out = x; };
+    } else if constexpr (IsOptional<F>::value) {
+        if (v.is_null()) return [](F& out, Instantiation&) { out.reset(); };
+        return [value = compile<typename F::value_type>(v, c)](F& out, Instantiation& inst) {
+            value(out.emplace(), inst);
+        };
     } else if constexpr (IsVector<F>::value) {
         using E = typename F::value_type;
         if (!v.is_array()) fail_type(v, c, "a list");

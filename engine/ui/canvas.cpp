@@ -4,11 +4,14 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
 void Canvas::on_create() {
     if (!rect_transform_of(object())) object().replace_transform<RectTransform>();
+    // A canvas from a template is drawn without anyone asking for the UI first.
+    UISystem::of(world());
 }
 
 RectTransform& Canvas::rect_transform() const {

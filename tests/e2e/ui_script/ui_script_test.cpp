@@ -1,4 +1,4 @@
-// Runs the executable with the UI showcase canvas and a driver script, and looks at the picture.
+// Runs the executable with the UI showcase template over the Sandbox scene and a driver script, and looks at the picture.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +11,7 @@ namespace {
 
 int run_game(const std::string& args) { return test::run_game("--headless --scene Sandbox " + args).status; }
 
-const std::string showcase = "--ui tests/e2e/scenes/ui_showcase.json";
+const std::string showcase = "--ui Sandbox/UiShowcase";
 
 TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
     test::TempDir dir;
