@@ -39,6 +39,8 @@ TEST(UiScript, AFailingLineFailsTheRun) {
     std::ofstream(dir / "covered.script") << "expect_text Canvas/TopBar/Title Something else\n";
     EXPECT_NE(run_game(showcase + " --script " + (dir / "covered.script").string()), 0);
     EXPECT_NE(run_game("--ui"), 0);
+    EXPECT_NE(run_game("--ui Sandbox/NoSuchCanvas"), 0);
+    EXPECT_NE(run_game("--ui ../outside"), 0);
 }
 
 }  // namespace

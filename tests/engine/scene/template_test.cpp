@@ -18,11 +18,11 @@ TEST_F(TemplateTest, FieldsOfEveryKindAndReferencesIntoTheInstance) {
         {"type": "Mover", "speed": 2.5, "count": -3, "small": 200, "flag": true, "label": "bow",
          "mode": "Run", "tint": "#FF000080", "offset": {"x": 1, "z": 2}, "turn": [0, 0, 0, 1],
          "curve": "fx/fade", "gradient": {"colors": [[0, [0, 0, 0]], [1, [1, 1, 1]]], "alphas": [[0, 1]]},
-         "weights": [0.5, 1, 2], "records": [{"a": 1, "object": "Body"}, {"a": 2}],
+         "weights": [0.5, 1, 2], "records": [{"a": 1, "object": "Body"}, {"a": 2}], "limit": 4,
          "target": "Body/Hand", "other": "", "peer": "Body", "spawn": "fx/Spark", "text": "notes/hello"}
       ],
       "children": [
-        {"name": "Body", "components": [{"type": "FastMover", "speed": 9, "boost": 3, "mode": 4, "enabled": false}],
+        {"name": "Body", "components": [{"type": "FastMover", "speed": 9, "boost": 3, "mode": 4, "limit": null, "enabled": false}],
          "children": [{"name": "Hand", "active": false}]}
       ]})");
     auto t = load("Hero/Archer");
@@ -50,6 +50,7 @@ TEST_F(TemplateTest, FieldsOfEveryKindAndReferencesIntoTheInstance) {
     ASSERT_EQ(m->records.size(), 2u);
     EXPECT_EQ(m->records[0].object.get(), a.find("Body"));
     EXPECT_EQ(m->records[1].a, 2);
+    EXPECT_EQ(m->limit, 4.0f);
     EXPECT_EQ(m->target.get(), &a.find("Body/Hand")->transform());
     EXPECT_TRUE(m->target_set_at_create);
     EXPECT_EQ(m->other.get(), &a) << "the empty path is the root";
@@ -60,6 +61,7 @@ TEST_F(TemplateTest, FieldsOfEveryKindAndReferencesIntoTheInstance) {
     EXPECT_EQ(fast->speed, 9.0f) << "base fields";
     EXPECT_EQ(fast->boost, 3.0f);
     EXPECT_EQ(fast->mode, Mode::Fly) << "enums by number";
+    EXPECT_FALSE(fast->limit) << "null empties an optional field";
     EXPECT_FALSE(fast->enabled());
     EXPECT_FALSE(a.find("Body/Hand")->active_self());
     // The second instance points at its own objects.

@@ -7,6 +7,7 @@
 #include "tests/engine/scene/recorder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     Gradient gradient;
     std::vector<float> weights;
     std::vector<Record> records;
+    std::optional<float> limit = 1.0f;
     Handle<Transform> target;
     Handle<Object> other;
     Handle<Mover> peer;
@@ -64,6 +66,7 @@ public:
             .field("gradient", &Mover::gradient)
             .field("weights", &Mover::weights)
             .field("records", &Mover::records)
+            .field("limit", &Mover::limit)
             .field("target", &Mover::target)
             .field("other", &Mover::other)
             .field("peer", &Mover::peer)
