@@ -37,7 +37,7 @@ void read_properties(const Json& v, LoadContext& c, Material& m) {
             case ShaderProperties::Kind::Vector: m.set_vector(name, fields::read_vector4(value, c)); break;
             case ShaderProperties::Kind::Color: m.set_color(name, fields::read_color(value, c)); break;
             case ShaderProperties::Kind::Texture:
-                m.set_texture(name, read_typed_resource<TextureResource>(value, c)->texture());
+                m.set_texture(name, read_typed_resource<TextureResource>(value, c)->get());
                 break;
             case ShaderProperties::Kind::Matrix: c.fail("matrix properties cannot be set from files");
         }
@@ -75,7 +75,7 @@ MaterialPtr read_material(const Json& v, LoadContext& c, const std::string& defa
     MaterialPtr m;
     if (auto base = v.find("base"); base != v.end()) {
         at("base");
-        m = std::make_shared<Material>(*read_typed_resource<MaterialResource>(*base, c)->material());
+        m = std::make_shared<Material>(*read_typed_resource<MaterialResource>(*base, c)->get());
         m->set_name(default_name);
     }
     if (auto shader_name = v.find("shader"); shader_name != v.end()) {
@@ -112,7 +112,7 @@ Assign<MeshPtr> FieldReader<MeshPtr>::compile(const Json& v, LoadContext& c) {
         } else {
             auto r = c.resources.load_matching(name, &fields::resource_matches<MeshResource>, true);
             if (!r) c.fail("no primitive or mesh resource named '" + name + "'");
-            mesh = std::static_pointer_cast<MeshResource>(r)->mesh();
+            mesh = std::static_pointer_cast<MeshResource>(r)->get();
         }
     }
     return [mesh](MeshPtr& out, Instantiation&) { out = mesh; };
@@ -120,7 +120,7 @@ Assign<MeshPtr> FieldReader<MeshPtr>::compile(const Json& v, LoadContext& c) {
 
 Assign<MaterialPtr> FieldReader<MaterialPtr>::compile(const Json& v, LoadContext& c) {
     MaterialPtr m;
-    if (v.is_string()) m = read_typed_resource<MaterialResource>(v, c)->material();
+    if (v.is_string()) m = read_typed_resource<MaterialResource>(v, c)->get();
     else if (!v.is_null()) m = read_material(v, c, last_part(c.object_path));
     return [m](MaterialPtr& out, Instantiation&) { out = m; };
 }
@@ -154,24 +154,32 @@ void Renderer::describe(TypeBuilder<Renderer>& t) {
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) { t.base<Renderer>().property("mesh", &MeshRenderer::set_mesh); }
 
+namespace {
+
+// Lines and trails draw ribbons of one shape.
+template <class R>
+void describe_ribbon(TypeBuilder<R>& t) {
+    t.field("width_multiplier", &R::width_multiplier)
+        .field("width_curve", &R::width_curve)
+        .field("color_gradient", &R::color_gradient);
+}
+
+}  // namespace
+
 void LineRenderer::describe(TypeBuilder<LineRenderer>& t) {
     t.base<Renderer>()
         .field("positions", &LineRenderer::positions)
         .field("use_world_space", &LineRenderer::use_world_space)
-        .field("loop", &LineRenderer::loop)
-        .field("width_multiplier", &LineRenderer::width_multiplier)
-        .field("width_curve", &LineRenderer::width_curve)
-        .field("color_gradient", &LineRenderer::color_gradient);
+        .field("loop", &LineRenderer::loop);
+    describe_ribbon(t);
 }
 
 void TrailRenderer::describe(TypeBuilder<TrailRenderer>& t) {
     t.base<Renderer>()
         .field("lifetime", &TrailRenderer::lifetime)
         .field("min_vertex_distance", &TrailRenderer::min_vertex_distance)
-        .field("emitting", &TrailRenderer::emitting)
-        .field("width_multiplier", &TrailRenderer::width_multiplier)
-        .field("width_curve", &TrailRenderer::width_curve)
-        .field("color_gradient", &TrailRenderer::color_gradient);
+        .field("emitting", &TrailRenderer::emitting);
+    describe_ribbon(t);
 }
 
 void ParticleBurst::describe(TypeBuilder<ParticleBurst>& t) {

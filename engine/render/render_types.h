@@ -33,32 +33,20 @@
 
 namespace engine {
 
-class MeshResource final : public Resource {
+// A resource that holds one mesh, material or texture, shared with its users.
+template <class T>
+class RenderResource final : public Resource {
 public:
-    explicit MeshResource(MeshPtr mesh) : mesh_(std::move(mesh)) {}
-    const MeshPtr& mesh() const { return mesh_; }
+    explicit RenderResource(std::shared_ptr<T> value) : value_(std::move(value)) {}
+    const std::shared_ptr<T>& get() const { return value_; }
 
 private:
-    MeshPtr mesh_;
+    std::shared_ptr<T> value_;
 };
 
-class MaterialResource final : public Resource {
-public:
-    explicit MaterialResource(MaterialPtr material) : material_(std::move(material)) {}
-    const MaterialPtr& material() const { return material_; }
-
-private:
-    MaterialPtr material_;
-};
-
-class TextureResource final : public Resource {
-public:
-    explicit TextureResource(TexturePtr texture) : texture_(std::move(texture)) {}
-    const TexturePtr& texture() const { return texture_; }
-
-private:
-    TexturePtr texture_;
-};
+using MeshResource = RenderResource<Mesh>;
+using MaterialResource = RenderResource<Material>;
+using TextureResource = RenderResource<Texture>;
 
 template <>
 struct FieldReader<MeshPtr> {

@@ -111,7 +111,7 @@ TEST_F(RenderTypesTest, ASceneOfCameraLightAndMeshesRenders) {
     Object& c = instantiate("Props/Crate");
     EXPECT_EQ(c.get_component<MeshRenderer>()->shared_material(), b->shared_material());
     EXPECT_EQ(b->shared_material()->color().to_hex(), "#AA7744FF");
-    EXPECT_EQ(world.resources().load<MaterialResource>("materials/Stone")->material(),
+    EXPECT_EQ(world.resources().load<MaterialResource>("materials/Stone")->get(),
               world.find("Rock")->get_component<MeshRenderer>()->shared_material());
 
     // Unloading the scene gives the ambient colour back.
