@@ -2,6 +2,7 @@
 // Paths and scratch folders for tests.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace test {
 
@@ -11,6 +12,8 @@ std::filesystem::path source_dir();
 std::filesystem::path build_dir();
 // Reads a whole file; fails the current test when it cannot.
 std::string read_file(const std::filesystem::path& path);
+// Writes a whole file, creating missing parent folders; fails the current test when it cannot.
+void write_file(const std::filesystem::path& path, std::string_view bytes);
 
 // A fresh empty folder under the system temp folder, removed with the object.
 class TempDir {

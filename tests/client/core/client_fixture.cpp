@@ -1,6 +1,5 @@
 #include "tests/client/core/client_fixture.h"
 
-#include <fstream>
 
 #include "client/save/save_file.h"
 #include "foundation/security/des_util.h"
@@ -38,9 +37,7 @@ ClientFixture::~ClientFixture() {
 }
 
 void ClientFixture::Write(const std::string& relative, const std::string& text) {
-    const fs::path path = assets / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    test::write_file(assets / relative, text);
 }
 
 void ClientFixture::WriteConfig(bool log) {

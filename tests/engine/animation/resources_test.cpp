@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -32,9 +31,7 @@ protected:
     }
 
     void write(const std::string& name, const std::string& text) {
-        auto path = dir.path() / "resources" / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        test::write_file(dir.path() / "resources" / name, text);
     }
     Object& instantiate(const std::string& name) {
         return world.instantiate(*world.resources().load_or_throw<Template>(name));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace engine::testing {
 
@@ -17,9 +16,7 @@ struct AssetFixture : ::testing::Test {
     ~AssetFixture() override { g_journal = nullptr; }
 
     void write(const std::string& relative, const std::string& text) {
-        const auto path = dir.path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        test::write_file(dir.path() / relative, text);
     }
     void write_template(const std::string& name, const std::string& text) {
         write("resources/" + name + ".template.json", text);

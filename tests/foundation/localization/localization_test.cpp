@@ -29,11 +29,6 @@ using KorviPlugin::Localization::LanguageEnum;
 using KorviPlugin::Localization::Localization;
 using KorviPlugin::Localization::LResources;
 
-void write(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +49,7 @@ protected:
         return *world;
     }
     void table(const std::string& path, const std::string& json) {
-        write(assets.path() / "resources" / (path + ".json"), json);
+        test::write_file(assets.path() / "resources" / (path + ".json"), json);
     }
 
     test::TempDir assets;
@@ -144,8 +139,8 @@ TEST_F(LocalizationTest, LanguageFirstThenPlainPath) {
 }
 
 TEST_F(LocalizationTest, StreamingAssetsLanguageFirst) {
-    write(assets.path() / "en" / "notes.txt", "english notes");
-    write(assets.path() / "plain.txt", "plain");
+    test::write_file(assets.path() / "en" / "notes.txt", "english notes");
+    test::write_file(assets.path() / "plain.txt", "plain");
     make_world();
     EXPECT_EQ(LResources::LoadStreamingAsset("notes.txt")->text(), "english notes");
     EXPECT_EQ(LResources::LoadStreamingAsset("plain.txt")->text(), "plain");
@@ -202,7 +197,7 @@ TEST_F(LocalizationTest, StreamingLanguageFile) {
     for (const auto& c : cases) {
         const fs::path file = assets.path() / "language.txt";
         fs::remove(file);
-        if (c.file) write(file, c.file);
+        if (c.file) test::write_file(file, c.file);
         ::setenv("LC_ALL", c.locale, 1);
         engine::LogCapture log;
         EXPECT_EQ(Localization::SystemLang(), c.expected) << (c.file ? c.file : "(none)") << " " << c.locale;

@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 using KorviPlugin::Update::ResManager;
 using KorviPlugin::Update::UResources;
 
-void write(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 std::string text_bundle(const std::string& name, const std::string& text) {
     engine::BundleWriter w;
     w.add_asset(name, "text", text);
@@ -35,10 +30,10 @@ std::string text_bundle(const std::string& name, const std::string& text) {
 class ResManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        write(assets.path() / "resources" / "UI" / "Board.json", "built-in board");
-        write(assets.path() / "resources" / "en" / "UIPrefabText.json", R"({"A":"en"})");
-        write(assets.path() / "scenes" / "Empty.scene.json", R"({"objects": []})");
-        write(assets.path() / "config" / "language.txt", "zh");
+        test::write_file(assets.path() / "resources" / "UI" / "Board.json", "built-in board");
+        test::write_file(assets.path() / "resources" / "en" / "UIPrefabText.json", R"({"A":"en"})");
+        test::write_file(assets.path() / "scenes" / "Empty.scene.json", R"({"objects": []})");
+        test::write_file(assets.path() / "config" / "language.txt", "zh");
         engine::files::set_persistent_data_path(data.path());
         engine::files::set_streaming_assets_path(assets.path());
     }
@@ -85,7 +80,7 @@ TEST_F(ResManagerTest, MissingFolderIsCreatedAndBuiltInsServe) {
 }
 
 TEST_F(ResManagerTest, OverrideWinsAndIsCachedUntilAFrameAfterTheNextSceneLoad) {
-    write(update_dir() / "UI_!_Board", text_bundle("Board", "override v1"));
+    test::write_file(update_dir() / "UI_!_Board", text_bundle("Board", "override v1"));
     make_world();
     engine::LogCapture log;
     ResManager& rm = ResManager::Ins();
@@ -94,7 +89,7 @@ TEST_F(ResManagerTest, OverrideWinsAndIsCachedUntilAFrameAfterTheNextSceneLoad) 
     EXPECT_TRUE(log.contains("UI_!_Board")) << "each override used is logged";
 
     // The file changes on disk: the cached object is still served in this scene.
-    write(update_dir() / "UI_!_Board", text_bundle("Board", "override v2"));
+    test::write_file(update_dir() / "UI_!_Board", text_bundle("Board", "override v2"));
     EXPECT_EQ(rm.Load("UI/Board", nullptr), first);
 
     world->scenes().load("Empty");
@@ -104,7 +99,7 @@ TEST_F(ResManagerTest, OverrideWinsAndIsCachedUntilAFrameAfterTheNextSceneLoad) 
 }
 
 TEST_F(ResManagerTest, AsyncLoadsOfOnePathShareOneLoadInCallOrder) {
-    write(update_dir() / "UI_!_Board", text_bundle("Board", "override"));
+    test::write_file(update_dir() / "UI_!_Board", text_bundle("Board", "override"));
     make_world();
     ResManager& rm = ResManager::Ins();
     std::vector<std::pair<int, std::shared_ptr<engine::Resource>>> answers;
@@ -134,10 +129,10 @@ TEST_F(ResManagerTest, AsyncBuiltInLoad) {
 
 TEST_F(ResManagerTest, HostileOverrideFolderChangesNothing) {
     fs::create_directories(update_dir() / "UI_!_Board");                          // a folder
-    write(data.path() / "outside", text_bundle("Board", "outside"));
+    test::write_file(data.path() / "outside", text_bundle("Board", "outside"));
     fs::create_symlink(data.path() / "outside", update_dir() / "en_!_UIPrefabText");  // a link
-    write(update_dir() / "..%", text_bundle("x", "x"));                            // a strange name
-    write(update_dir() / "UI_!_Truncated", text_bundle("Truncated", "t").substr(0, 20));
+    test::write_file(update_dir() / "..%", text_bundle("x", "x"));                            // a strange name
+    test::write_file(update_dir() / "UI_!_Truncated", text_bundle("Truncated", "t").substr(0, 20));
     make_world();
     engine::LogCapture log;
     ResManager& rm = ResManager::Ins();
@@ -160,7 +155,7 @@ TEST_F(ResManagerTest, StreamingAssetPaths) {
     EXPECT_EQ(rm.LoadStreamingAsset("config/language.txt")->text(), "zh");
     EXPECT_NE(rm.LoadStreamingAsset("config/none.txt")->error(), "");
 
-    write(update_dir() / "language", "en");
+    test::write_file(update_dir() / "language", "en");
     rm.ReadDownloadDir();
     EXPECT_EQ(rm.GetUpdatedStreamingAssetPath("config/language.txt"), "file://" + (update_dir() / "language").string());
     EXPECT_EQ(rm.LoadStreamingAsset("config/language.txt")->text(), "en");
@@ -169,7 +164,7 @@ TEST_F(ResManagerTest, StreamingAssetPaths) {
 TEST_F(ResManagerTest, OverrideScenes) {
     engine::BundleWriter w;
     w.add_scene("Scenes/Extra.scene.json", R"({"objects": [{"name": "FromBundle"}]})");
-    write(update_dir() / "Extra", w.finish());
+    test::write_file(update_dir() / "Extra", w.finish());
     make_world();
     ResManager& rm = ResManager::Ins();
     EXPECT_FALSE(world->scenes().can_load("Extra"));
@@ -188,7 +183,7 @@ TEST_F(ResManagerTest, WebAssetCache) {
     make_world();
     ResManager& rm = ResManager::Ins();
     const std::string dir = (data.path() / "web" / "").string();
-    write(data.path() / "src.bin", "payload");
+    test::write_file(data.path() / "src.bin", "payload");
     const std::string url = "file://" + (data.path() / "src.bin").string();
     EXPECT_EQ(rm.LoadAsset(dir, url)->text(), "payload");
     auto www = engine::WebRequest::get_blocking(url);
