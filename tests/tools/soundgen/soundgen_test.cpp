@@ -1,30 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include <sys/wait.h>
-
 #include "engine/audio/audio_clip.h"
+#include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
-// Runs the tool on a list; returns its exit status.
-int soundgen(const test::TempDir& dir, const std::string& list) {
-    std::ofstream(dir / "sounds.json") << list;
-    std::string command = (test::build_dir() / "bin" / "soundgen").string() + " " + (dir / "sounds.json").string() +
-                          " " + (dir / "out").string() + " > " + (dir / "log.txt").string() + " 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the tool on a list into dir/out.
+test::ProcessResult soundgen(const test::TempDir& dir, const std::string& list) {
+    test::write_file(dir / "sounds.json", list);
+    return test::run_process((test::build_dir() / "bin" / "soundgen").string() + " " + (dir / "sounds.json").string() +
+                             " " + (dir / "out").string());
 }
 
 TEST(Soundgen, ANameAloneIsEnough) {
     test::TempDir dir;
-    ASSERT_EQ(soundgen(dir, R"({"sounds": [{"name": "New_Sound"}, {"name": "Hum", "kind": "music", "beat": 0.5,
-                                 "duration": 2, "chords": [[110, 220]]}]})"),
-              0);
+    const test::ProcessResult r = soundgen(dir, R"({"sounds": [{"name": "New_Sound"}, {"name": "Hum", "kind": "music",
+                                 "beat": 0.5, "duration": 2, "chords": [[110, 220]]}]})");
+    ASSERT_EQ(r.status, 0) << r.output;
     auto clip = engine::AudioClip::load(dir / "out" / "New_Sound.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->length(), 0.1f);
@@ -49,8 +44,9 @@ TEST(Soundgen, RejectsBadLists) {
     };
     for (const Case& c : cases) {
         test::TempDir dir;
-        EXPECT_EQ(soundgen(dir, c.list), 1) << c.list;
-        EXPECT_NE(test::read_file(dir / "log.txt").find(c.message), std::string::npos) << c.list;
+        const test::ProcessResult r = soundgen(dir, c.list);
+        EXPECT_EQ(r.status, 1) << c.list;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.list;
     }
 }
 
