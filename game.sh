@@ -2,6 +2,7 @@
 # ./game.sh run   installs what is missing, builds, starts the game
 # ./game.sh test  installs what is missing, builds, runs every test
 # ./game.sh bench builds and runs the benchmarks
+# ./game.sh setup installs what is missing, nothing else
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -50,13 +51,16 @@ case "$verb" in
     build release
     ctest --preset release "$@"
     ;;
+  setup)
+    install_missing
+    ;;
   bench)
     install_missing
     build release
     for b in build/bin/bench_*; do "$b" "$@"; done
     ;;
   *)
-    echo "usage: $0 run|test|bench [args...]" >&2
+    echo "usage: $0 run|test|bench|setup [args...]" >&2
     exit 2
     ;;
 esac
