@@ -20,26 +20,16 @@ HeroData::HeroData(const TableRows& row, const ModSkill* skills, const ModWeapon
     UnlockType = row.Enum<HeroUnlockType>("UnlockType");
     UnlockValue = row.Int("UnlockValue");
     UnlockDesc = row.String("UnlockDesc");
-    const auto exp = row.IntPairOrZero("Exp");
-    Exp_a = exp.a;
-    Exp_b = exp.b;
+    row.IntPairOrZero("Exp").into(Exp_a, Exp_b);
     const std::string owner = "HeroData " + std::to_string(ID);
     Skills = LookUpRows<SkillData>(row.IdList("Skills"), owner, "skill",
                                    [&](std::int32_t id) { return skills ? skills->Item(id) : nullptr; });
     Weapons = LookUpRows<WeaponData>(row.IdList("Weapon"), owner, "weapon",
                                      [&](std::int32_t id) { return weapons ? weapons->Item(id) : nullptr; });
-    const auto life = row.IntPair("Life");
-    Life_a = life.a;
-    Life_b = life.b;
-    const auto attackPower = row.FloatPair("AttackPower");
-    AttackPower_a = attackPower.a;
-    AttackPower_b = attackPower.b;
-    const auto attackSpeed = row.FloatPair("AttackSpeed");
-    AttackSpeed_a = attackSpeed.a;
-    AttackSpeed_b = attackSpeed.b;
-    const auto critRate = row.FloatPair("CritRate");
-    CritRate_a = critRate.a;
-    CritRate_b = critRate.b;
+    row.IntPair("Life").into(Life_a, Life_b);
+    row.FloatPair("AttackPower").into(AttackPower_a, AttackPower_b);
+    row.FloatPair("AttackSpeed").into(AttackSpeed_a, AttackSpeed_b);
+    row.FloatPair("CritRate").into(CritRate_a, CritRate_b);
     RunSpeed = row.Float("RunSpeed");
     WalkSpeed = row.Float("WalkSpeed");
     AttackRange = row.Float("AttackRange");

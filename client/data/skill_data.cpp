@@ -18,9 +18,7 @@ SkillData::SkillData(const TableRows& row, const ModItem* items) {
     Type = row.Enum<SkillType>("Type");
     if ((Type == SkillType::HeroSubWeapon || Type == SkillType::AssistantSkill) && items) ItemData = items->Item(ID);
     if (Type != SkillType::EnemySkill) {
-        const auto upgradePrice = row.IntPair("UpgradePrice");
-        UpgradePrice_a = upgradePrice.a;
-        UpgradePrice_b = upgradePrice.b;
+        row.IntPair("UpgradePrice").into(UpgradePrice_a, UpgradePrice_b);
         MaxCount = row.Int("MaxCount");
     }
     MoveAble = row.Bool("MoveAble");

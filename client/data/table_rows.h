@@ -28,6 +28,12 @@ template <class T>
 struct Pair {
     T a{};
     T b{};
+
+    // Stores both numbers into a record's a and b fields.
+    void into(T& a_out, T& b_out) const {
+        a_out = a;
+        b_out = b;
+    }
 };
 
 class TableRows {

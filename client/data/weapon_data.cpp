@@ -15,24 +15,12 @@ WeaponData::WeaponData(const TableRows& row, const ModItem* items) {
     Stars = row.Int("Stars");
     IsHeroWeapon = row.Bool("IsHeroWeapon");
     BulletSpeed = row.Int("BulletSpeed");
-    const auto upgradePrice = row.IntPair("UpgradePrice");
-    UpgradePrice_a = upgradePrice.a;
-    UpgradePrice_b = upgradePrice.b;
-    const auto upgradeFragment = row.IntPair("UpgradeFragment");
-    UpgradeFragment_a = upgradeFragment.a;
-    UpgradeFragment_b = upgradeFragment.b;
-    const auto damage = row.IntPair("Damage");
-    Damage_a = damage.a;
-    Damage_b = damage.b;
-    const auto fireRate = row.FloatPair("FireRate");
-    FireRate_a = fireRate.a;
-    FireRate_b = fireRate.b;
-    const auto critRate = row.FloatPair("CritRate");
-    CritRate_a = critRate.a;
-    CritRate_b = critRate.b;
-    const auto shootRange = row.FloatPair("ShootRange");
-    ShootRange_a = shootRange.a;
-    ShootRange_b = shootRange.b;
+    row.IntPair("UpgradePrice").into(UpgradePrice_a, UpgradePrice_b);
+    row.IntPair("UpgradeFragment").into(UpgradeFragment_a, UpgradeFragment_b);
+    row.IntPair("Damage").into(Damage_a, Damage_b);
+    row.FloatPair("FireRate").into(FireRate_a, FireRate_b);
+    row.FloatPair("CritRate").into(CritRate_a, CritRate_b);
+    row.FloatPair("ShootRange").into(ShootRange_a, ShootRange_b);
 }
 
 }  // namespace GameClient
