@@ -25,8 +25,8 @@
 #include "services/config/mod_config.h"
 #include "services/config/mod_leaderboard.h"
 #include "services/config/mod_notification.h"
-#include "services/iap/mod_iap.h"
-#include "services/native/mod_native.h"
+#include "services/pay/mod_iap.h"
+#include "services/host/mod_native.h"
 #include "services/spree/mod_cash.h"
 #include "services/spree/mod_spree.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/settings/settings.h"
 #include "foundation/security/player_prefs_aes.h"
-#include "services/iap/mod_iap.h"
+#include "services/pay/mod_iap.h"
 #include "services/spree/mod_spree.h"
 #include "tests/support/test_paths.h"
 

@@ -1,4 +1,4 @@
-#include "services/iap/mod_iap.h"
+#include "services/pay/mod_iap.h"
 
 #include <memory>
 

@@ -1,0 +1,1 @@
+#include "services/host/mod_native.h"

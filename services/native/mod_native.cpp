@@ -1,1 +1,0 @@
-#include "services/native/mod_native.h"
