@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ./game.sh run   installs what is missing, builds, starts the game
+# ./game.sh run   installs what is missing, builds the game, starts it
 # ./game.sh test  installs what is missing, builds, runs every test
 # ./game.sh bench builds and runs the benchmarks
 # ./game.sh setup installs what is missing, nothing else
@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libbullet-dev librecast-dev libsdl2-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libstb-dev libimgui-dev libgl-dev libegl-dev libssl-dev zlib1g-dev libzip-dev
+  libsdl2-mixer-dev libstb-dev libimgui-dev libgl-dev libopengl-dev libegl-dev libssl-dev zlib1g-dev libzip-dev
   libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  rapidjson-dev libglm-dev fonts-dejavu-core fonts-wqy-microhei xvfb xauth libgl1-mesa-dri libglx-mesa0
+  rapidjson-dev fonts-dejavu-core fonts-wqy-microhei xvfb xauth libgl1-mesa-dri libglx-mesa0
   libegl-mesa0 ca-certificates openssl clang libclang-rt-14-dev)
 
 install_missing() {
@@ -26,10 +26,11 @@ install_missing() {
   apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build PRESET [TARGET]: everything, or one target and what it needs.
 build() {
   local preset=$1
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "$(nproc)" ${2:+--target "$2"}
 }
 
 verb=${1:-}
@@ -37,7 +38,7 @@ shift || true
 case "$verb" in
   run)
     install_missing
-    build release
+    build release game
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
       # Without a display: a bounded headless run that prints what happens.

@@ -53,6 +53,17 @@ int run(const Options& o) {
     if (o.seed) engine::shared_random().set_seed(*o.seed);
     if (o.clock) engine::set_wall_clock(std::make_shared<engine::OffsetClock>(*engine::parse_clock_time(*o.clock)));
 
+    // Without its content the game would start and draw nothing: say where it looked.
+    if (const auto assets = engine::files::streaming_assets_path(); !engine::files::folder_exists(assets / "scenes")) {
+        engine::log::error("[Engine] no game content in " + assets.string() + " (--assets-dir names the assets folder)");
+        return 1;
+    }
+    if (const auto generated = engine::files::generated_assets_path(); !engine::files::folder_exists(generated / "ui")) {
+        engine::log::error("[Engine] no generated assets in " + generated.string() +
+                           " (build the game with cmake --build, or install it with cmake --install)");
+        return 1;
+    }
+
     // Fixed frames make headless runs and screenshots repeatable.
     const bool fixed_frames = o.headless || o.screenshot.has_value();
     // A screenshot needs pictures: headless, it renders through the offscreen driver.
@@ -74,7 +85,7 @@ int run(const Options& o) {
     }
 
     register_game_types();
-    engine::World world(engine::WorldOptions{engine::files::streaming_assets_path()});
+    engine::World world;
     engine::RenderSystem& render = engine::install_render_system(world, device.get());
     engine::install_animation(world);
     engine::install_audio(world);
@@ -88,8 +99,10 @@ int run(const Options& o) {
     engine::Input& input = engine::attach_input(world, sdl_input);
     if (o.console.value_or(GameClient::ConsoleOnByDefault())) GameClient::CreateConsole(world, gui);
     // Resources made at build time (the wrapped configuration) sit behind the shipped ones.
-    world.resources().add_fallback_root(world.options().assets_root / "generated" / "resources");
+    world.resources().add_fallback_root(world.options().generated_root / "resources");
     engine::log::info("[Engine] persistent data in " + engine::files::persistent_data_path().string());
+    engine::log::info("[Engine] assets in " + world.options().assets_root.string() + ", generated assets in " +
+                      world.options().generated_root.string());
 
     try {
         world.scenes().load(o.scene);

@@ -49,6 +49,6 @@ function(game_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${GT_DEPS} game_test_support GTest::gmock GTest::gtest_main game_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS ${name} ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

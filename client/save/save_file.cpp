@@ -40,7 +40,7 @@ SaveFile SaveFile::ForClient(const std::string& fileName, const std::string& old
 }
 
 fs::path SaveFile::DefaultSavePath(const std::string& fileName) {
-    return engine::files::streaming_assets_path() / "generated" / fileName;
+    return engine::files::generated_assets_path() / fileName;
 }
 
 void SaveFile::EnsureExists() const {

@@ -35,7 +35,7 @@ AudioSystem& install_audio(World& world, AudioDevice::Mode mode) {
     };
     resources.add_type("sound", ".ogg", loader);
     resources.add_type("sound", ".wav", loader);
-    resources.add_fallback_root(world.options().assets_root / "generated" / "resources");
+    resources.add_fallback_root(world.options().generated_root / "resources");
     return world.emplace_service<AudioSystem>(world, mode);
 }
 

@@ -5,8 +5,8 @@
 // pan from the listener's position.
 //
 // install_audio() sets a World up for sound: the sound resource types (.ogg,
-// .wav), the build's placeholder sounds (<assets>/generated/resources, behind
-// the real ones) and this system. The executable calls it once after making the
+// .wav), the build's placeholder sounds (<generated>/resources, behind the
+// real ones) and this system. The executable calls it once after making the
 // World, before loading scenes.
 #include <memory>
 #include <vector>

@@ -97,6 +97,15 @@ Path streaming_assets_path() {
     return state().streaming.empty() ? default_streaming() : state().streaming;
 }
 
+Path generated_assets_path() {
+    if (Path exe = executable_dir(); !exe.empty()) {
+        std::error_code ec;
+        if (const Path beside = (exe / ".." / "generated").lexically_normal(); std::filesystem::is_directory(beside, ec))
+            return beside;
+    }
+    return streaming_assets_path() / "generated";
+}
+
 void set_persistent_data_path(const Path& folder) {
     std::lock_guard lock(state().mutex);
     state().persistent = folder;

@@ -8,6 +8,10 @@
 // - Streaming-assets folder: read-only content shipped with the game. Default
 //   $GAME_ASSETS_DIR, else the installed share/game/assets or assets/ beside the
 //   executable, else the repository's assets/ folder; --assets-dir DIR replaces it.
+// - Generated-assets folder: content the build makes (placeholder sounds, UI
+//   atlases, the wrapped configuration and default save). A build folder keeps it
+//   in <build>/generated beside <build>/bin; an installed game inside its assets
+//   folder as assets/generated. Never inside the source tree.
 //
 // Writes are atomic: the data goes to "<name>.partial" in the same folder, is
 // flushed to disk, then renamed over the target and the folder entry flushed, so
@@ -33,6 +37,9 @@ using Path = std::filesystem::path;
 
 Path persistent_data_path();
 Path streaming_assets_path();
+// <executable folder>/../generated when that folder exists, else
+// <streaming assets>/generated.
+Path generated_assets_path();
 // Replace the folders (an empty path restores the default). Thread-safe.
 void set_persistent_data_path(const Path& folder);
 void set_streaming_assets_path(const Path& folder);

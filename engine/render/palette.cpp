@@ -84,8 +84,7 @@ std::optional<Palette> Palette::load(const std::filesystem::path& path) {
 
 const Palette& Palette::shared() {
     static const Palette palette = [] {
-        if (std::filesystem::exists("assets/render/palette.json"))
-            if (auto p = load("assets/render/palette.json")) return *p;
+        if (auto p = load(files::streaming_assets_path() / "render" / "palette.json")) return *p;
         return Palette();
     }();
     return palette;

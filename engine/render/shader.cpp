@@ -156,7 +156,9 @@ int ShaderLibrary::load_directory(const std::filesystem::path& folder) {
 ShaderLibrary& shaders() {
     static ShaderLibrary library = [] {
         ShaderLibrary lib;
-        if (std::filesystem::is_directory("assets/shaders")) lib.load_directory("assets/shaders");
+        const std::filesystem::path folder = files::streaming_assets_path() / "shaders";
+        if (std::filesystem::is_directory(folder)) lib.load_directory(folder);
+        else log::error("[Render] no shader folder " + folder.string());
         return lib;
     }();
     return library;

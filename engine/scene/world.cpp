@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/log.h"
+#include "engine/files/files.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +13,13 @@ namespace {
 
 World* g_current = nullptr;
 
+WorldOptions resolved(WorldOptions o) {
+    if (o.generated_root.empty())
+        o.generated_root = o.assets_root.empty() ? files::generated_assets_path() : o.assets_root / "generated";
+    if (o.assets_root.empty()) o.assets_root = files::streaming_assets_path();
+    return o;
+}
+
 void log_hook_failure(const char* hook, const Component& c, const std::exception& e) {
     log::exception(std::string("[Engine] ") + hook + " of a component on '" + c.name() + "' failed: " + e.what());
 }
@@ -19,7 +27,7 @@ void log_hook_failure(const char* hook, const Component& c, const std::exception
 }  // namespace
 
 World::World(WorldOptions options)
-    : options_(std::move(options)),
+    : options_(resolved(std::move(options))),
       previous_current_(g_current),
       routines_(*this),
       timed_calls_(*this),

@@ -31,7 +31,12 @@ class Template;
 
 struct WorldOptions {
     // Content root: named resources under <assets>/resources, scenes under <assets>/scenes.
-    std::filesystem::path assets_root = "assets";
+    // Empty: the streaming-assets folder (engine::files).
+    std::filesystem::path assets_root;
+    // What the build made (placeholder sounds, wrapped files). Empty: the files
+    // service's generated-assets folder with the default assets root, else
+    // <assets_root>/generated. The World fills both in.
+    std::filesystem::path generated_root;
 };
 
 struct InstantiateOptions {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/files.h"
 #include "engine/render/image_io.h"
 
 namespace engine::ui {
@@ -65,19 +66,19 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::load(const std::filesystem::path& json
     }
 }
 
-std::vector<std::filesystem::path>& SpriteAtlas::search_folders() {
-    static std::vector<std::filesystem::path> folders{GAME_GENERATED_UI_DIR, "assets/ui"};
-    return folders;
+std::vector<std::filesystem::path> SpriteAtlas::search_folders() {
+    return {files::generated_assets_path() / "ui", files::streaming_assets_path() / "ui"};
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::find(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> loaded;
-    if (auto it = loaded.find(name); it != loaded.end()) return it->second;
+    // Keyed by file: another assets folder loads its own atlases.
+    static std::map<std::filesystem::path, std::shared_ptr<SpriteAtlas>> loaded;
     for (const auto& folder : search_folders()) {
         const auto path = folder / (name + ".json");
+        if (auto it = loaded.find(path); it != loaded.end()) return it->second;
         if (!std::filesystem::exists(path)) continue;
         auto atlas = load(path);
-        if (atlas) loaded.emplace(name, atlas);
+        if (atlas) loaded.emplace(path, atlas);
         return atlas;
     }
     return nullptr;

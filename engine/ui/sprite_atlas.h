@@ -33,8 +33,9 @@ public:
     static std::shared_ptr<SpriteAtlas> load(const std::filesystem::path& json_path);
     // An atlas by name from the search folders, loaded once and kept.
     static std::shared_ptr<SpriteAtlas> find(const std::string& name);
-    // Folders searched by find(): the build's generated atlases, then assets/ui.
-    static std::vector<std::filesystem::path>& search_folders();
+    // Folders searched by find(): the generated atlases (<generated>/ui), then
+    // <assets>/ui of the streaming-assets folder.
+    static std::vector<std::filesystem::path> search_folders();
 
     const std::string& name() const { return name_; }
     const TexturePtr& texture() const { return texture_; }

@@ -20,6 +20,8 @@ std::filesystem::path build_dir() {
     return GAME_BUILD_DIR;
 }
 
+std::filesystem::path generated_dir() { return build_dir() / "generated"; }
+
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in.good()) << "cannot open " << path;

@@ -10,6 +10,8 @@ namespace test {
 std::filesystem::path source_dir();
 // The build folder (tools and the game executable are under bin/).
 std::filesystem::path build_dir();
+// What the build made from the assets: <build>/generated (sounds, atlases, wrapped files).
+std::filesystem::path generated_dir();
 // Reads a whole file; fails the current test when it cannot.
 std::string read_file(const std::filesystem::path& path);
 // Writes a whole file, creating missing parent folders; fails the current test when it cannot.

@@ -84,11 +84,12 @@ TEST(ClientStartup, AnUnreadableSaveIsKeptAsideAndTheGameStartsFromTheDefault) {
 }
 
 TEST(ClientStartup, AStartUpErrorEndsTheRunWithAMessage) {
-    // The shipped content without the English string tables.
+    // The shipped content without the English string tables (the wrapped files
+    // come from the build's generated folder beside the executable).
     test::TempDir assets, data;
     const std::filesystem::path shipped = test::source_dir() / "assets";
-    for (const char* file : {"scenes/MenuScene.scene.json", "keys/DESKey.txt", "keys/AESKey.txt", "generated/GameCache",
-                             "generated/resources/ClientConfig.txt", "resources/en/Data.json"}) {
+    for (const char* file : {"scenes/MenuScene.scene.json", "keys/DESKey.txt", "keys/AESKey.txt",
+                             "resources/en/Data.json", "shaders/unlit.shader.json", "render/palette.json"}) {
         std::filesystem::create_directories((assets / file).parent_path());
         std::filesystem::copy_file(shipped / file, assets / file);
     }

@@ -16,7 +16,8 @@ const std::string showcase = "--ui Sandbox/UiShowcase";
 TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
     test::TempDir dir;
     const auto shot = dir / "shot.png";
-    ASSERT_EQ(run_game(showcase + " --script tests/e2e/scenes/ui_showcase.script --screenshot " + shot.string() + " --seconds 1"), 0);
+    const auto script = test::source_dir() / "tests/e2e/scenes/ui_showcase.script";
+    ASSERT_EQ(run_game(showcase + " --script " + script.string() + " --screenshot " + shot.string() + " --seconds 1"), 0);
     const auto img = engine::read_image(shot);
     ASSERT_TRUE(img);
     // The green Play button at the left, above the middle (rows count from the top).

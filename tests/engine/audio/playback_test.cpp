@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path generated(const std::string& name) {
-    return test::source_dir() / "assets" / "generated" / "resources" / (name + ".wav");
+    return test::generated_dir() / "resources" / (name + ".wav");
 }
 
 TEST(PlayHead, Timing) {

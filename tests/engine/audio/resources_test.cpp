@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path placeholder(const std::string& name) {
-    return test::source_dir() / "assets" / "generated" / "resources" / (name + ".wav");
+    return test::generated_dir() / "resources" / (name + ".wav");
 }
 
 TEST(SoundResources, PlaceholdersAreNamedResources) {

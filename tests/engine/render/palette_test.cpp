@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
 // The shipped file and the built-in fallback agree, so a missing file changes nothing.
 TEST(Palette, ShippedFileMatchesBuiltIn) {
-    const auto file = engine::Palette::load("assets/render/palette.json");
+    const auto file = engine::Palette::load(test::source_dir() / "assets" / "render" / "palette.json");
     ASSERT_TRUE(file);
     const engine::Palette builtin;
     for (int k = 0; k <= static_cast<int>(engine::PaletteKind::Floor); ++k) {
