@@ -1,5 +1,7 @@
 #include "foundation/uicomponents/ui_assets.h"
 
+#include "engine/files/files.h"
+
 #include <filesystem>
 #include <map>
 
@@ -34,7 +36,7 @@ std::shared_ptr<engine::ui::Font> default_font(const std::string& path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<engine::ui::Font> font;
     for (const char* ext : {".ttf", ".ttc", ".otf"}) {
-        const std::filesystem::path file = std::filesystem::path("assets/fonts") / (path + ext);
+        const std::filesystem::path file = engine::files::streaming_assets_path() / "fonts" / (path + ext);
         if (std::filesystem::exists(file)) font = engine::ui::Font::load(path, {file});
         if (font) break;
     }
