@@ -10,6 +10,7 @@
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
 #include "menus/main/register_types.h"
+#include "services/boot/register_types.h"
 #include "ui/stack/register_types.h"
 
 namespace game_app {
@@ -24,6 +25,7 @@ void register_game_types(engine::TypeRegistry& types) {
     KorviPlugin::UI::RegisterUIComponentTypes(types);
     KorviPlugin::Localization::RegisterLocalizationTypes(types);
     GameClient::register_client_types(types);
+    Update::register_boot_types(types);
     UI::register_stack_types(types);
     UI::register_menu_types(types);
 }

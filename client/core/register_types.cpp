@@ -20,7 +20,6 @@
 #include "client/player/mod_player.h"
 #include "client/player/mod_player_level.h"
 #include "services/ads/mod_ads.h"
-#include "services/boot/zud_update.h"
 #include "services/config/mod_analytics.h"
 #include "services/config/mod_config.h"
 #include "services/config/mod_leaderboard.h"
@@ -61,7 +60,6 @@ void register_client_types(engine::TypeRegistry& types) {
     types.add_component<ModDribble>("ModDribble");
     types.add_component<ModIAP>("ModIAP");
     types.add_component<Utility>("Utility");
-    types.add_component<Update::ZudUpdate>("ZudUpdate");
 }
 
 }  // namespace GameClient

@@ -3,6 +3,7 @@
 
 #include "client/save/save_file.h"
 #include "foundation/security/des_util.h"
+#include "services/boot/register_types.h"
 
 namespace GameClient::testing {
 
@@ -14,6 +15,7 @@ ClientFixture::ClientFixture() {
     Client::Inited = false;
     LocalizedDict::UnLoad();
     register_client_types(engine::TypeRegistry::global());
+    Update::register_boot_types(engine::TypeRegistry::global());
     UI::register_stack_types(engine::TypeRegistry::global());
     UI::register_menu_types(engine::TypeRegistry::global());
     const fs::path shipped = test::source_dir() / "assets";
