@@ -24,9 +24,11 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -35,6 +37,42 @@ namespace game_app {
 namespace {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr const char* kGameTitle = "Legend of the Waves";
+
+// The signal that asked the run to end (SIGINT, SIGTERM); 0 while none did.
+volatile std::sig_atomic_t g_quit_signal = 0;
+
+extern "C" void on_quit_signal(int signal) { g_quit_signal = signal; }
+
+// Installed before SDL starts: SDL keeps a handler it finds, so windowed and
+// headless runs end the same way, through the loop and its quit line.
+void catch_quit_signals() {
+    g_quit_signal = 0;
+    struct sigaction action {};
+    action.sa_handler = on_quit_signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// A window needs a display that answers. SDL falls back to its offscreen driver
+// when none does, which would run the game invisibly: unless the driver was chosen
+// (SDL_VIDEODRIVER), that case runs headless and says so.
+bool display_answers() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return true;
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const char* driver = ok ? SDL_GetCurrentVideoDriver() : nullptr;
+    const bool real = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (real) return true;
+    std::string where;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            where += std::string(where.empty() ? "" : ", ") + name + "=" + value;
+    engine::log::warning(where.empty() ? std::string("[Engine] no display: running headless")
+                                       : "[Engine] no display answers at " + where + ": running headless");
+    return false;
+}
 
 // Seconds per frame of the window's display (1/60 when unknown).
 double display_frame_time(SDL_Window* window) {
@@ -48,6 +86,7 @@ double display_frame_time(SDL_Window* window) {
 int run(const Options& o) {
     std::printf("game %s\n", GAME_VERSION);
     std::fflush(stdout);
+    catch_quit_signals();
     if (o.data_dir) engine::files::set_persistent_data_path(*o.data_dir);
     if (o.assets_dir) engine::files::set_streaming_assets_path(*o.assets_dir);
     if (o.seed) engine::shared_random().set_seed(*o.seed);
@@ -64,16 +103,18 @@ int run(const Options& o) {
         return 1;
     }
 
+    const bool headless = o.headless || !display_answers();
     // Fixed frames make headless runs and screenshots repeatable.
-    const bool fixed_frames = o.headless || o.screenshot.has_value();
+    const bool fixed_frames = headless || o.screenshot.has_value();
     // A screenshot needs pictures: headless, it renders through the offscreen driver.
-    if (o.screenshot && o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (o.screenshot && headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     std::unique_ptr<engine::GlWindow> window;
     std::unique_ptr<engine::GlDevice> device;
-    if (!o.headless || o.screenshot) {
+    if (!headless || o.screenshot) {
         try {
             engine::GlWindowOptions wo;
+            wo.title = kGameTitle;
             wo.vsync = !o.screenshot;
             wo.resizable = !o.screenshot;
             window = std::make_unique<engine::GlWindow>(wo);
@@ -118,8 +159,12 @@ int run(const Options& o) {
     if (window) render.set_screen_size(window->width(), window->height());
     if (o.script_file) {
         std::ifstream script(*o.script_file);
+        if (!script) {
+            engine::log::error("[UI] no script file " + o.script_file->string());
+            return 1;
+        }
         engine::ui::UiDriver driver(world);
-        if (!script || !driver.run_script(script, std::cerr)) {
+        if (!driver.run_script(script, std::cerr)) {
             engine::log::error("[UI] script failed: " + o.script_file->string());
             return 1;
         }
@@ -135,10 +180,16 @@ int run(const Options& o) {
         frame_limit = frame_limit ? std::min(*frame_limit, n) : n;
     }
     if (o.screenshot && frame_limit) frame_limit = std::max<std::uint64_t>(*frame_limit, 1);
+    // Unlimited headless runs keep to real time instead of spinning a core.
+    const bool paced = fixed_frames && !frame_limit && !window;
+    if (paced)
+        engine::log::info("[Engine] headless run without --seconds or --frames: 60 frames a second until "
+                          "interrupted (Ctrl+C, SIGTERM) or the game quits");
 
     const double display_frame = window && !fixed_frames ? display_frame_time(window->sdl_window()) : 0.0;
     const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 loop_start = last;
     const engine::Time& time = world.time();
     // Limits count from here: a UI script may have run frames already.
     const double start_time = time.unscaled_time_precise();
@@ -154,10 +205,8 @@ int run(const Options& o) {
         ++frames;
         if (o.screenshot && frame_limit && frames >= *frame_limit) {
             // Read before the swap: the back buffer holds this frame only until then.
-            if (!engine::write_png(*o.screenshot, device->read_pixels(nullptr))) {
-                engine::log::error("[Engine] cannot write the screenshot " + o.screenshot->string());
-                return 1;
-            }
+            // write_png reports a failure itself.
+            if (!engine::write_png(*o.screenshot, device->read_pixels(nullptr))) return 1;
             engine::log::info("[Render] Screenshot " + o.screenshot->string());
         }
         if (window) {
@@ -166,6 +215,17 @@ int run(const Options& o) {
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(ticks_per_second);
             if (spent < display_frame) SDL_Delay(static_cast<Uint32>((display_frame - spent) * 1000.0));
+        }
+        if (paced) {
+            const double due = static_cast<double>(frames) * kFixedFrame;
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - loop_start) /
+                                 static_cast<double>(ticks_per_second);
+            if (spent < due) SDL_Delay(static_cast<Uint32>((due - spent) * 1000.0));
+        }
+        if (g_quit_signal) {
+            engine::log::info(std::string("[Engine] ") + (g_quit_signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                              ": quitting");
+            break;
         }
         if (input.quit_requested() || world.quit_requested()) break;
         if (seconds && !fixed_frames && time.unscaled_time_precise() - start_time >= *seconds) break;

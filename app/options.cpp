@@ -3,10 +3,12 @@
 #include "engine/scene/resources.h"
 #include "engine/system/clock.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace game_app {
 namespace {
@@ -21,17 +23,30 @@ T parse_unsigned(const std::string& option, const std::string& text, T max) {
     return static_cast<T>(v);
 }
 
+// Decimal only ("0x10" is no number of seconds), as the whole text.
 double parse_seconds(const std::string& text) {
-    std::size_t used = 0;
     double s = -1;
-    try {
-        s = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !std::isfinite(s) || s < 0)
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(s) || s < 0)
         throw std::invalid_argument("--seconds needs a number of seconds >= 0, got '" + text + "'");
     return s;
+}
+
+// The screenshot goes into an existing, writable folder as a PNG: checked before
+// the game starts, so a run does not end in a file that cannot be written.
+void check_screenshot(const std::filesystem::path& file) {
+    if (file.empty()) throw std::invalid_argument("--screenshot needs a file name");
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".png") throw std::invalid_argument("--screenshot writes PNG files: name a .png file, got '" + file.string() + "'");
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw std::invalid_argument("--screenshot: no folder " + folder.string());
+    if (::access(folder.c_str(), W_OK) != 0)
+        throw std::invalid_argument("--screenshot: cannot write into " + folder.string());
+    if (std::filesystem::is_directory(file, ec))
+        throw std::invalid_argument("--screenshot: " + file.string() + " is a folder");
 }
 
 }  // namespace
@@ -65,7 +80,9 @@ Options parse_options(const std::vector<std::string>& args) {
         }
         auto value = [&]() -> std::string {
             if (inline_value) return *inline_value;
-            if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
+            // The next option is no value: "--scene --headless" lacks the scene.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                throw std::invalid_argument(option + " needs a value");
             return args[++i];
         };
         if (option == "--headless") o.headless = true;
@@ -95,7 +112,9 @@ Options parse_options(const std::vector<std::string>& args) {
             throw std::invalid_argument(option + " takes no value");
     }
     if (o.scene.empty()) throw std::invalid_argument("--scene needs a name");
-    if (o.screenshot && o.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file name");
+    if (!engine::is_valid_resource_path(o.scene))
+        throw std::invalid_argument("--scene needs a scene name (a/b, no . or .. parts), got '" + o.scene + "'");
+    if (o.screenshot) check_screenshot(*o.screenshot);
     if (o.ui_template && !engine::is_valid_resource_path(*o.ui_template))
         throw std::invalid_argument("--ui needs a template name (a/b, no . or .. parts), got '" + *o.ui_template + "'");
     return o;

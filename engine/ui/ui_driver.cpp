@@ -1,5 +1,6 @@
 #include "engine/ui/ui_driver.h"
 
+#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -170,6 +171,23 @@ std::string UiDriver::dump() const {
     return out.str();
 }
 
+namespace {
+
+// Scripts drive at most an hour of frames a line (216000 at 60 a second).
+// The next word of a script line as a decimal number, the whole word; throws
+// DriverError naming what was wanted.
+float script_number(std::istream& in, const std::string& what) {
+    std::string word;
+    float v = 0;
+    if (in >> word) {
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (ec == std::errc() && end == word.data() + word.size() && std::isfinite(v)) return v;
+    }
+    throw DriverError(what + " needs a number, got '" + word + "'");
+}
+
+}  // namespace
+
 bool UiDriver::run_script(std::istream& script, std::ostream& log) {
     std::string line;
     int number = 0;
@@ -185,12 +203,17 @@ bool UiDriver::run_script(std::istream& script, std::ostream& log) {
         };
         try {
             if (cmd == "step") {
+                // "step" alone is one frame.
                 int n = 1;
-                in >> n;
+                if (std::string word; in >> word) {
+                    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+                    if (ec != std::errc() || end != word.data() + word.size() || n < 1 || n > 216000)
+                        throw DriverError("step needs a whole number of frames from 1 to 216000, got '" + word + "'");
+                }
                 step(n);
             } else if (cmd == "wait") {
-                float s = 0;
-                in >> s;
+                const float s = script_number(in, "wait");
+                if (s < 0 || s > 3600) throw DriverError("wait needs seconds from 0 to 3600");
                 step(std::max(1, int(std::ceil(s * 60))));
             } else if (cmd == "click") {
                 click(rest());
@@ -198,14 +221,13 @@ bool UiDriver::run_script(std::istream& script, std::ostream& log) {
                 double_click(rest());
             } else if (cmd == "drag") {
                 std::string path;
-                float dx = 0, dy = 0;
-                in >> path >> dx >> dy;
+                in >> path;
+                const float dx = script_number(in, "drag"), dy = script_number(in, "drag");
                 drag(path, {dx, dy});
             } else if (cmd == "scroll") {
                 std::string path;
-                float dy = 0;
-                in >> path >> dy;
-                scroll(path, {0, dy});
+                in >> path;
+                scroll(path, {0, script_number(in, "scroll")});
             } else if (cmd == "type") {
                 type(rest());
             } else if (cmd == "key") {

@@ -43,6 +43,14 @@ TEST(GameRun, FrameLimitAndStartUpErrors) {
         {"--headless --seconds -1", 2, "--seconds needs a number"},
         {"--headless --clock yesterday", 2, "--clock needs"},
         {"--headless --scene", 2, "--scene needs a value"},
+        {"--scene --headless", 2, "--scene needs a value"},
+        {"--headless --seconds 0x10", 2, "--seconds needs a number of seconds >= 0, got '0x10'"},
+        {"--headless --frames 0x10", 2, "--frames needs a whole number"},
+        {"--headless --scene ../scenes/Sandbox", 2, "--scene needs a scene name"},
+        {"--headless --scene /etc/passwd", 2, "--scene needs a scene name"},
+        {"--headless --screenshot /no/such/folder/shot.png", 2, "--screenshot: no folder /no/such/folder"},
+        {"--headless --screenshot shot.jpg", 2, "--screenshot writes PNG files"},
+        {"--headless --scene Sandbox --script /no/such/file.script", 1, "no script file /no/such/file.script"},
         {"--headless --fly", 2, "unknown option '--fly'"},
     };
     for (const auto& f : failures) {
@@ -50,6 +58,47 @@ TEST(GameRun, FrameLimitAndStartUpErrors) {
         EXPECT_EQ(r.status, f.status) << f.args << "\n" << r.output;
         EXPECT_NE(r.output.find(f.message), std::string::npos) << f.args << "\n" << r.output;
     }
+    // Each refusal is said once.
+    const GameOutput shot = run_game("--headless --screenshot /no/such/folder/shot.png");
+    EXPECT_EQ(shot.output.find("--screenshot"), shot.output.rfind("--screenshot: ")) << shot.output;
+}
+
+TEST(GameRun, TheStartLineCarriesTheConfiguredVersion) {
+    const GameOutput r = run_game("--headless --scene Sandbox --frames 1");
+    const std::string config = test::read_file(test::source_dir() / "assets/config/ClientConfig.json");
+    const std::size_t at = config.find("\"Version\": \"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string version = config.substr(at + 12, config.find('"', at + 12) - at - 12);
+    EXPECT_EQ(r.output.rfind("game " + version + "\n", 0), 0u) << r.output;
+}
+
+// An unlimited headless run keeps to real time and ends on SIGINT or SIGTERM
+// with the normal quit line and status.
+TEST(GameRun, SignalsEndAnUnlimitedHeadlessRun) {
+    for (const char* signal : {"INT", "TERM"}) {
+        test::TempDir data;
+        const std::string game = (test::build_dir() / "bin" / "game").string();
+        const GameOutput r = test::run_process(
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game + " --headless --scene Sandbox --data-dir " +
+            data.path().string() + " & pid=$!; sleep 1.5; kill -" + signal + " $pid; wait $pid; echo \"status $?\"");
+        EXPECT_NE(r.output.find("60 frames a second until interrupted"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(std::string("SIG") + signal + ": quitting"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("status 0"), std::string::npos) << r.output;
+        const std::size_t quit = r.output.find("quit after ");
+        ASSERT_NE(quit, std::string::npos) << r.output;
+        // Paced: about 60 frames a second, not thousands.
+        EXPECT_LT(std::stoull(r.output.substr(quit + 11)), 150u) << r.output;
+    }
+}
+
+TEST(GameRun, ADisplayThatDoesNotAnswerFallsBackToHeadless) {
+    test::TempDir data;
+    const std::string game = (test::build_dir() / "bin" / "game").string();
+    const GameOutput r = test::run_process("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9731 SDL_AUDIODRIVER=dummy " +
+                                           game + " --scene Sandbox --frames 3 --data-dir " + data.path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("no display answers at DISPLAY=:9731: running headless"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("quit after 3 frames"), std::string::npos) << r.output;
 }
 
 }  // namespace
