@@ -12,6 +12,8 @@
 //            "fill_bottom": colour, "stroke": colour, "stroke_width": px, "softness": px,
 //            "offset": [dx, dy], "erase": true (cut out)}   or   {"style": "<style>", "box": [...]} to nest a style.
 //   colour: "#rgb", "#rrggbb", "#rrggbbaa", "accent", "accent_dark", "accent_light".
+#include "tools/common/tool_args.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -236,6 +238,7 @@ void write_atlas(const json& atlas, const json& styles, const fs::path& out_dir)
 }  // namespace atlasgen
 
 int main(int argc, char** argv) {
+    if (auto status = tools::check_args(argc, argv, "atlasgen", "<sprite-list.json> <output-dir>")) return *status;
     if (argc != 3) {
         std::fprintf(stderr, "usage: atlasgen <sprite-list.json> <output-dir>\n");
         return 2;

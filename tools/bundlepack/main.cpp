@@ -1,6 +1,7 @@
 // Packs files into an asset bundle, e.g. a downloaded override:
 //   bundlepack OUT.bundle [--asset NAME TYPE FILE]... [--scene PATH FILE]...
 #include "engine/bundle/asset_bundle.h"
+#include "tools/common/tool_args.h"
 
 #include <cstdio>
 #include <fstream>
@@ -24,7 +25,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    if (auto status = tools::check_args(argc, argv, "bundlepack", "OUT [--asset NAME TYPE FILE]... [--scene PATH FILE]...",
+                                        {"--asset", "--scene"}))
+        return *status;
+    if (argc < 2 || argv[1][0] == '-') return usage();
     engine::BundleWriter writer;
     for (int i = 2; i < argc;) {
         std::string flag = argv[i];

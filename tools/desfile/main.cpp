@@ -3,6 +3,8 @@
 // of the DESKey asset (GAME_DES_KEY / GAME_DES_IV override it), Base64 on one line.
 //   desfile IN.json OUT --keys ASSETS_DIR
 // The input must be JSON; it is wrapped byte for byte.
+#include "tools/common/tool_args.h"
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,6 +16,7 @@
 #include "foundation/security/key_assets.h"
 
 int main(int argc, char** argv) {
+    if (auto status = tools::check_args(argc, argv, "desfile", "IN.json OUT --keys ASSETS_DIR", {"--keys"})) return *status;
     if (argc != 5 || std::string(argv[3]) != "--keys") {
         std::fprintf(stderr, "usage: desfile IN.json OUT --keys ASSETS_DIR\n");
         return 2;

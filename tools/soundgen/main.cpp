@@ -2,6 +2,8 @@
 // the sound list, so that every sound the game names exists at run time.
 //   soundgen <sounds.json> <out-folder>
 // Output is deterministic; files whose bytes would not change are left alone.
+#include "tools/common/tool_args.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -194,6 +196,7 @@ bool same_content(const fs::path& file, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = tools::check_args(argc, argv, "soundgen", "<sounds.json> <out-folder>")) return *status;
     if (argc != 3) {
         std::fprintf(stderr, "usage: soundgen <sounds.json> <out-folder>\n");
         return 2;

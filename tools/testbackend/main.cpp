@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/common/tool_args.h"
 #include "tools/testbackend/test_backend.h"
 
 namespace {
@@ -30,6 +31,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = tools::check_args(argc, argv, "testbackend",
+                                        "[--host H] [--port N] [--script FILE] [--cert PEM --key PEM]",
+                                        {"--host", "--port", "--script", "--cert", "--key"}))
+        return *status;
     testbackend::BackendOptions options;
     testbackend::Json script = testbackend::Json::object();
     for (int i = 1; i < argc; ++i) {
