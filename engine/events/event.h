@@ -5,6 +5,10 @@
 // ones added meanwhile wait for the next dispatch, ones removed meanwhile are
 // skipped. A listener that throws is logged and the others still run.
 // Main thread only; an event must outlive its own dispatch.
+//
+// `subscribe` returns a Subscription instead: an owner that removes its listener
+// when dropped, and does nothing when the event is gone already, so an object
+// that listens to a longer- or shorter-lived event never leaves a dangling call.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -37,6 +41,41 @@ std::uint64_t next_listener_id();
 void log_listener_failure(const char* what);
 }  // namespace detail
 
+// Removes one listener from its event when destroyed or reset; move-only. An
+// event that was destroyed first leaves nothing to remove.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<std::function<bool(ListenerToken)>> remover, ListenerToken token)
+        : remover_(std::move(remover)), token_(token) {}
+    Subscription(Subscription&& other) noexcept
+        : remover_(std::move(other.remover_)), token_(std::exchange(other.token_, {})) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            reset();
+            remover_ = std::move(other.remover_);
+            token_ = std::exchange(other.token_, {});
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    // True while the listener is attached to a living event.
+    bool active() const { return token_.valid() && !remover_.expired(); }
+    // Removes the listener now (when the event still exists).
+    void reset() {
+        if (auto remover = remover_.lock(); remover && token_) (*remover)(token_);
+        remover_.reset();
+        token_ = {};
+    }
+
+private:
+    std::weak_ptr<std::function<bool(ListenerToken)>> remover_;
+    ListenerToken token_;
+};
+
 template <class Signature>
 class Event;
 
@@ -56,6 +95,17 @@ public:
         ListenerToken token(detail::next_listener_id());
         entries_.push_back(std::make_unique<Entry>(Entry{token, std::move(listener)}));
         return token;
+    }
+
+    // Adds a listener owned by the returned subscription (an empty callable
+    // gives an inactive one).
+    [[nodiscard]] Subscription subscribe(Listener listener) {
+        const ListenerToken token = add(std::move(listener));
+        if (!token) return {};
+        if (!remover_)
+            remover_ = std::make_shared<std::function<bool(ListenerToken)>>(
+                [this](ListenerToken t) { return remove(t); });
+        return Subscription(remover_, token);
     }
 
     // Removes the listener; false when the token is not (or no longer) here.
@@ -133,6 +183,8 @@ private:
     };
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Shared with the subscriptions, which hold it weakly: it dies with the event.
+    std::shared_ptr<std::function<bool(ListenerToken)>> remover_;
     int depth_ = 0;
     bool pending_removals_ = false;
 };

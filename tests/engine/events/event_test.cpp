@@ -96,3 +96,46 @@ TEST(Event, ThrowingListenerIsLoggedAndTheRestRun) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Subscription, DroppedSubscriptionStopsItsListener) {
+    Event<void()> event;
+    int calls = 0;
+    {
+        Subscription held = event.subscribe([&] { ++calls; });
+        EXPECT_TRUE(held.active());
+        event();
+    }
+    event();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(event.empty());
+}
+
+TEST(Subscription, OutlivingItsEventIsHarmless) {
+    Subscription held;
+    {
+        Event<void()> event;
+        held = event.subscribe([] {});
+        EXPECT_TRUE(held.active());
+    }
+    EXPECT_FALSE(held.active());
+    held.reset();  // nothing left to remove; must not touch the dead event
+}
+
+TEST(Subscription, MoveHandsOverTheListenerAndResetRemovesIt) {
+    Event<void()> event;
+    int calls = 0;
+    Subscription first = event.subscribe([&] { ++calls; });
+    Subscription second = std::move(first);
+    EXPECT_FALSE(first.active());
+    event();
+    second.reset();
+    event();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(event.subscribe(nullptr).active());
+}
+
+}  // namespace
+}  // namespace engine
