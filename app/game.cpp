@@ -126,6 +126,7 @@ int run(const Options& o) {
     }
 
     register_game_types();
+    connect_layers();
     engine::World world;
     engine::RenderSystem& render = engine::install_render_system(world, device.get());
     engine::install_animation(world);

@@ -1,6 +1,8 @@
 #include "app/registry.h"
 
-#include "client/core/register_types.h"
+#include "client/core/client.h"
+#include "client/core/client_module_types.h"
+#include "client/events/utility.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/navigation/navigation_types.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/ui_types.h"
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
+#include "level/game/game_level_play.h"
+#include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "services/boot/register_types.h"
 #include "ui/stack/register_types.h"
@@ -24,10 +28,23 @@ void register_game_types(engine::TypeRegistry& types) {
     engine::ui::register_ui_types(types);
     KorviPlugin::UI::RegisterUIComponentTypes(types);
     KorviPlugin::Localization::RegisterLocalizationTypes(types);
-    GameClient::register_client_types(types);
+
+    // The client, its modules (those of the services layer among them) and the
+    // timer service: the menu scene names them all.
+    types.add_component<GameClient::Client>("Client");
+#define GAME_APP_REGISTER_MODULE(Type, Accessor) types.add_component<GameClient::Type>(#Type);
+    GAME_CLIENT_MODULES(GAME_APP_REGISTER_MODULE)
+#undef GAME_APP_REGISTER_MODULE
+    types.add_component<Utility>("Utility");
     Update::register_boot_types(types);
+
     UI::register_stack_types(types);
     UI::register_menu_types(types);
+}
+
+void connect_layers() {
+    Games::InstallLevelPlay();
+    UI::InstallClientScreens();
 }
 
 }  // namespace game_app

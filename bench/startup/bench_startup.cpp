@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/registry.h"
 #include "client/core/client.h"
-#include "client/core/register_types.h"
 #include "client/save/save_file.h"
 #include "engine/files/files.h"
 #include "engine/scene/resources.h"
@@ -16,9 +16,7 @@
 #include "engine/scene/world.h"
 #include "foundation/json/json.h"
 #include "foundation/tables/json_lite_db.h"
-#include "menus/main/register_types.h"
 #include "tests/support/test_paths.h"
-#include "ui/stack/register_types.h"
 
 namespace {
 
@@ -52,9 +50,7 @@ int main() {
     const double load = BestMs([&] { db.Load(*document); });
 
     // The menu scene's client and modules, created but not started.
-    GameClient::register_client_types(engine::TypeRegistry::global());
-    UI::register_stack_types(engine::TypeRegistry::global());
-    UI::register_menu_types(engine::TypeRegistry::global());
+    game_app::register_game_types();
     test::TempDir data;
     engine::files::set_persistent_data_path(data.path());
     engine::World world(engine::WorldOptions{assets});

@@ -9,11 +9,10 @@
 #include "client/core/client.h"
 #include "client/data/mod_skill.h"
 #include "client/data/mod_weapon.h"
+#include "client/game/level_play.h"
 #include "client/player/mod_player.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
-#include "level/camera/qelt_camera.h"
-#include "level/game/game_manager.h"
 
 namespace GameClient {
 
@@ -95,16 +94,16 @@ void GMMenu::WinFunc() {
         ImGui::PopID();
     }
     // The switches of a running level and the close button stand at the bottom.
-    Games::GameManager* level = Games::GameManager::Ins();
+    LevelPlay& play = LevelPlay::Current();
+    const bool level = play.Running();
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
     const float bottom = kEntryHeight * s + (level ? 2 * (kLevelButtonHeight * s + spacing) : 0.0f);
     ImGui::Dummy(ImVec2(0, std::max(0.0f, ImGui::GetContentRegionAvail().y - bottom - spacing)));
     if (level) {
-        if (ImGui::Button("屏幕特效", ImVec2(width, kLevelButtonHeight * s)))
-            if (Games::QeltCamera* camera = Games::QeltCamera::Ins()) camera->ToggleImageEffect();
-        const std::string light = std::string("实时光") + (level->OpenRealtimeLight ? "on" : "off");
+        if (ImGui::Button("屏幕特效", ImVec2(width, kLevelButtonHeight * s))) play.ToggleImageEffect();
+        const std::string light = std::string("实时光") + (play.RealtimeLight() ? "on" : "off");
         if (ImGui::Button(light.c_str(), ImVec2(width, kLevelButtonHeight * s)))
-            level->OpenRealtimeLight = !level->OpenRealtimeLight;
+            play.SetRealtimeLight(!play.RealtimeLight());
     }
     if (ImGui::Button("关闭", ImVec2(width, kEntryHeight * s)) && gui) gui->CloseWindow(this);
 }

@@ -3,18 +3,20 @@
 // of the menu scene, with its 26 modules on the same object or below it.
 //
 // At creation it records itself as Client::Ins and finds its modules in the
-// fixed order below, which is also the order of both start-up phases. When
-// first started it chooses the language, loads the string tables and the
-// configuration and runs the start-up routine: the data document to every
-// module (InitData), the save file to every module (InitInfo), then the main
-// menu. Everything else reaches the modules through the static accessors here
+// fixed order of GAME_CLIENT_MODULES, which is also the order of both start-up
+// phases. When first started it chooses the language, loads the string tables
+// and the configuration and runs the start-up routine: the data document to
+// every module (InitData), the save file to every module (InitInfo), then the
+// main menu (through the screens the upper layers install, see screens.h). Everything else reaches the modules through the static accessors here
 // and learns that start-up is complete from Client::Inited.
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/client_module.h"
+#include "client/core/client_modules.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/routine.h"
@@ -22,32 +24,9 @@
 
 namespace GameClient {
 
-class ModConfig;
-class ModNative;
-class ModAnalytics;
-class ModLeaderboard;
-class ModSystem;
-class ModAds;
-class ModStory;
-class ModItem;
-class ModSurvival;
-class ModPlayerLevel;
-class ModSpree;
-class ModHint;
-class ModDiffuse;
-class ModCash;
-class ModNotification;
-class ModEventManager;
-class ModPlayer;
-class ModWeapon;
-class ModSkill;
-class ModMap;
-class ModLevel;
-class ModHero;
-class ModGame;
-class ModElite;
-class ModDribble;
-class ModIAP;
+#define GAME_CLIENT_DECLARE_MODULE(Type, Accessor) class Type;
+GAME_CLIENT_MODULES(GAME_CLIENT_DECLARE_MODULE)
+#undef GAME_CLIENT_DECLARE_MODULE
 class PlayerInfo;
 
 using LanguageEnum = KorviPlugin::Localization::LanguageEnum;
@@ -74,32 +53,9 @@ public:
     LanguageEnum lang = LanguageEnum::unkonwn;
 
     // --- module accessors: the module found for that type, or null ---
-    static ModConfig* Config();
-    static ModNative* Native();
-    static ModAnalytics* Analytics();
-    static ModLeaderboard* Leaderboard();
-    static ModSystem* System();
-    static ModAds* Ads();
-    static ModStory* Story();
-    static ModItem* Item();
-    static ModSurvival* Survival();
-    static ModPlayerLevel* PlayerLevel();
-    static ModSpree* Spree();
-    static ModHint* Hint();
-    static ModDiffuse* Diffuse();
-    static ModCash* Cash();
-    static ModNotification* Notification();
-    static ModEventManager* EventMgr();
-    static GameClient::ModPlayer* ModPlayer();
-    static ModWeapon* Weapon();
-    static ModSkill* Skill();
-    static ModMap* Map();
-    static ModLevel* Level();
-    static ModHero* Hero();
-    static ModGame* Game();
-    static ModElite* Elite();
-    static ModDribble* Dribble();
-    static ModIAP* IAP();
+#define GAME_CLIENT_MODULE_ACCESSOR(Type, Accessor) static GameClient::Type* Accessor();
+    GAME_CLIENT_MODULES(GAME_CLIENT_MODULE_ACCESSOR)
+#undef GAME_CLIENT_MODULE_ACCESSOR
     // The player's profile (the player module's Player), or null.
     static PlayerInfo* Player();
     // The configuration's "Log" switch: most diagnostic lines are written only while it is on.
@@ -147,7 +103,7 @@ protected:
 
 private:
     template <class T>
-    void FindModule(engine::Handle<T>& slot);
+    void FindModule(engine::Handle<T>& slot, std::string_view name);
     void FindModules();
     // Loads one string table language-first; false (start-up failed) when it is missing or malformed.
     bool LoadStringTable(const char* name, void (*load)());
@@ -159,32 +115,10 @@ private:
     // Logs why start-up stopped, records it and asks the run to end.
     void FailStartup(const std::string& message);
 
-    engine::Handle<ModConfig> _modConfig;
-    engine::Handle<ModNative> _modNative;
-    engine::Handle<ModAnalytics> _modAnalytics;
-    engine::Handle<ModLeaderboard> _modLeaderboard;
-    engine::Handle<ModSystem> _modSystem;
-    engine::Handle<ModAds> _modAds;
-    engine::Handle<ModStory> _modStory;
-    engine::Handle<ModItem> _modItem;
-    engine::Handle<ModSurvival> _modSurvival;
-    engine::Handle<ModPlayerLevel> _modPlayerLevel;
-    engine::Handle<ModSpree> _modSpree;
-    engine::Handle<ModHint> _modHint;
-    engine::Handle<ModDiffuse> _modDiffuse;
-    engine::Handle<ModCash> _modCash;
-    engine::Handle<ModNotification> _modNotification;
-    engine::Handle<ModEventManager> _modEventManager;
-    engine::Handle<GameClient::ModPlayer> _modPlayer;
-    engine::Handle<ModWeapon> _modWeapon;
-    engine::Handle<ModSkill> _modSkill;
-    engine::Handle<ModMap> _modMap;
-    engine::Handle<ModLevel> _modLevel;
-    engine::Handle<ModHero> _modHero;
-    engine::Handle<ModGame> _modGame;
-    engine::Handle<ModElite> _modElite;
-    engine::Handle<ModDribble> _modDribble;
-    engine::Handle<ModIAP> _modIAP;
+    // One slot per module, named after its accessor: slot_Config, slot_Native, ...
+#define GAME_CLIENT_MODULE_SLOT(Type, Accessor) engine::Handle<GameClient::Type> slot_##Accessor;
+    GAME_CLIENT_MODULES(GAME_CLIENT_MODULE_SLOT)
+#undef GAME_CLIENT_MODULE_SLOT
 
     static inline std::optional<std::string> startupError_;
 };

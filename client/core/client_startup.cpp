@@ -6,7 +6,7 @@
 
 #include "client/core/client.h"
 #include "client/core/lstring.h"
-#include "client/data/mod_hint.h"
+#include "client/core/screens.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
@@ -15,14 +15,9 @@
 #include "foundation/localization/l_resources.h"
 #include "foundation/localization/localization.h"
 #include "foundation/security/player_prefs_aes.h"
-#include "menus/loading/loading_bar.h"
-#include "menus/main/main_board.h"
 #include "services/config/mod_analytics.h"
 #include "services/config/mod_config.h"
 #include "services/spree/mod_spree.h"
-#include "ui/stack/load_root_controller.h"
-#include "ui/stack/main_ui_controller.h"
-#include "ui/stack/ui_info.h"
 
 namespace GameClient {
 
@@ -106,11 +101,8 @@ engine::Routine Client::Init(InitDone onDone) {
 }
 
 engine::Routine Client::InitData() {
-    UI::LoadingBar* bar = UI::LoadingBar::instance();
-    if (bar) {
-        bar->SetIsLoaded(false);
-        bar->iProgress = 0.3f;
-    }
+    Screens::Current().SetLoaded(false);
+    Screens::Current().SetLoadProgress(0.3f);
     co_await engine::wait_seconds(0.3f);
 
     // Static data: every module reads its tables.
@@ -131,28 +123,20 @@ engine::Routine Client::InitData() {
         if (!RunStep("reading the tables of module " + module->object().name(), [&] { module->InitData(db); }))
             co_return;
     }
-    if (bar) bar->iProgress = 0.6f;
+    Screens::Current().SetLoadProgress(0.6f);
     co_await engine::wait_seconds(0.3f);
 
     // The save file: every module reads its part.
     if (!RunStep("reading the save file", [this] { InitInfo(); })) co_return;
-    if (bar) bar->iProgress = 0.8f;
+    Screens::Current().SetLoadProgress(0.8f);
     co_await engine::wait_seconds(0.3f);
 
     Inited = true;
     engine::log::info("[Client] Client Inited");
-    if (bar) bar->SetIsLoaded(true);
-    if (UI::LoadRootController* root = UI::LoadRootController::instance()) root->CloseAllLoad();
-    if (UI::MainUIController* screens = UI::MainUIController::Instance()) screens->Show(UI::MenuType::Main);
+    Screens::Current().ShowMainMenu();
     if (ModSpree* spree = Spree()) spree->OnArriveShowPoint(ShowPoint::EnterGame);
-    if (UI::MainBoard* board = UI::MainBoard::Instance()) board->isEnterGame = false;
+    Screens::Current().MainMenuEntered();
     if (ModAnalytics* analytics = Analytics()) analytics->OnEnterGame();
-    if (const ModHint* hint = Hint()) {
-        // Copies: the screens keep them beyond this client (a language switch makes a new one).
-        std::vector<HintData> hints;
-        for (const HintData* row : hint->GetAlllHintDatas()) hints.push_back(*row);
-        UI::UIInfo::HintDatas = std::move(hints);
-    }
     co_await engine::next_frame();
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "client/core/client.h"
+#include "client/core/screens.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
 #include "client/data/level_data.h"
+#include "client/game/level_play.h"
 #include "client/game/mod_game.h"
 #include "client/game/run_rules.h"
 #include "client/player/player_info.h"
@@ -14,12 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/system/random.h"
 #include "foundation/localization/localized_util.h"
-#include "level/modes/game_mode_base.h"
-#include "level/game/game_manager.h"
-#include "level/story/story_base.h"
 #include "services/ads/mod_ads.h"
-#include "ui/hud/game_play_board.h"
-#include "ui/stack/main_ui_controller.h"
 
 namespace GameClient {
 namespace {
@@ -39,10 +36,6 @@ void AddPlayTime() {
     if (player && game) player->PlayTime += game->Info.PlayTime;
 }
 
-void ShowMenu(UI::MenuType menu) {
-    if (UI::MainUIController* ui = UI::MainUIController::Instance()) ui->Show(menu);
-}
-
 }  // namespace
 
 std::shared_ptr<LevelInfo> LevelInfo::Create(LevelData& data) {
@@ -52,7 +45,7 @@ std::shared_ptr<LevelInfo> LevelInfo::Create(LevelData& data) {
 }
 
 LevelInfo::LevelInfo(LevelData& data)
-    : Data(&data), story(Games::StoryBase::CreatStory("Level" + std::to_string(data.ID) + "Story")) {}
+    : Data(&data), story(LevelPlay::Current().CreateStory("Level" + std::to_string(data.ID) + "Story")) {}
 
 const SpawnAreaData* LevelInfo::CurrentAreaData() const { return AreaAt(Data->Level, currentAreaIndex); }
 
@@ -60,9 +53,7 @@ const WaveData* LevelInfo::currentWaveData() const { return WaveAt(CurrentAreaDa
 
 void LevelInfo::AreaEnd() {
     Send(EventEnum::Game_Area_End, {currentAreaIndex});
-    if (Data->ShopPoint)
-        if (Games::GameManager* manager = Games::GameManager::Ins())
-            if (auto* mode = manager->GetGameMode<Games::GameLevelMode>()) mode->ShowShopPoint();
+    if (Data->ShopPoint) LevelPlay::Current().ShowShopPoint();
     Save(EventEnum::Game_Area_End, {});
 }
 
@@ -86,7 +77,7 @@ void LevelInfo::NextWave() { ++currentWaveIndex; }
 void LevelInfo::GameWin() {
     AddPlayTime();
     Send(EventEnum::Game_Win, HeroCharacters ? HeroCharacters() : EventArgs{});
-    ShowMenu(UI::MenuType::ChapterOver);
+    Screens::Current().ShowChapterOver();
     if (ModAds* ads = Client::Ads()) ads->ShowInterAds();
     Client::Save(true);
 }
@@ -135,10 +126,8 @@ void LevelInfo::Reset() {
 }
 
 void LevelInfo::GameFailed() {
-    UI::MainUIController* ui = UI::MainUIController::Instance();
-    if (ui && ui->CurrentDialogType() == UI::DialogType::Pause) ui->MenuBackButton();
-    if (Games::GameManager* manager = Games::GameManager::Ins()) ++manager->DeadCount;
-    ShowMenu(UI::MenuType::GameFailure);
+    LevelPlay::Current().CountDeath();
+    Screens::Current().ShowGameFailure();
     Send(EventEnum::Game_Failed);
 }
 
@@ -192,7 +181,7 @@ void LevelInfo::Save(EventEnum eventEnum, const EventArgs& args) {
     AddPlayTime();
     if (eventEnum != EventEnum::Game_Enter_Area) player->CurrentLevelPassed = true;
     if (Client::ShowLog()) engine::log::info("[Client] Saving Data ...");
-    if (UI::GamePlayBoard* board = UI::GamePlayBoard::Ins()) board->ShowTip(LocalizedUtil::t("GAMECLIENT_LEVELINFO_SAVE"));
+    Screens::Current().ShowTip(LocalizedUtil::t("GAMECLIENT_LEVELINFO_SAVE"));
     Client::Save(true);
 }
 

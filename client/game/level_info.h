@@ -17,11 +17,8 @@
 #include <vector>
 
 #include "client/events/mod_event_manager.h"
+#include "client/game/level_story.h"
 #include "client/game/mode_base_info.h"
-
-namespace Games {
-class StoryBase;
-}
 
 namespace GameClient {
 
@@ -76,7 +73,7 @@ public:
     LevelData* Data = nullptr;
     std::int32_t currentAreaIndex = 0;
     std::int32_t currentWaveIndex = 0;
-    std::shared_ptr<Games::StoryBase> story;
+    std::shared_ptr<LevelStory> story;
 
     // The main hero's HP as a fraction of its maximum while a level runs, and the
     // hero characters that Game_Win carries; level play installs both. Unset, a

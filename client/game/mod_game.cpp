@@ -1,18 +1,15 @@
 #include "client/game/mod_game.h"
 
 #include "client/core/client.h"
+#include "client/core/screens.h"
 #include "client/data/hero_info.h"
 #include "client/data/mod_level.h"
 #include "client/events/mod_event_manager.h"
 #include "client/game/level_info.h"
+#include "client/game/level_play.h"
 #include "client/player/player_info.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "level/game/game_manager.h"
-#include "menus/loading/loading_bar.h"
-#include "ui/hud/game_play_board.h"
-#include "ui/stack/main_ui_controller.h"
-#include "ui/toolkit/ui_helper.h"
 
 namespace GameClient {
 namespace {
@@ -64,13 +61,13 @@ engine::Routine ModGame::LoadSceneAsync(std::string sceneName) {
     load->allow_activation();
     if (MapInfo) MapInfo->OnSceneLoadFinish();
     isLoadingScene = false;
-    if (UI::MainUIController* ui = UI::MainUIController::Instance()) ui->StartGame();
+    Screens::Current().StartGame();
 }
 
 void ModGame::on_update() {
     if (!isLoadingScene) return;
-    if (UI::LoadingBar* bar = UI::LoadingBar::instance(); bar && bar->IsShowing())
-        bar->iProgress = static_cast<float>(displayProgress) / 100.0f;
+    Screens& screens = Screens::Current();
+    if (screens.LoadingShown()) screens.SetLoadProgress(static_cast<float>(displayProgress) / 100.0f);
 }
 
 void ModGame::OnLoadFinish() {
@@ -86,7 +83,7 @@ std::optional<GameReward> ModGame::OnKillEnemy(const HeroInfo& heroInfo, std::in
 
 void ModGame::OnHeroHurt() {
     Send(EventEnum::Player_Hurt, {&Info});
-    if (UI::GamePlayBoard* board = UI::GamePlayBoard::Ins()) board->ShowLessBlood();
+    Screens::Current().ShowLessBlood();
 }
 
 void ModGame::OnUseSubweapon(const SkillInfo& info) {
@@ -121,12 +118,12 @@ bool ModGame::LevelEnd() { return MapInfo && MapInfo->LevelEnd(); }
 bool ModGame::LastWave() { return !MapInfo || MapInfo->LastWave(); }
 
 void ModGame::CloseGame() {
-    if (Games::GameManager* manager = Games::GameManager::Ins()) manager->GameOver();
+    LevelPlay::Current().GameOver();
     engine::log::info("[Client] Close Game");
     asyncOp.reset();
     if (MapInfo) MapInfo->CloseGame();
     Info.Reset();
-    UI::UIHelper::ClearAllStoryDialog();
+    Screens::Current().ClearAllStoryDialog();
 }
 
 void ModGame::ResetGameToSavePoint() {
@@ -135,7 +132,7 @@ void ModGame::ResetGameToSavePoint() {
     if (PlayerInfo* player = Client::Player(); player && player->HP < 0) player->HP = 1;
     if (MapInfo) MapInfo->Reset();
     Info.Reset();
-    if (Games::GameManager* manager = Games::GameManager::Ins()) manager->ResetGameToSavePoint();
+    LevelPlay::Current().ResetGameToSavePoint();
 }
 
 }  // namespace GameClient

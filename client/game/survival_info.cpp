@@ -3,29 +3,23 @@
 #include <string>
 
 #include "client/core/client.h"
+#include "client/core/screens.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
 #include "client/data/map_data.h"
 #include "client/data/mod_survival.h"
 #include "client/data/survival_data.h"
+#include "client/game/level_play.h"
 #include "client/game/mod_game.h"
 #include "client/game/run_rules.h"
 #include "client/player/player_info.h"
 #include "engine/base/log.h"
 #include "engine/system/random.h"
-#include "level/game/game_manager.h"
-#include "level/modes/number_ext.h"
-#include "ui/stack/main_ui_controller.h"
-#include "ui/stack/ui_info.h"
 
 namespace GameClient {
 namespace {
 
 constexpr std::int32_t kFirstMap = 1001;
-
-void ShowMenu(UI::MenuType menu) {
-    if (UI::MainUIController* ui = UI::MainUIController::Instance()) ui->Show(menu);
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ bool SurvivalInfo::LevelEnd() {
     if (!game || !survival) return false;
     if (game->Info.WaveCount >= survival->SurvivalLvNum()) {
         if (PlayerInfo* player = Client::Player()) player->ChangeWaveMaxCount(game->Info.WaveCount - 1);
-        ShowMenu(UI::MenuType::GameClearance);
+        Screens::Current().ShowGameClearance();
         return false;
     }
     if (Client::ShowLog()) engine::log::info("[Client] Survival Level end " + std::to_string(Data->ID));
@@ -106,14 +100,12 @@ void SurvivalInfo::Reset() { waveCount = -1; }
 void SurvivalInfo::GameFailed() {
     ModGame* game = Client::Game();
     const GameInfo info = game ? game->Info : GameInfo{};
-    UI::UIInfo::SurvivalTime = Games::NumberExt::IntToMinutesString(info.PlayTime);
-    UI::UIInfo::SurvivalWaveCount = info.WaveCount;
     if (PlayerInfo* player = Client::Player()) {
         if (player->MaxSurvivalWave < info.WaveCount - 1) player->ChangeWaveMaxCount(info.WaveCount - 1);
         player->GetCoin(info.NormalMonsterKillCount + 10 * info.EliteMonsterKillCount + 100 * info.BossKillCount, true);
     }
-    if (Games::GameManager* manager = Games::GameManager::Ins()) ++manager->DeadCount;
-    ShowMenu(UI::MenuType::SurviveFailure);
+    LevelPlay::Current().CountDeath();
+    Screens::Current().ShowSurviveFailure(info.PlayTime, info.WaveCount);
 }
 
 std::vector<std::shared_ptr<HeroInfo>> SurvivalInfo::SpawnEnemy() {

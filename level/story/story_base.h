@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "client/events/mod_event_manager.h"
+#include "client/game/level_story.h"
 #include "engine/scene/routine.h"
 
 namespace Games {
 
-class StoryBase {
+class StoryBase : public GameClient::LevelStory {
 public:
     using Factory = std::function<std::shared_ptr<StoryBase>()>;
     // A story trigger's handler: the sequence to run.
     using OnStoryTrigger = std::function<engine::Routine()>;
-
-    virtual ~StoryBase() = default;
 
     // A new script of the class registered under `name`; null (logged when the
     // log switch is on as "Stroy <name> not found") for an empty or unknown name.
@@ -32,17 +31,17 @@ public:
 
     // Registers OnEvent for every id of EventEnums, then the story triggers.
     // Enabling twice without Disable registers twice.
-    virtual void Enable();
+    void Enable() override;
     // Removes the listeners, clears the story triggers and stops every sequence
     // running on the story module (of all scripts).
-    virtual void Disable();
+    void Disable() override;
 
     // The event ids the script listens to.
     virtual std::vector<GameClient::EventEnum> EventEnums() const { return {}; }
     virtual void OnEvent(GameClient::EventEnum eventType, const GameClient::EventArgs& args);
     // Seconds level play waits before each enemy of a boss wave, and after the boss has spawned.
-    virtual float BossPreSpawnTime() const { return 0; }
-    virtual float BossPostSpawnTime() const { return 0; }
+    float BossPreSpawnTime() const override { return 0; }
+    float BossPostSpawnTime() const override { return 0; }
     // A script that handles story triggers fills triggerDict here.
     virtual void RegisterStoryTrigger() {}
 

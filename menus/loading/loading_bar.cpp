@@ -8,10 +8,14 @@
 
 namespace UI {
 
-void LoadingBar::on_create() { instance_ = this; }
+void LoadingBar::on_create() {
+    instance_ = this;
+    Register();
+}
 
 void LoadingBar::on_destroy() {
     if (instance_ == this) instance_ = nullptr;
+    Withdraw();
 }
 
 bool LoadingBar::IsShowing() const { return object().active_in_hierarchy(); }

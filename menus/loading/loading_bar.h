@@ -5,10 +5,11 @@
 // outside is logged, so a headless run shows the progress.
 #include "engine/scene/component.h"
 #include "engine/scene/type_registry.h"
+#include "ui/stack/loading_view.h"
 
 namespace UI {
 
-class LoadingBar : public engine::Component {
+class LoadingBar : public engine::Component, public LoadingView {
 public:
     static LoadingBar* instance() { return instance_; }
 
@@ -18,7 +19,7 @@ public:
     float quickTime = 0.2f;
 
     bool IsLoaded() const { return isLoaded; }
-    void SetIsLoaded(bool loaded) { isLoaded = loaded; }
+    void SetIsLoaded(bool loaded) override { isLoaded = loaded; }
     // Whether the bar's object is active.
     bool IsShowing() const;
     // The fill drawn this frame.

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "menus/loading/loading_bar.h"
+#include "ui/stack/loading_view.h"
 #include "ui/stack/menu_board.h"
 
 namespace UI {
@@ -62,7 +62,7 @@ void MainUIController::MenuBackButton() {
 }
 
 void MainUIController::StartGame() {
-    if (LoadingBar* bar = LoadingBar::instance()) bar->SetIsLoaded(true);
+    if (LoadingView* bar = LoadingView::Current()) bar->SetIsLoaded(true);
 }
 
 void MainUIController::SetMenuActive(MenuType menu, bool active) {

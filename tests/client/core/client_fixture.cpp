@@ -3,7 +3,6 @@
 
 #include "client/save/save_file.h"
 #include "foundation/security/des_util.h"
-#include "services/boot/register_types.h"
 
 namespace GameClient::testing {
 
@@ -14,10 +13,8 @@ ClientFixture::ClientFixture() {
     engine::settings::delete_all();
     Client::Inited = false;
     LocalizedDict::UnLoad();
-    register_client_types(engine::TypeRegistry::global());
-    Update::register_boot_types(engine::TypeRegistry::global());
-    UI::register_stack_types(engine::TypeRegistry::global());
-    UI::register_menu_types(engine::TypeRegistry::global());
+    game_app::register_game_types();
+    game_app::connect_layers();
     const fs::path shipped = test::source_dir() / "assets";
     fs::create_directories(assets / "scenes");
     fs::copy_file(shipped / "scenes" / "MenuScene.scene.json", assets / "scenes" / "MenuScene.scene.json");

@@ -9,17 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registry.h"
 #include "client/core/client.h"
-#include "client/core/register_types.h"
 #include "engine/files/files.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/settings/settings.h"
 #include "foundation/localization/localized_dict.h"
-#include "menus/main/register_types.h"
 #include "tests/support/test_paths.h"
-#include "ui/stack/register_types.h"
 
 namespace GameClient::testing {
 

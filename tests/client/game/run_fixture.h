@@ -17,9 +17,11 @@
 #include "client/game/survival_info.h"
 #include "engine/scene/object.h"
 #include "engine/system/clock.h"
+#include "level/game/game_level_play.h"
 #include "level/game/game_manager.h"
 #include "level/modes/game_mode_base.h"
 #include "menus/loading/loading_bar.h"
+#include "menus/main/client_screens.h"
 #include "tests/client/support/client_fixture.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/stack/main_ui_controller.h"
@@ -64,6 +66,8 @@ inline std::int64_t AtMillisecond(int ms) { return engine::unix_ms_from_utc(2024
 class RunFixture : public ClientFixture {
 public:
     RunFixture() : clock_(std::make_shared<engine::FixedClock>(AtMillisecond(0), 0)), scopedClock_(clock_) {
+        UI::InstallClientScreens();
+        Games::InstallLevelPlay();
         client().object().keep_across_loads();
         engine::Object& ui = world().create_object("UI");
         ui.keep_across_loads();

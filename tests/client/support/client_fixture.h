@@ -9,36 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "client/core/client.h"
-#include "client/core/mod_story.h"
-#include "client/data/mod_diffuse.h"
-#include "client/data/mod_dribble.h"
-#include "client/data/mod_elite.h"
-#include "client/data/mod_hero.h"
-#include "client/data/mod_hint.h"
-#include "client/data/mod_item.h"
-#include "client/data/mod_level.h"
-#include "client/data/mod_map.h"
-#include "client/data/mod_skill.h"
-#include "client/data/mod_survival.h"
-#include "client/data/mod_system.h"
-#include "client/data/mod_weapon.h"
-#include "client/events/mod_event_manager.h"
-#include "client/game/mod_game.h"
-#include "client/player/mod_player.h"
-#include "client/player/mod_player_level.h"
+#include "client/core/client_module_types.h"
 #include "client/save/save_file.h"
 #include "engine/files/files.h"
 #include "engine/scene/world.h"
 #include "engine/settings/settings.h"
-#include "services/ads/mod_ads.h"
-#include "services/config/mod_analytics.h"
-#include "services/config/mod_config.h"
-#include "services/config/mod_leaderboard.h"
-#include "services/config/mod_notification.h"
-#include "services/pay/mod_iap.h"
-#include "services/host/mod_native.h"
-#include "services/spree/mod_cash.h"
-#include "services/spree/mod_spree.h"
 #include "tests/support/test_paths.h"
 
 namespace test {
@@ -175,32 +150,9 @@ public:
     ClientFixture() {
         engine::files::set_persistent_data_path(dir_.path());
         engine::Object& root = world_.create_object("Client");
-        root.add_component<GameClient::ModConfig>();
-        root.add_component<GameClient::ModNative>();
-        root.add_component<GameClient::ModAnalytics>();
-        root.add_component<GameClient::ModLeaderboard>();
-        root.add_component<GameClient::ModSystem>();
-        root.add_component<GameClient::ModAds>();
-        root.add_component<GameClient::ModStory>();
-        root.add_component<GameClient::ModItem>();
-        root.add_component<GameClient::ModSurvival>();
-        root.add_component<GameClient::ModPlayerLevel>();
-        root.add_component<GameClient::ModSpree>();
-        root.add_component<GameClient::ModHint>();
-        root.add_component<GameClient::ModDiffuse>();
-        root.add_component<GameClient::ModCash>();
-        root.add_component<GameClient::ModNotification>();
-        root.add_component<GameClient::ModEventManager>();
-        root.add_component<GameClient::ModPlayer>();
-        root.add_component<GameClient::ModWeapon>();
-        root.add_component<GameClient::ModSkill>();
-        root.add_component<GameClient::ModMap>();
-        root.add_component<GameClient::ModLevel>();
-        root.add_component<GameClient::ModHero>();
-        root.add_component<GameClient::ModGame>();
-        root.add_component<GameClient::ModElite>();
-        root.add_component<GameClient::ModDribble>();
-        root.add_component<GameClient::ModIAP>();
+#define TEST_ADD_CLIENT_MODULE(Type, Accessor) root.add_component<GameClient::Type>();
+        GAME_CLIENT_MODULES(TEST_ADD_CLIENT_MODULE)
+#undef TEST_ADD_CLIENT_MODULE
         client_ = &root.add_component<GameClient::Client>();
     }
     ~ClientFixture() {

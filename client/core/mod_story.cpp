@@ -1,1 +1,0 @@
-#include "client/core/mod_story.h"

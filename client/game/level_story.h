@@ -1,0 +1,20 @@
+#pragma once
+// A level's story script as its run record drives it: switched on when the
+// level starts, off when it is left, and asked for the pauses around a boss
+// wave. Level play supplies the scripts (see LevelPlay::CreateStory).
+namespace GameClient {
+
+class LevelStory {
+public:
+    virtual ~LevelStory() = default;
+
+    // Starts listening to the game events of the level.
+    virtual void Enable() = 0;
+    // Stops listening and stops every running sequence.
+    virtual void Disable() = 0;
+    // Seconds level play waits before each enemy of a boss wave, and after the boss has spawned.
+    virtual float BossPreSpawnTime() const = 0;
+    virtual float BossPostSpawnTime() const = 0;
+};
+
+}  // namespace GameClient

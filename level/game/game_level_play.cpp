@@ -1,0 +1,50 @@
+#include "level/game/game_level_play.h"
+
+#include "level/camera/qelt_camera.h"
+#include "level/game/game_manager.h"
+#include "level/story/story_base.h"
+
+namespace Games {
+
+bool GameLevelPlay::Running() const { return GameManager::Ins() != nullptr; }
+
+void GameLevelPlay::GameOver() {
+    if (GameManager* manager = GameManager::Ins()) manager->GameOver();
+}
+
+void GameLevelPlay::ResetGameToSavePoint() {
+    if (GameManager* manager = GameManager::Ins()) manager->ResetGameToSavePoint();
+}
+
+void GameLevelPlay::CountDeath() {
+    if (GameManager* manager = GameManager::Ins()) ++manager->DeadCount;
+}
+
+void GameLevelPlay::ShowShopPoint() {
+    if (GameManager* manager = GameManager::Ins())
+        if (auto* mode = manager->GetGameMode<GameLevelMode>()) mode->ShowShopPoint();
+}
+
+std::shared_ptr<GameClient::LevelStory> GameLevelPlay::CreateStory(std::string_view name) {
+    return StoryBase::CreatStory(name);
+}
+
+void GameLevelPlay::ToggleImageEffect() {
+    if (QeltCamera* camera = QeltCamera::Ins()) camera->ToggleImageEffect();
+}
+
+bool GameLevelPlay::RealtimeLight() const {
+    const GameManager* manager = GameManager::Ins();
+    return manager && manager->OpenRealtimeLight;
+}
+
+void GameLevelPlay::SetRealtimeLight(bool on) {
+    if (GameManager* manager = GameManager::Ins()) manager->OpenRealtimeLight = on;
+}
+
+void InstallLevelPlay() {
+    static GameLevelPlay play;
+    GameClient::LevelPlay::Install(&play);
+}
+
+}  // namespace Games
