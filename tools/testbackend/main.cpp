@@ -1,6 +1,6 @@
 // testbackend: runs the loopback backend service until interrupted, so the game
-// can be pointed at it (the backend client's base-address setting = the printed
-// address). Every request is printed as one JSON line on standard output.
+// can be pointed at it (the deployment setting "backend_url", for example the
+// environment variable GAME_BACKEND_URL, set to the printed address). Every request is printed as one JSON line on standard output.
 //
 //   testbackend [--host 127.0.0.1] [--port 0] [--script answers.json]
 //               [--cert cert.pem --key key.pem]
