@@ -6,13 +6,16 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace GameClient {
 
 std::shared_ptr<const engine::Template> TemplatePreload::Load(const std::string& path) {
     if (path.empty()) return nullptr;
     std::shared_ptr<const engine::Template> found;
     if (engine::is_valid_resource_path(path)) found = module_.world().resources().load<engine::Template>(path);
-    if (!found) missing_.push_back(path);
+    // Rows may share a template (four weapons drop one "DropBox"): each name is listed once.
+    if (!found && std::find(missing_.begin(), missing_.end(), path) == missing_.end()) missing_.push_back(path);
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/content/content_check.h"
 
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -1149,6 +1150,203 @@ std::vector<Fault> CheckScenesListed(const JsonLiteDB& db, std::string_view read
                                        "scene " + scene->AsString() + " is not listed in assets/README.md"});
             }
         }
+    }
+    return faults;
+}
+
+namespace {
+
+// Names of every file under `folder` (recursively) that ends in `suffix`, as
+// resource names: the relative path without the suffix, a language folder first
+// dropped.
+void CollectNames(const std::filesystem::path& folder, std::string_view suffix, std::set<std::string>& out) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::string name = it->path().lexically_relative(folder).generic_string();
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        name.resize(name.size() - suffix.size());
+        out.insert(name);
+        for (std::string_view lang : {"en/", "zh/", "zht/"})
+            if (name.starts_with(lang)) out.insert(name.substr(lang.size()));
+    }
+}
+
+// The elements of an array (none for anything else).
+std::vector<JRef<JToken>> Elements(const JToken* token) {
+    std::vector<JRef<JToken>> out;
+    if (token && token->IsArray())
+        for (const JRef<JToken>& e : *token->AsCollection()) out.push_back(e);
+    return out;
+}
+
+// A member of an object (null for anything else).
+const JToken* Member(const JRef<JToken>& token, std::string_view name) {
+    return token && token->IsObject() ? static_cast<const JObject*>(token.get())->Find(name) : nullptr;
+}
+
+std::string CellText(const std::shared_ptr<const Table>& table, int row, std::string_view column) {
+    const JToken* cell = table->FindValue(row, table->GetColumeOrdinal(column));
+    if (!cell) return {};
+    return cell->IsString() ? cell->AsString() : cell->ToString();
+}
+
+}  // namespace
+
+AssetNames ReadAssetNames(const std::filesystem::path& assets) {
+    AssetNames names;
+    std::ifstream in(assets / "ui" / "atlas_sprites.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!text.empty()) {
+        const JRef<JObject> list = JObject::Parse(text);
+        for (const JRef<JToken>& atlas : Elements(list->Find("atlases"))) {
+            const JToken* name = Member(atlas, "name");
+            if (!name) continue;
+            std::set<std::string>& into = names.sprites[name->AsString()];
+            for (const JRef<JToken>& sprite : Elements(Member(atlas, "sprites"))) {
+                const JToken* sprite_name = Member(sprite, "name");
+                if (!sprite_name) continue;
+                const std::string pattern = sprite_name->AsString();
+                const std::size_t at = pattern.find("{id}");
+                const JToken* ids = Member(sprite, "ids");
+                if (at == std::string::npos || !ids || !ids->IsArray()) {
+                    into.insert(pattern);
+                    continue;
+                }
+                for (const JRef<JToken>& id : Elements(ids))
+                    into.insert(pattern.substr(0, at) + (id->IsString() ? id->AsString() : id->ToString()) +
+                                pattern.substr(at + 4));
+            }
+        }
+    }
+    CollectNames(assets / "resources", ".template.json", names.templates);
+    CollectNames(assets / "scenes", ".scene.json", names.scenes);
+    CollectNames(assets / "resources", ".wav", names.sounds);
+    CollectNames(assets / "resources", ".ogg", names.sounds);
+    std::ifstream sounds_in(assets / "audio" / "sounds.json", std::ios::binary);
+    const std::string sounds_text((std::istreambuf_iterator<char>(sounds_in)), std::istreambuf_iterator<char>());
+    if (!sounds_text.empty()) {
+        const JRef<JObject> list = JObject::Parse(sounds_text);
+        for (const JRef<JToken>& sound : Elements(list->Find("sounds")))
+            if (const JToken* name = Member(sound, "name")) names.sounds.insert(name->AsString());
+    }
+    return names;
+}
+
+std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& assets,
+                                    const std::set<std::string>& pending) {
+    std::vector<Fault> faults;
+    std::set<std::string> templates_named;
+    auto sprite = [&](const std::string& table, const std::string& row, const std::string& column,
+                      const std::string& atlas, const std::string& name) {
+        const auto it = assets.sprites.find(atlas);
+        if (it == assets.sprites.end() || !it->second.count(name))
+            faults.push_back(Fault{table, row, column, "no sprite " + name + " in " + atlas});
+    };
+    auto template_named = [&](const std::string& table, const std::string& row, const std::string& column,
+                              const std::string& name) {
+        if (name.empty()) return;
+        templates_named.insert(name);
+        if (!assets.templates.count(name) && !pending.count(name))
+            faults.push_back(Fault{table, row, column, "no template " + name});
+    };
+    // Every row of a table that exists, with its id text.
+    auto rows = [&](const char* name, const auto& visit) {
+        const auto table = db[name];
+        if (!table) return;
+        for (int row = 0; row < table->RowsCount(); ++row) visit(table, row, CellText(table, row, "ID"));
+    };
+
+    // Bosses: the monsters that a layout spawns as elite kind Boss.
+    std::set<std::string> bosses;
+    for (const char* layouts : {"LevelData", "SurvivalData"}) {
+        rows(layouts, [&](const auto& table, int row, const std::string&) {
+            const std::string text = CellText(table, row, "Data");
+            JRef<JToken> layout;
+            try {
+                layout = JToken::Parse(text);
+            } catch (const JsonException&) {
+                return;  // CheckDataDocument reports it
+            }
+            for (const JRef<JToken>& area : Elements(Member(layout, "SpawnData")))
+                for (const JRef<JToken>& wave : Elements(Member(area, "Waves")))
+                    for (const JRef<JToken>& monster : Elements(Member(wave, "Monsters"))) {
+                        const JToken* id = Member(monster, "ID");
+                        const JToken* kind = Member(monster, "Type");
+                        if (id && kind && kind->IsNumber() && kind->AsInt() == kEliteBoss) bosses.insert(id->ToString());
+                    }
+        });
+    }
+
+    rows("HeroData", [&](const auto& table, int row, const std::string& id) {
+        const bool main_hero = CellText(table, row, "Type") == "1";
+        template_named("HeroData", id, "Prefab", (main_hero ? "Hero/" : "Enemy/") + CellText(table, row, "Prefab"));
+        if (main_hero) {
+            sprite("HeroData", id, "ID", "Atlas_Game", "Icon_Hero_" + id);
+            sprite("HeroData", id, "ID", "Atlas_Game", "Icon_Hero_Store_" + id);
+        }
+        if (bosses.count(id)) {
+            sprite("HeroData", id, "ID", "Atlas_Game", "Icon_Boss_" + id);
+            sprite("HeroData", id, "ID", "Atlas_Menu", "Label_BossShowBoard_" + id);
+        }
+    });
+    rows("SkillData", [&](const auto& table, int row, const std::string& id) {
+        const std::string type = CellText(table, row, "Type");
+        template_named("SkillData", id, "Prefab", "skill/" + CellText(table, row, "Prefab"));
+        template_named("SkillData", id, "UnLockEffect", CellText(table, row, "UnLockEffect"));
+        // Sub-weapons (0) and magic props (1) are listed in the shop and shown as rewards.
+        if (type == "0" || type == "1") {
+            sprite("SkillData", id, "ID", "Atlas_Game", "Icon_Skill_" + id);
+            const std::string display = CellText(table, row, "Display");
+            template_named("SkillData", id, "Display", display.empty() ? "" : (type == "0" ? "SubWeapon/" : "MagicWeapon/") + display);
+        }
+    });
+    rows("WeaponData", [&](const auto& table, int row, const std::string& id) {
+        template_named("WeaponData", id, "Prefab", "Weapon/" + CellText(table, row, "Prefab"));
+        template_named("WeaponData", id, "UnLockEffect", CellText(table, row, "UnLockEffect"));
+        sprite("WeaponData", id, "ID", "Atlas_Game", "Icon_ShopBoard_MainWeapon_" + id);
+        sprite("WeaponData", id, "ID", "Atlas_Game", "Icon_ShopBoard_MainWeaponSelect_" + id);
+        sprite("WeaponData", id, "Stars", "Atlas_Menu", "Icon_MainWeapon_Fragment" + CellText(table, row, "Stars"));
+    });
+    rows("ItemData", [&](const auto& table, int row, const std::string& id) {
+        template_named("ItemData", id, "Prefab", CellText(table, row, "Prefab"));
+        // Fragment items (types 7-11) upgrade weapons of 1-5 stars and show that fragment's picture.
+        if (const auto type = ParseInt(CellText(table, row, "Type")); type && *type >= kItemFragment1 && *type < kItemFragment1 + 5)
+            sprite("ItemData", id, "Type", "Atlas_Menu", "Icon_MainWeapon_Fragment" + std::to_string(*type - kItemFragment1 + 1));
+    });
+    rows("IAP", [&](const auto& table, int row, const std::string& id) {
+        sprite("IAP", id, "Icon", "Atlas_Menu", CellText(table, row, "Icon"));
+        // The diamond list shows "Icon_Diamond_" + id, ids from 5 on with the fourth picture.
+        const auto n = ParseInt(id);
+        sprite("IAP", id, "ID", "Atlas_Menu", "Icon_Diamond_" + (n && *n < 5 ? id : std::string("4")));
+    });
+    rows("Cash", [&](const auto& table, int row, const std::string& id) {
+        sprite("Cash", id, "Icon", "Atlas_Menu", CellText(table, row, "Icon"));
+    });
+    // Fixed pictures: prices, reward slots of coins and diamonds, surprise boxes.
+    for (const char* name : {"Icon_ShopBoard_Coin", "Icon_ShopBoard_Diamod", "Icon_PayDiamond_Coin_4",
+                             "Icon_PayDiamond_Demain_3", "Icon_SurpriseBox_1", "Icon_SurpriseBox_2",
+                             "Icon_SurpriseBox_3"})
+        sprite("code", "-", "-", "Atlas_Menu", name);
+
+    for (const char* table_name : {"LevelData", "SurvivalData"}) {
+        rows(table_name, [&](const auto& table, int row, const std::string& id) {
+            const std::string scene = CellText(table, row, "Scene");
+            if (!assets.scenes.count(scene)) faults.push_back(Fault{table_name, id, "Scene", "no scene " + scene});
+        });
+    }
+    rows("MapData", [&](const auto& table, int row, const std::string& id) {
+        const std::string music = CellText(table, row, "BGMusic");
+        if (!music.empty() && !assets.sounds.count(music))
+            faults.push_back(Fault{"MapData", id, "BGMusic", "no sound " + music});
+    });
+    for (const std::string& name : pending) {
+        if (assets.templates.count(name))
+            faults.push_back(Fault{"pending templates", name, "-", "template " + name + " exists: drop it from the list"});
+        else if (!templates_named.count(name))
+            faults.push_back(Fault{"pending templates", name, "-", "no row names template " + name});
     }
     return faults;
 }

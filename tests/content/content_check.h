@@ -3,7 +3,9 @@
 // string tables and the default save. Every check returns the faults it finds,
 // each naming where it is (table, row, column) and what is wrong, so that a
 // broken row is found without reading the whole document.
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,31 @@ std::vector<Fault> CheckStringTables(const std::vector<std::string>& keys,
 // 500 coins, no diamonds, the five fragment stacks in order), and every id it
 // names present in `db`.
 std::vector<Fault> CheckDefaultSave(const JObject& save, const JsonLiteDB& db);
+
+// The names an assets folder holds, by kind.
+struct AssetNames {
+    std::map<std::string, std::set<std::string>> sprites;  // atlas -> sprite names
+    std::set<std::string> templates;                       // resource names ("Hero/Ranger")
+    std::set<std::string> scenes;
+    std::set<std::string> sounds;                          // listed for the build, or shipped clips
+};
+
+// Reads them from an assets folder: the atlases of ui/atlas_sprites.json (with
+// "{id}" names expanded), the templates under resources/ (any language folder
+// or none), scenes/*.scene.json, the sounds of audio/sounds.json and the .wav
+// and .ogg clips under resources/.
+AssetNames ReadAssetNames(const std::filesystem::path& assets);
+
+// Every name that the data document names, or that the code builds from its
+// ids, and that `assets` lacks: the sprites of heroes, bosses (the monsters that
+// layouts spawn as bosses), sub-weapons, magic props, main weapons, fragments
+// (by stars), diamond and coin packs and the fixed reward pictures; the
+// templates of heroes, monsters, skills, items, weapons and unlock effects; the
+// scenes of levels and survival stages; the music of maps. A template in
+// `pending` may be missing (it comes with the content that builds it); one that
+// exists must leave that list.
+std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& assets,
+                                    const std::set<std::string>& pending);
 
 // Every scene a level or survival row names appears in `readme`.
 std::vector<Fault> CheckScenesListed(const JsonLiteDB& db, std::string_view readme);

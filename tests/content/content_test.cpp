@@ -265,3 +265,96 @@ TEST(Content, BrokenSaveIsReportedByMember) {
 }
 
 }  // namespace
+
+// ------------------------------------------------- names the data uses ---
+
+// Templates that rows name before the content that builds them has landed.
+std::set<std::string> PendingTemplates() {
+    std::ifstream in(test::source_dir() / "tests/content/pending_templates.txt");
+    std::set<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') names.insert(line);
+    }
+    return names;
+}
+
+TEST(Content, EverySpriteTemplateSceneAndSoundTheDataNamesExists) {
+    const content::AssetNames assets = content::ReadAssetNames(test::source_dir() / "assets");
+    ASSERT_FALSE(assets.sprites.empty());
+    ASSERT_FALSE(assets.scenes.empty());
+    ASSERT_FALSE(assets.sounds.empty());
+    for (const char* lang : kLangs) {
+        const auto document = Document(lang);
+        const auto faults = content::CheckNamedAssets(Load(*document), assets, PendingTemplates());
+        EXPECT_TRUE(faults.empty()) << lang << ":\n" << Describe(faults);
+    }
+}
+
+// A small document whose rows name one missing thing each, over a small assets folder.
+TEST(Content, NamedAssetChecksFindEachMissingName) {
+    test::TempDir assets;
+    test::write_file(assets / "ui/atlas_sprites.json", R"({"atlases": [
+        {"name": "Atlas_Game", "sprites": [{"name": "Icon_Hero_{id}", "ids": [8001]}, {"name": "Icon_Hero_Store_{id}", "ids": [8001]},
+            {"name": "Icon_Skill_4001"}, {"name": "Icon_ShopBoard_MainWeapon_3001"}, {"name": "Icon_ShopBoard_MainWeaponSelect_3001"}]},
+        {"name": "Atlas_Menu", "sprites": [{"name": "Icon_MainWeapon_Fragment{id}", "ids": [1]}, {"name": "Icon_IAP_1"},
+            {"name": "Icon_Diamond_{id}", "ids": [1, 2, 3, 4]}, {"name": "Icon_ShopBoard_Coin"}, {"name": "Icon_ShopBoard_Diamod"},
+            {"name": "Icon_PayDiamond_Coin_4"}, {"name": "Icon_PayDiamond_Demain_3"},
+            {"name": "Icon_SurpriseBox_{id}", "ids": [1, 2, 3]}]}]})");
+    test::write_file(assets / "resources/Hero/Ranger.template.json", "{}");
+    test::write_file(assets / "resources/en/skill/Grenade.template.json", "{}");
+    test::write_file(assets / "resources/Weapon/AK47.template.json", "{}");
+    test::write_file(assets / "resources/DropBox.template.json", "{}");
+    test::write_file(assets / "resources/Music_Game1.ogg", "");
+    test::write_file(assets / "scenes/Level1001.scene.json", "{}");
+    const content::AssetNames names = content::ReadAssetNames(assets.path());
+    EXPECT_EQ(names.templates.count("skill/Grenade"), 1u);
+    EXPECT_EQ(names.sprites.at("Atlas_Menu").count("Icon_Diamond_4"), 1u);
+
+    const std::string boss_layout =
+        R"({\"RoadLine\":\"1\",\"SpawnData\":[{\"Waves\":[{\"Monsters\":[{\"ID\":2101,\"Level\":1,\"Count\":1,\"Type\":102}]}]}]})";
+    const auto document = JObject::Parse(std::string(R"({
+        "HeroData": {"Columes": ["ID", "Type", "Prefab"], "Values": [[8001, 1, "Ranger"], [8009, 1, "Ranger"], [2101, 3, "Colossus"]]},
+        "SkillData": {"Columes": ["ID", "Type", "Prefab", "Display", "UnLockEffect"],
+                      "Values": [[4001, 0, "Grenade", "", ""], [5003, 1, "Grenade", "", ""]]},
+        "WeaponData": {"Columes": ["ID", "Prefab", "UnLockEffect", "Stars"], "Values": [[3001, "AK47", "", 1], [3002, "AK47", "", 5]]},
+        "ItemData": {"Columes": ["ID", "Type", "Prefab"], "Values": [[3001, 4, "DropBox"], [205, 11, "DropBox"]]},
+        "IAP": {"Columes": ["ID", "Icon"], "Values": [[1, "Icon_IAP_1"], [2, "Icon_IAP_2"]]},
+        "Cash": {"Columes": ["ID", "Icon"], "Values": [[1, "Icon_Cash_1"]]},
+        "LevelData": {"Columes": ["ID", "Scene", "Data"], "Values": [[7001, "Level1001", ")") + boss_layout +
+                                         R"("], [7002, "Level1009", "{}"]]},
+        "MapData": {"Columes": ["ID", "BGMusic"], "Values": [[1001, "Music_Game1"], [1002, "Music_Gone"]]}})");
+    const JsonLiteDB db = Load(*document);
+    const auto faults = content::CheckNamedAssets(db, names, {"Enemy/Colossus", "Weapon/Old"});
+    const struct {
+        const char* table;
+        const char* row;
+        const char* column;
+        const char* message;
+    } expected[] = {
+        {"HeroData", "8009", "ID", "no sprite Icon_Hero_8009 in Atlas_Game"},
+        {"HeroData", "8009", "ID", "no sprite Icon_Hero_Store_8009 in Atlas_Game"},
+        {"HeroData", "2101", "ID", "no sprite Icon_Boss_2101 in Atlas_Game"},
+        {"HeroData", "2101", "ID", "no sprite Label_BossShowBoard_2101 in Atlas_Menu"},
+        {"SkillData", "5003", "ID", "no sprite Icon_Skill_5003 in Atlas_Game"},
+        {"WeaponData", "3002", "ID", "no sprite Icon_ShopBoard_MainWeapon_3002 in Atlas_Game"},
+        {"WeaponData", "3002", "ID", "no sprite Icon_ShopBoard_MainWeaponSelect_3002 in Atlas_Game"},
+        {"WeaponData", "3002", "Stars", "no sprite Icon_MainWeapon_Fragment5 in Atlas_Menu"},
+        {"ItemData", "205", "Type", "no sprite Icon_MainWeapon_Fragment5 in Atlas_Menu"},
+        {"IAP", "2", "Icon", "no sprite Icon_IAP_2 in Atlas_Menu"},
+        {"Cash", "1", "Icon", "no sprite Icon_Cash_1 in Atlas_Menu"},
+        {"LevelData", "7002", "Scene", "no scene Level1009"},
+        {"MapData", "1002", "BGMusic", "no sound Music_Gone"},
+        {"pending templates", "Weapon/Old", "-", "no row names template Weapon/Old"},
+    };
+    for (const auto& e : expected) {
+        bool found = false;
+        for (const Fault& f : faults)
+            found = found || (f.table == e.table && f.row == e.row && f.column == e.column && f.message == e.message);
+        EXPECT_TRUE(found) << e.table << " " << e.row << " " << e.message << "\n" << Describe(faults);
+    }
+    EXPECT_EQ(faults.size(), std::size(expected)) << Describe(faults);
+
+    // A pending template that exists must leave the list.
+    const auto stale = content::CheckNamedAssets(db, names, {"Enemy/Colossus", "Hero/Ranger"});
+    EXPECT_TRUE(Names(stale, "pending templates", "Hero/Ranger", "-")) << Describe(stale);
+}
