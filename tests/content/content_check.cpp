@@ -993,6 +993,8 @@ std::vector<Fault> CheckStringTables(const std::vector<std::string>& keys,
             }
             if (!text->IsString() || text->AsString().empty()) {
                 faults.push_back(Fault{table, key, lang.lang, "the text is empty (the key itself would show)"});
+            } else if (text->AsString().find_first_not_of(" \t\n") == std::string::npos) {
+                faults.push_back(Fault{table, key, lang.lang, "the text is blank"});
             }
             if (auto [at, fresh] = home.emplace(key, table); !fresh && at->second != table) {
                 faults.push_back(

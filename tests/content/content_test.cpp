@@ -245,11 +245,13 @@ TEST(Content, BrokenStringTablesAreReportedByKeyAndLanguage) {
     tables[2].code->Set("UI_Failed_WatchAdsToGetDiamonds", JRef<JToken>("看影片"));  // zht: lost {0}
     tables[0].code->Set("UI_MAINBOARD_STARTGAME", JRef<JToken>("Start {0}"));        // en: braces
     tables[0].code->Set("UI_HERODETAIL_ONBUY", JRef<JToken>(""));                    // en: empty
+    tables[0].code->Set("GAMES_GAMESURVIVALMODE_START_1", JRef<JToken>(" "));        // en: blank
     const auto faults = content::CheckStringTables(TextKeys(), kFormatArgs, tables);
     EXPECT_TRUE(Names(faults, "UIPrefabText", "GameBoard_GameInfo_Top_Coin_Text", "zh")) << Describe(faults);
     EXPECT_TRUE(Names(faults, "ClientScriptText", "UI_Failed_WatchAdsToGetDiamonds", "zht")) << Describe(faults);
     EXPECT_TRUE(Names(faults, "ClientScriptText", "UI_MAINBOARD_STARTGAME", "en")) << Describe(faults);
     EXPECT_TRUE(Names(faults, "ClientScriptText", "UI_HERODETAIL_ONBUY", "en")) << Describe(faults);
+    EXPECT_TRUE(Names(faults, "ClientScriptText", "GAMES_GAMESURVIVALMODE_START_1", "en")) << Describe(faults);
 }
 
 TEST(Content, BrokenSaveIsReportedByMember) {

@@ -15,8 +15,10 @@ CODE = [
     ("WEBREQUESTMANAGER", "Network error. Please check your connection.", "网络错误，请检查网络连接。", "網路錯誤，請檢查網路連線。"),
     ("WEBREQUESTMANAGER_1", "The server is busy. Please try again later.", "服务器繁忙，请稍后再试。", "伺服器繁忙，請稍後再試。"),
     ("WEBREQUESTMANAGER_2", "Request timed out.", "请求超时。", "請求逾時。"),
-    ("GAMES_GAMESURVIVALMODE_START", "Wave ", "第", "第"),
-    ("GAMES_GAMESURVIVALMODE_START_1", " ", "波", "波"),
+    # Joined as START + number + START_1 for the stage banner ("Survival: 3 waves")
+    # and as number + START_1 for the best record ("12 waves").
+    ("GAMES_GAMESURVIVALMODE_START", "Survival: ", "第", "第"),
+    ("GAMES_GAMESURVIVALMODE_START_1", " waves", "波", "波"),
     ("UI_FIXFONTCACHE_ONGUI", "Refreshing fonts...", "正在刷新字体……", "正在重新整理字型……"),
     ("UI_AUDIOSWITCH_ONVALUECHANGED", "ON", "开", "開"),
     ("UI_AUDIOSWITCH_ONVALUECHANGED_1", "OFF", "关", "關"),

@@ -149,6 +149,15 @@ std::vector<float> synthesize(const json& e, int rate) {
             s = 0.6 * s * env + 0.4 * oscillator(Wave::Triangle, chord[0].get<double>() * 0.5 * t) * (0.5 + 0.5 * env);
             out[i] = static_cast<float>(gain * s);
         }
+        // The loop's two ends meet at silence: the bass starts away from zero and the
+        // voices' phases do not line up at the loop point, which clicks. 10 ms
+        // raised-cosine fades are too short to hear as a gap.
+        const std::size_t fade = std::min(frames / 2, static_cast<std::size_t>(rate / 100));
+        for (std::size_t i = 0; i < fade; ++i) {
+            const auto w = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade));
+            out[i] *= w;
+            out[frames - 1 - i] *= w;
+        }
     } else {
         throw std::runtime_error("unknown kind '" + kind + "'");
     }
