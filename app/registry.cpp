@@ -15,6 +15,7 @@
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "services/boot/register_types.h"
+#include "services/web/register_types.h"
 #include "ui/stack/register_types.h"
 
 namespace game_app {
@@ -37,6 +38,7 @@ void register_game_types(engine::TypeRegistry& types) {
 #undef GAME_APP_REGISTER_MODULE
     types.add_component<Utility>("Utility");
     Update::register_boot_types(types);
+    register_web_types(types);
 
     UI::register_stack_types(types);
     UI::register_menu_types(types);
