@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "foundation/resources/u_resources.h"
 #include "foundation/security/des_util.h"
+#include "services/backend/korvi_game_center.h"
 #include "services/host/defines.h"
 #include "services/host/mod_native.h"
 
@@ -29,6 +30,8 @@ void ModConfig::Set(const JObject& data) {
     TVMode = data["TVMode"]->OptBool(false);
     Log = data["Log"]->OptBool(false);
     ShowFPS = data["ShowFPS"]->OptBool(false);
+    KeepServerSubscription(
+        KorviGameCenter::OnConfigInited.subscribe([this](const JRef<JObject>& config) { UpdateServerConfig(config); }));
 }
 
 JRef<ModConfig::JObject> ModConfig::ToJson() const {

@@ -16,6 +16,7 @@
 #include "client/core/client_module.h"
 #include "engine/events/event.h"
 #include "foundation/json/json.h"
+#include "services/backend/korvi_game_config.h"
 #include "services/host/native_config_receiver.h"
 
 namespace GameClient {
@@ -30,18 +31,18 @@ public:
 
     // The installation as the backend client is told it; each property is
     // computed when read.
-    class GameConfig {
+    class GameConfig : public KorviGameConfig {
     public:
         // The deployment's application id.
-        std::string AppID() const;
+        std::string AppID() const override;
         // The device id of the host bridge.
-        std::string UDID() const;
+        std::string UDID() const override;
         // The host's package type, asked at each read.
-        std::string PkgType() const;
+        std::string PkgType() const override;
         // VersionCode as decimal text.
-        std::string PkgVersion() const;
+        std::string PkgVersion() const override;
         // The host's device information, asked at each read.
-        JRef<JObject> DeviceInfo() const;
+        JRef<JObject> DeviceInfo() const override;
     };
 
     std::string Version;
@@ -90,7 +91,8 @@ public:
     // without it.
     void InitConfig();
     // Reads "Version", "VersionCode", "TVMode", "Log" and "ShowFPS" (each its
-    // default when absent).
+    // default when absent), then subscribes the server layer to the backend
+    // client's configuration announcements.
     virtual void Set(const JObject& data);
     // The three switches as a JSON object.
     virtual JRef<JObject> ToJson() const;
