@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -18,11 +19,18 @@ namespace {
 
 const char* const kFiles[] = {"twitter", "citm_catalog", "canada"};
 
+// The documents' folder: GAME_BENCH_DATA when set (worktrees outside the usual layout),
+// else the folder configured at build time.
+std::string data_dir() {
+    const char* dir = std::getenv("GAME_BENCH_DATA");
+    return dir && *dir ? dir : BENCH_DATA_DIR;
+}
+
 const std::string& document(int file) {
     static std::string texts[std::size(kFiles)];
     std::string& text = texts[file];
     if (text.empty()) {
-        std::ifstream in(std::string(BENCH_DATA_DIR) + "/" + kFiles[file] + ".json", std::ios::binary);
+        std::ifstream in(data_dir() + "/" + kFiles[file] + ".json", std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
         text = content.str();

@@ -42,6 +42,7 @@ protected:
 
 private:
     friend class JToken;
+    friend class TreeBuilder;
 };
 
 // Something that can present itself as a JSON object.

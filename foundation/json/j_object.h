@@ -57,6 +57,7 @@ public:
 private:
     friend class JToken;
     friend class JCollection;
+    friend class TreeBuilder;
 
     // Position of the member, or -1.
     std::ptrdiff_t index_of(std::string_view name) const noexcept;

@@ -26,6 +26,7 @@ class JObject;
 class JArray;
 class JsonWriter;
 class JsonReader;
+class TreeBuilder;
 
 // The kind of a node.
 enum class JType : std::int32_t { None = 0, Null = 1, Bool = 2, Number = 3, String = 4, Object = 5, Array = 6 };
@@ -183,13 +184,11 @@ protected:
     virtual ~JToken() = default;
     void set_type(JType type) noexcept { type_ = type; }
 
-    // Builds the node for the reader's current token, reading on through containers.
-    static JRef<JToken> ParseToken(JsonReader& reader);
-
 private:
     friend void detail::add_ref(const JToken*) noexcept;
     friend void detail::release(const JToken*) noexcept;
     friend class JCollection;
+    friend class TreeBuilder;
     // Frees a node whose count dropped to zero; trees are torn down without recursion.
     static void destroy(const JToken* node) noexcept;
 

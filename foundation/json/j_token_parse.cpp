@@ -1,4 +1,8 @@
-// Building node trees from a JsonReader: JToken::ParseToken and the text entry points.
+// Building node trees straight from the lexer: the text entry points.
+//
+// The builder follows the reader's grammar token for token (the same lookahead, the
+// same errors at the same places, one token lexed after the root), but makes the nodes
+// as it goes instead of reporting tokens one Read at a time.
 #include <vector>
 
 #include "foundation/json/j_array.h"
@@ -9,125 +13,186 @@ namespace KorviPlugin::Data::Json {
 
 namespace {
 
-// The node of a scalar token; null for tokens that make no node.
-JToken* scalar_node(const JsonReader& reader) {
-    switch (reader.Token()) {
-        case JsonToken::Null: return new JNull();
-        case JsonToken::String: return new JString(std::string(reader.StringValue()));
-        case JsonToken::Boolean: return new JBool(reader.BoolValue());
-        case JsonToken::Int: return new JInt(reader.IntValue());
-        case JsonToken::Long:
-            // Texts from 2^63 to 2^64 - 1 do not fit a JLong; keep them as the nearest double.
-            if (reader.IsUnsigned()) return new JDouble(static_cast<double>(reader.ULongValue()));
-            return new JLong(reader.LongValue());
-        case JsonToken::Float: return new JFloat(reader.FloatValue());
-        case JsonToken::Double: return new JDouble(reader.DoubleValue());
-        default: return nullptr;
-    }
-}
+constexpr std::int32_t kQuote = '"';
+constexpr std::int32_t kNumber = static_cast<std::int32_t>(ParserToken::Number);
+constexpr std::int32_t kTrue = static_cast<std::int32_t>(ParserToken::True);
+constexpr std::int32_t kFalse = static_cast<std::int32_t>(ParserToken::False);
+constexpr std::int32_t kNull = static_cast<std::int32_t>(ParserToken::Null);
 
 }  // namespace
 
-JRef<JToken> JToken::ParseToken(JsonReader& reader) {
-    const JsonToken first = reader.Token();
-    if (first != JsonToken::ArrayStart && first != JsonToken::ObjectStart) {
-        return JRef<JToken>(scalar_node(reader));
+class TreeBuilder {
+public:
+    explicit TreeBuilder(std::string_view json) noexcept
+        : lexer_(json), max_depth_(JsonReader::DefaultMaxDepth()), scratch_(tls_scratch()) {}
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+    // The scratch lists are reused by the next parse on this thread; an error leaves
+    // nodes in them that must go now.
+    ~TreeBuilder() {
+        scratch_.values.clear();
+        scratch_.open.clear();
     }
-    // Containers are built with an explicit stack, so nesting never deepens the call
-    // stack. The children of open containers wait in `values`; when a container closes
-    // they move into it at once, so its storage is allocated once, at its final size.
+
+    JRef<JToken> build();
+
+private:
     struct Open {
-        Open(JCollection* open_node, std::size_t first_child) noexcept : node(open_node), first(first_child) {}
         JCollection* node;
         std::size_t first;  // where its children start in `values`
+        bool array;
+        bool empty;  // no element or member read yet
     };
-    std::vector<JRef<JToken>> values;
-    std::vector<Open> open;
-    std::vector<std::uint32_t> scratch;
-    values.reserve(64);
-    open.reserve(16);
-    JRef<JCollection> root;
-    if (first == JsonToken::ArrayStart) {
-        root = JNew<JArray>();
-    } else {
-        root = JNew<JObject>();
+    // The children of open containers wait in `values`; when a container closes they
+    // move into it at once, so its storage is allocated once, at its final size.
+    struct Scratch {
+        std::vector<JRef<JToken>> values;
+        std::vector<Open> open;
+        std::vector<std::uint32_t> slots;
+    };
+    static Scratch& tls_scratch() {
+        thread_local Scratch scratch;
+        return scratch;
     }
-    open.emplace_back(root.get(), 0);
-    const auto close = [&] {
-        const Open done = open.back();
-        open.pop_back();
-        if (done.node->IsObject()) {
-            static_cast<JObject*>(done.node)->adopt_members(values, done.first, scratch);
-        } else {
-            auto& children = done.node->children_;
-            children.reserve(values.size() - done.first);
-            for (std::size_t i = done.first; i < values.size(); ++i) children.push_back(std::move(values[i]));
-            values.resize(done.first);
+
+    // The next token as the lookahead; the end of the input is an error inside a container.
+    void advance() {
+        if (!lexer_.next_token()) {
+            if (!scratch_.open.empty()) throw_incomplete();
+            token_ = 0;
+            return;
         }
-    };
-    while (!open.empty()) {
-        if (!reader.Read()) break;
-        const bool in_object = open.back().node->IsObject();
-        std::string_view name;
-        if (in_object) {
-            if (reader.Token() == JsonToken::ObjectEnd) {
+        token_ = lexer_.token_;
+    }
+    [[noreturn]] void invalid_token() const { throw JsonException(static_cast<ParserToken>(token_)); }
+    [[noreturn]] static void throw_incomplete() { throw JsonException("Input doesn't evaluate to proper JSON text"); }
+    void string_body() {
+        if (!lexer_.read_string_body()) throw_incomplete();
+    }
+    // A new container, when the nesting limit allows one.
+    JCollection* open(bool array);
+    // Adds a node to the open container; a container is opened in turn.
+    void add(JToken* node);
+    void close();
+    // The node of the value token at the lookahead; containers are opened.
+    JToken* value();
+    JToken* number();
+
+    Lexer lexer_;
+    std::int32_t max_depth_;
+    std::int32_t token_ = 0;
+    Scratch& scratch_;
+    std::string name_;
+};
+
+JCollection* TreeBuilder::open(bool array) {
+    if (static_cast<std::int32_t>(scratch_.open.size()) >= max_depth_) detail::throw_too_deep(max_depth_);
+    if (array) return new JArray();
+    return new JObject();
+}
+
+void TreeBuilder::add(JToken* node) {
+    scratch_.values.emplace_back(node);
+    if (node->IsCollection()) {
+        scratch_.open.push_back({static_cast<JCollection*>(node), scratch_.values.size(), node->IsArray(), true});
+    }
+}
+
+void TreeBuilder::close() {
+    const Open done = scratch_.open.back();
+    scratch_.open.pop_back();
+    auto& values = scratch_.values;
+    if (!done.array) {
+        static_cast<JObject*>(done.node)->adopt_members(values, done.first, scratch_.slots);
+        return;
+    }
+    auto& children = done.node->children_;
+    children.reserve(values.size() - done.first);
+    for (std::size_t i = done.first; i < values.size(); ++i) children.push_back(std::move(values[i]));
+    values.resize(done.first);
+}
+
+JToken* TreeBuilder::number() {
+    Lexer::NumberValue value;
+    switch (lexer_.number_value(value)) {
+        case Lexer::NumberKind::Int: return new JInt(value.i);
+        case Lexer::NumberKind::Long: return new JLong(value.l);
+        // Texts from 2^63 to 2^64 - 1 do not fit a JLong; keep them as the nearest double.
+        case Lexer::NumberKind::ULong: return new JDouble(static_cast<double>(value.u));
+        case Lexer::NumberKind::Float: return new JFloat(value.f);
+        case Lexer::NumberKind::Double: return new JDouble(value.d);
+    }
+    return nullptr;
+}
+
+JToken* TreeBuilder::value() {
+    switch (token_) {
+        case '[': return open(true);
+        case '{': return open(false);
+        case kQuote: string_body(); return new JString(std::string(lexer_.text()));
+        case kNumber: return number();
+        case kTrue: return new JBool(true);
+        case kFalse: return new JBool(false);
+        case kNull: return new JNull();
+        default: invalid_token();
+    }
+}
+
+JRef<JToken> TreeBuilder::build() {
+    if (!lexer_.next_token()) return nullptr;  // no token at all
+    token_ = lexer_.token_;
+    if (token_ != '[' && token_ != '{') invalid_token();
+    JRef<JCollection> root(open(token_ == '['));
+    auto& stack = scratch_.open;
+    stack.push_back({root.get(), 0, root->IsArray(), true});
+    advance();
+    while (!stack.empty()) {
+        Open& top = stack.back();
+        const std::int32_t end = top.array ? ']' : '}';
+        if (top.empty) {
+            if (token_ == end) {
                 close();
+                advance();
                 continue;
             }
-            if (reader.Token() != JsonToken::PropertyName) continue;
-            name = reader.StringValue();
-            JRef<JToken> node;
-            // The name goes onto the member node; the name's text stays valid while the
-            // value is read only when it is a view of the input.
-            std::string escaped_name;
-            if (!reader.text_in_input()) {
-                escaped_name.assign(name);
-                name = escaped_name;
-            }
-            if (!reader.Read()) break;
-            if (reader.Token() == JsonToken::ArrayStart) {
-                node = JNew<JArray>();
-            } else if (reader.Token() == JsonToken::ObjectStart) {
-                node = JNew<JObject>();
-            } else {
-                node = JRef<JToken>(scalar_node(reader));
-                if (!node) {
-                    close();
-                    continue;
-                }
-            }
-            node->name_.assign(name);
-            values.push_back(std::move(node));
+        } else if (token_ == ',') {
+            advance();
+        } else if (token_ == end) {
+            close();
+            advance();
+            continue;
         } else {
-            if (reader.Token() == JsonToken::ArrayEnd) {
-                close();
-                continue;
-            }
-            if (reader.Token() == JsonToken::ArrayStart) {
-                values.push_back(JNew<JArray>());
-            } else if (reader.Token() == JsonToken::ObjectStart) {
-                values.push_back(JNew<JObject>());
-            } else {
-                JRef<JToken> node(scalar_node(reader));
-                if (!node) {
-                    close();
-                    continue;
-                }
-                values.push_back(std::move(node));
-            }
+            invalid_token();
         }
-        JToken* added = values.back().get();
-        if (added->IsCollection()) open.emplace_back(static_cast<JCollection*>(added), values.size());
+        top.empty = false;
+        if (top.array) {
+            add(value());
+            advance();
+            continue;
+        }
+        if (token_ != kQuote) invalid_token();
+        string_body();
+        // The name's text is overwritten by the next string only when it is no view of
+        // the input.
+        std::string_view name = lexer_.text();
+        if (!lexer_.text_in_input()) {
+            name_.assign(name);
+            name = name_;
+        }
+        advance();
+        if (token_ != ':') invalid_token();
+        advance();
+        JToken* member = value();
+        member->name_.assign(name);
+        add(member);
+        advance();
     }
-    // The reader ran out inside containers: keep what was read.
-    while (!open.empty()) close();
     return root;
 }
 
 JRef<JToken> JToken::Parse(std::string_view json) {
-    JsonReader reader(json);
-    reader.Read();
-    return ParseToken(reader);
+    TreeBuilder builder(json);
+    return builder.build();
 }
 
 JRef<JToken> JToken::OptParse(std::string_view json, JRef<JToken> def) {

@@ -20,6 +20,14 @@ std::atomic<std::int32_t> default_max_depth{JsonReader::kDefaultMaxDepth};
 
 }  // namespace
 
+namespace detail {
+
+void throw_too_deep(std::int32_t max_depth) {
+    throw JsonException("JSON text nested deeper than the limit of " + engine::format_decimal(max_depth) + " levels");
+}
+
+}  // namespace detail
+
 JsonReader::JsonReader(std::string_view json) noexcept
     : lexer_(json), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
 
@@ -90,10 +98,7 @@ JsonReader::Expect JsonReader::after_value() const noexcept {
 }
 
 void JsonReader::open(bool array) {
-    if (static_cast<std::int32_t>(containers_.size()) >= max_depth_) {
-        throw JsonException("JSON text nested deeper than the limit of " + engine::format_decimal(max_depth_) +
-                            " levels");
-    }
+    if (static_cast<std::int32_t>(containers_.size()) >= max_depth_) detail::throw_too_deep(max_depth_);
     containers_.push_back(array ? 1 : 0);
     token_ = array ? JsonToken::ArrayStart : JsonToken::ObjectStart;
     expect_ = array ? Expect::ArrayFirst : Expect::ObjectFirst;
@@ -112,68 +117,34 @@ void JsonReader::read_string(JsonToken token) {
     }
     token_ = token;
     text_ = lexer_.text();
-    text_in_input_ = lexer_.text_in_input();
 }
 
-void JsonReader::type_number(std::string_view text) {
+void JsonReader::type_number() {
+    Lexer::NumberValue value;
     unsigned_ = false;
-    if (lexer_.number_is_decimal_) {
-        if (const auto f = engine::convert_decimal_float(text)) {
-            token_ = JsonToken::Float;
-            number_.f = *f;
+    switch (lexer_.number_value(value)) {
+        case Lexer::NumberKind::Int:
+            token_ = JsonToken::Int;
+            number_.i = value.i;
             return;
-        }
-        return type_double(text);
-    }
-    // Integer text: up to 19 digits always fit an unsigned 64-bit accumulator.
-    const bool negative = text.front() == '-';
-    const std::string_view digits = negative ? text.substr(1) : text;
-    if (digits.size() <= 19) {
-        std::uint64_t magnitude = 0;
-        for (char c : digits) magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-        if (!negative) {
-            if (magnitude <= 0x7FFFFFFFull) {
-                token_ = JsonToken::Int;
-                number_.i = static_cast<std::int32_t>(magnitude);
-                return;
-            }
-            if (magnitude <= 0x7FFFFFFFFFFFFFFFull) {
-                token_ = JsonToken::Long;
-                number_.l = static_cast<std::int64_t>(magnitude);
-                return;
-            }
+        case Lexer::NumberKind::Long:
+            token_ = JsonToken::Long;
+            number_.l = value.l;
+            return;
+        case Lexer::NumberKind::ULong:
             token_ = JsonToken::Long;
             unsigned_ = true;
-            number_.u = magnitude;
+            number_.u = value.u;
             return;
-        }
-        if (magnitude <= 0x80000000ull) {
-            token_ = JsonToken::Int;
-            number_.i = static_cast<std::int32_t>(0 - static_cast<std::int64_t>(magnitude));
+        case Lexer::NumberKind::Float:
+            token_ = JsonToken::Float;
+            number_.f = value.f;
             return;
-        }
-        if (magnitude <= 0x8000000000000000ull) {
-            token_ = JsonToken::Long;
-            number_.l = static_cast<std::int64_t>(0 - magnitude);
+        case Lexer::NumberKind::Double:
+            token_ = JsonToken::Double;
+            number_.d = value.d;
             return;
-        }
-    } else if (const auto value = engine::parse_uint64(text)) {
-        token_ = JsonToken::Long;
-        unsigned_ = true;
-        number_.u = *value;
-        return;
     }
-    // Beyond every 64-bit range: the nearest double, never a silent 0.
-    type_double(text);
-}
-
-void JsonReader::type_double(std::string_view text) {
-    if (const auto d = engine::convert_decimal_double(text)) {
-        token_ = JsonToken::Double;
-        number_.d = *d;
-        return;
-    }
-    throw JsonException("Number '" + std::string(text) + "' is beyond the range of a double");
 }
 
 // The lookahead starts a value: report it.
@@ -182,7 +153,7 @@ void JsonReader::value() {
         case '[': open(true); return;
         case '{': open(false); return;
         case '"': read_string(JsonToken::String); break;
-        case kNumber: type_number(lexer_.text()); break;
+        case kNumber: type_number(); break;
         case kTrue:
             token_ = JsonToken::Boolean;
             number_.b = true;

@@ -31,6 +31,11 @@ enum class JsonToken : std::int32_t {
     Null = 12,
 };
 
+namespace detail {
+// The JsonException of a text nested deeper than `max_depth` containers.
+[[noreturn]] void throw_too_deep(std::int32_t max_depth);
+}  // namespace detail
+
 class JsonReader {
 public:
     static constexpr std::int32_t kDefaultMaxDepth = 512;
@@ -83,7 +88,6 @@ public:
     double DoubleValue() const noexcept { return number_.d; }
 
 private:
-    friend class JToken;
     enum class Expect : std::uint8_t {
         Text,
         ArrayFirst,
@@ -104,12 +108,9 @@ private:
     void close();
     void value();
     void read_string(JsonToken token);
-    void type_number(std::string_view text);
-    // The text as a double; JsonException when it is beyond the range of one.
-    void type_double(std::string_view text);
+    void type_number();
     Expect after_value() const noexcept;
     [[noreturn]] void invalid_token() const;
-    bool text_in_input() const noexcept { return text_in_input_; }
 
     std::string owned_text_;  // declared before the lexer, which views it
     Lexer lexer_;
@@ -126,7 +127,6 @@ private:
         double d;
     } number_{};
     std::string_view text_;
-    bool text_in_input_ = true;
     bool unsigned_ = false;
     bool end_of_json_ = false;
     bool end_of_input_ = false;

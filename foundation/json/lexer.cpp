@@ -1,7 +1,10 @@
 #include "foundation/json/lexer.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
+#include "engine/base/number_text.h"
 #include "engine/base/utf16.h"
 #include "foundation/json/json_exception.h"
 
@@ -214,7 +217,24 @@ bool Lexer::skip_comment() {
 bool Lexer::lex_number(const char* p) {
     const char* const start = p;
     number_is_decimal_ = false;
+    number_negative_ = false;
+    // The digits are gathered on the way, so that most numbers need no second scan.
+    std::uint64_t digits = 0;
+    int significant = 0;
+    bool exact = true;
+    std::int32_t exponent = 0;
+    const auto take = [&](char c) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (digits == 0 && digit == 0) return;  // leading zeros are not significant
+        if (significant == 19) {
+            exact = false;
+            return;
+        }
+        digits = digits * 10 + digit;
+        ++significant;
+    };
     if (*p == '-') {
+        number_negative_ = true;
         ++p;
         if (p == end_ || !is_digit(*p)) fail(p);
     }
@@ -223,29 +243,40 @@ bool Lexer::lex_number(const char* p) {
         ++p;
         if (p == end_) fail(p);
     } else {
-        while (p < end_ && is_digit(*p)) ++p;
+        while (p < end_ && is_digit(*p)) take(*p++);
         if (p == end_) return finish_at_end();
     }
     if (*p == '.') {
         number_is_decimal_ = true;
         ++p;
         if (p == end_ || !is_digit(*p)) fail(p);
-        while (p < end_ && is_digit(*p)) ++p;
+        while (p < end_ && is_digit(*p)) {
+            take(*p++);
+            --exponent;
+        }
         if (p == end_) return finish_at_end();
     }
     if (*p == 'e' || *p == 'E') {
         number_is_decimal_ = true;
         ++p;
         if (p == end_) fail(p);
+        bool negative = false;
         if (*p == '+' || *p == '-') {
+            negative = *p == '-';
             // An exponent needs at least one digit after its sign.
             ++p;
             if (p == end_ || !is_digit(*p)) fail(p);
         } else if (!is_digit(*p)) {
             fail(p);
         }
-        while (p < end_ && is_digit(*p)) ++p;
+        std::int32_t written = 0;
+        while (p < end_ && is_digit(*p)) {
+            // Saturated far beyond any finite double; the exact conversion decides then.
+            if (written < 100000) written = written * 10 + (*p - '0');
+            ++p;
+        }
         if (p == end_) return finish_at_end();
+        exponent += negative ? -written : written;
     }
     text_ = std::string_view(start, static_cast<std::size_t>(p - start));
     if (is_space(*p)) {
@@ -255,8 +286,102 @@ bool Lexer::lex_number(const char* p) {
     } else {
         fail(p);
     }
+    number_exact_ = exact;
+    number_exponent_ = exponent;
+    number_digits_ = digits;
     token_ = kNumber;
     return true;
+}
+
+namespace {
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// digits * 10^exponent as the nearest float, when that can be had without the general
+// conversion; false leaves it to the general one. `digits` is exact (at most 19 digits).
+bool exact_float(std::uint64_t digits, std::int32_t exponent, bool negative, float& out) noexcept {
+    if (digits == 0) {
+        out = negative ? -0.0f : 0.0f;
+        return true;
+    }
+    if (exponent < -22 || exponent > 22) return false;
+    if (digits <= (1u << 24) && exponent >= -10 && exponent <= 10) {
+        // Both operands are exact floats, so one correctly rounded operation is the answer.
+        float value = static_cast<float>(digits);
+        value = exponent < 0 ? value / kPow10f[-exponent] : value * kPow10f[exponent];
+        out = negative ? -value : value;
+        return true;
+    }
+    // In double arithmetic: with an exact mantissa the result is the correctly rounded
+    // double, whose rounding to float is correct unless it sits exactly on the midpoint of
+    // two floats. A mantissa above 2^53 adds one more rounding, so a few double ulps
+    // around the midpoint are left to the general conversion.
+    double value = static_cast<double>(digits);
+    value = exponent < 0 ? value / kPow10[-exponent] : value * kPow10[exponent];
+    if (value < static_cast<double>(std::numeric_limits<float>::min()) ||
+        value > static_cast<double>(std::numeric_limits<float>::max())) {
+        return false;
+    }
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    constexpr std::uint64_t kLow = (std::uint64_t{1} << 29) - 1;  // double bits below a float's last
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 28;
+    const std::uint64_t margin = digits <= (std::uint64_t{1} << 53) ? 0 : 8;
+    const std::uint64_t low = bits & kLow;
+    if (low + margin >= kHalf && low <= kHalf + margin) return false;
+    const float rounded = static_cast<float>(value);
+    if (std::isinf(rounded)) return false;
+    out = negative ? -rounded : rounded;
+    return true;
+}
+
+}  // namespace
+
+Lexer::NumberKind Lexer::number_value(NumberValue& value) const {
+    if (!number_is_decimal_) {
+        if (number_exact_) {
+            const std::uint64_t magnitude = number_digits_;
+            if (!number_negative_) {
+                if (magnitude <= 0x7FFFFFFFull) {
+                    value.i = static_cast<std::int32_t>(magnitude);
+                    return NumberKind::Int;
+                }
+                if (magnitude <= 0x7FFFFFFFFFFFFFFFull) {
+                    value.l = static_cast<std::int64_t>(magnitude);
+                    return NumberKind::Long;
+                }
+                value.u = magnitude;
+                return NumberKind::ULong;
+            }
+            if (magnitude <= 0x80000000ull) {
+                value.i = static_cast<std::int32_t>(0 - static_cast<std::int64_t>(magnitude));
+                return NumberKind::Int;
+            }
+            if (magnitude <= 0x8000000000000000ull) {
+                value.l = static_cast<std::int64_t>(0 - magnitude);
+                return NumberKind::Long;
+            }
+        } else if (const auto big = engine::parse_uint64(text_)) {
+            value.u = *big;
+            return NumberKind::ULong;
+        }
+        // Beyond every 64-bit range: the nearest double, never a silent 0.
+    } else {
+        if (number_exact_ && exact_float(number_digits_, number_exponent_, number_negative_, value.f)) {
+            return NumberKind::Float;
+        }
+        if (const auto f = engine::convert_decimal_float(text_)) {
+            value.f = *f;
+            return NumberKind::Float;
+        }
+    }
+    if (const auto d = engine::convert_decimal_double(text_)) {
+        value.d = *d;
+        return NumberKind::Double;
+    }
+    throw JsonException("Number '" + std::string(text_) + "' is beyond the range of a double");
 }
 
 bool Lexer::read_escape(const char*& p) {

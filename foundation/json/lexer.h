@@ -33,7 +33,20 @@ public:
 
 private:
     friend class JsonReader;
+    friend class TreeBuilder;
     enum class Pending : std::uint8_t { None, Body, CloseQuote };
+
+    // The value of the last Number token, typed as the reader types it.
+    enum class NumberKind : std::uint8_t { Int, Long, ULong, Float, Double };
+    union NumberValue {
+        std::int32_t i;
+        std::int64_t l;
+        std::uint64_t u;
+        float f;
+        double d;
+    };
+    // JsonException when a decimal text is beyond the range of a double.
+    NumberKind number_value(NumberValue& value) const;
 
     // The reader's protocol: a string arrives as one quote token; its text is gathered
     // only when the parser takes it (read_string_body, which also eats the closing quote).
@@ -61,7 +74,13 @@ private:
     bool end_of_input_ = false;
     bool allow_comments_ = true;
     bool allow_single_quoted_strings_ = true;
+    // Gathered while the number is lexed: its significant digits (when at most 19, else
+    // number_exact_ is false), the power of ten they are scaled by, and the sign.
     bool number_is_decimal_ = false;
+    bool number_negative_ = false;
+    bool number_exact_ = false;
+    std::int32_t number_exponent_ = 0;
+    std::uint64_t number_digits_ = 0;
 };
 
 }  // namespace KorviPlugin::Data::Json

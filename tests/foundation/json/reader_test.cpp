@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "engine/base/number_text.h"
 #include "foundation/json/json.h"
 
 using namespace KorviPlugin::Data::Json;
@@ -71,6 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"-9223372036854775809", "JDouble", "-9.22337203685478E+18"},
                     TypingCase{"123456789012345678901234567890", "JDouble", "1.23456789012346E+29"},
                     TypingCase{"true", "JBool", "true"}, TypingCase{"null", "JNull", "null"}));
+
+// Decimal texts read as the correctly rounded float whatever path the reader takes:
+// short mantissas, long ones (beyond 2^53), large and small exponents, float midpoints
+// and the edges of the float range, each checked against the general conversion.
+TEST(JsonReading, DecimalTextsReadAsTheNearestFloat) {
+    std::vector<std::string> texts = {
+        "0.1", "-65.613616999999977", "43.420273000000009", "3.4028234e38", "3.4028235e38", "1.17549435e-38",
+        "1.1754942e-38", "16777217", "16777217.0", "16777216.5", "0.000000000000000000001", "9007199254740993e-5",
+        "33554433e-1",  // 3355443.3
+        "1.00000005960464477539",  // just above the midpoint 1 + 2^-24
+        "1.000000059604644775390625", "1.0000000596046447753906", "1.00000005960464477", "123456789012345678e-20",
+        "9999999999999999999e-22", "4.9e-45", "-0.0e5", "7e22", "7e-22", "1e23", "2.5e-23"};
+    // Midpoints between neighbouring floats, written with 17 significant digits: the
+    // texts closest to a rounding tie.
+    std::uint32_t state = 12345;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0; i < 2000; ++i) {
+        const float low = std::ldexp(static_cast<float>(next() % (1u << 23) + (1u << 23)), static_cast<int>(next() % 60) - 60);
+        const double mid = (static_cast<double>(low) + static_cast<double>(std::nextafter(low, 2 * low))) / 2;
+        char text[64];
+        std::snprintf(text, sizeof text, i % 2 ? "%.17g" : "%.9e", mid + (i % 3 == 0 ? 0 : mid * 1e-16 * (i % 5 - 2)));
+        texts.emplace_back(text);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%u.%ue%d", next() % 100000, next(), static_cast<int>(next() % 50) - 25);
+        texts.emplace_back(text);
+    }
+    for (const std::string& text : texts) {
+        const auto expected = engine::convert_decimal_float(text);
+        ASSERT_TRUE(expected) << text;
+        const auto array = JArray::Parse("[" + text + "]");
+        const float read = array[0]->AsFloat();
+        EXPECT_EQ(std::memcmp(&read, &*expected, sizeof read), 0) << text << " read as " << read << ", not " << *expected;
+    }
+}
 
 TEST(JsonReading, ScalarValues) {
     const auto array = JArray::Parse("[1, 2.5, -0, 1e2, 0.5e-3, true, null]");
