@@ -5,6 +5,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -127,8 +130,51 @@ void WriteRapid(benchmark::State& state) {
     state.SetLabel(kFiles[file]);
 }
 
+// Heap bytes in use (small blocks and mapped ones).
+std::size_t heap_in_use() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A 10 MB array of small integers: the memory a parsed tree holds, against nlohmann's
+// tree of the same text. Registered first, so that no earlier benchmark has left freed
+// nodes for the tree to reuse.
+const std::string& small_integers() {
+    static const std::string text = [] {
+        std::string t = "[";
+        while (t.size() < 10'000'000) t += "1,2,3,4,5,6,7,8,9,";
+        t += "0]";
+        return t;
+    }();
+    return text;
+}
+
+void TreeMemory(benchmark::State& state) {
+    const std::string& text = small_integers();
+    std::size_t ours = 0;
+    std::size_t theirs = 0;
+    for (auto _ : state) {
+        {
+            const std::size_t before = heap_in_use();
+            auto root = json::JToken::Parse(text);
+            ours = std::max(ours, heap_in_use() - before);
+            benchmark::DoNotOptimize(root.get());
+        }
+        {
+            const std::size_t before = heap_in_use();
+            auto root = nlohmann::json::parse(text);
+            theirs = std::max(theirs, heap_in_use() - before);
+            benchmark::DoNotOptimize(root);
+        }
+    }
+    state.counters["ours_MB"] = static_cast<double>(ours) / 1e6;
+    state.counters["nlohmann_MB"] = static_cast<double>(theirs) / 1e6;
+    state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
+}
+
 }  // namespace
 
+BENCHMARK(TreeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOurs)->DenseRange(0, 2);
 BENCHMARK(ParseNlohmann)->DenseRange(0, 2);
 BENCHMARK(ParseRapid)->DenseRange(0, 2);

@@ -60,9 +60,14 @@ void JObject::put(std::string_view name, JRef<JToken>&& value) {
     const std::ptrdiff_t found = index_of(name);
     JToken* node = value.get();
     if (found >= 0) {
-        children_[static_cast<std::size_t>(found)] = std::move(value);
+        const auto at = static_cast<std::size_t>(found);
+        children_[at] = std::move(value);
+        // The node takes the object's own name text.
+        if (node->Name() != name) node->name_ = keys_.names_[at];
     } else {
-        keys_.emplace_back(name);
+        // The node's name text is the key when it already reads so, else both take a new one.
+        if (node->Name() != name) node->name_ = detail::NameRef::Make(name);
+        keys_.names_.push_back(node->name_);
         children_.push_back(std::move(value));
         if (slots_) {
             if (keys_.size() * 2 <= slot_mask_ + 1) {
@@ -72,7 +77,6 @@ void JObject::put(std::string_view name, JRef<JToken>&& value) {
             }
         }
     }
-    if (node->Name() != name) node->SetName(std::string(name));
 }
 
 void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first,
@@ -108,12 +112,13 @@ void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first
         }
     }
     if (repeated) {
-        for (std::size_t i = first; i < values.size(); ++i) put(std::string(values[i]->Name()), std::move(values[i]));
+        // The name stays alive with the node while it is stored.
+        for (std::size_t i = first; i < values.size(); ++i) put(values[i]->Name(), std::move(values[i]));
     } else {
-        keys_.reserve(count);
+        keys_.names_.reserve(count);
         children_.reserve(count);
         for (std::size_t i = first; i < values.size(); ++i) {
-            keys_.push_back(values[i]->Name());
+            keys_.names_.push_back(values[i]->name_);
             children_.push_back(std::move(values[i]));
         }
     }
@@ -142,14 +147,14 @@ void JObject::Set(std::int32_t index, JRef<JToken> value) { Set(index_name(index
 bool JObject::Remove(std::string_view name) {
     const std::ptrdiff_t found = index_of(name);
     if (found < 0) return false;
-    keys_.erase(keys_.begin() + found);
+    keys_.names_.erase(keys_.names_.begin() + found);
     children_.erase(children_.begin() + found);
     slots_.reset();
     return true;
 }
 
 void JObject::Clear() noexcept {
-    keys_.clear();
+    keys_.names_.clear();
     children_.clear();
     slots_.reset();
     slot_mask_ = 0;

@@ -26,7 +26,7 @@ public:
 
     // The member, or null (no JNone is made).
     JToken* Find(std::string_view name) const noexcept;
-    using KeyList = std::vector<std::string, detail::PoolAllocator<std::string>>;
+    using KeyList = JKeyList;
     // The member names in order.
     const KeyList& Keys() const noexcept { return keys_; }
     // Removes the member when present (it keeps its Name); true when one was removed.

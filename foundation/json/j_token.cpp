@@ -130,6 +130,11 @@ void JToken::destroy(const JToken* node) noexcept {
 
 namespace detail {
 
+const std::string& empty_name() noexcept {
+    static const std::string empty;
+    return empty;
+}
+
 JToken* make_string_node(std::string&& value) { return new JString(std::move(value)); }
 JToken* make_null_node() { return new JNull(); }
 JToken* make_value_node(bool value) { return new JBool(value); }

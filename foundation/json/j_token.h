@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "foundation/json/j_name.h"
 #include "foundation/json/j_ref.h"
 #include "foundation/json/json_exception.h"
 #include "foundation/json/node_pool.h"
@@ -48,8 +49,8 @@ public:
 
     // The key under which the node was last stored in an object (or the asked name of a
     // JNone); empty when it has none.
-    const std::string& Name() const noexcept { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const noexcept { return name_.str(); }
+    void SetName(std::string name) { name_ = detail::NameRef::Make(name); }
     JType Type() const noexcept { return type_; }
 
     // Containers: the node itself. Everything else: fail / def / null.
@@ -188,13 +189,14 @@ private:
     friend void detail::add_ref(const JToken*) noexcept;
     friend void detail::release(const JToken*) noexcept;
     friend class JCollection;
+    friend class JObject;
     friend class TreeBuilder;
     // Frees a node whose count dropped to zero; trees are torn down without recursion.
     static void destroy(const JToken* node) noexcept;
 
     mutable std::uint32_t refs_ = 0;
     JType type_;
-    std::string name_;
+    detail::NameRef name_;
 };
 
 namespace detail {

@@ -32,11 +32,16 @@ public:
     ~TreeBuilder() {
         scratch_.values.clear();
         scratch_.open.clear();
+        // A very large document does not leave its staging room behind on the thread.
+        if (scratch_.values.capacity() > kKeptScratch) std::vector<JRef<JToken>>().swap(scratch_.values);
+        if (scratch_.open.capacity() > kKeptScratch) std::vector<Open>().swap(scratch_.open);
+        if (scratch_.slots.capacity() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_.slots);
     }
 
     JRef<JToken> build();
 
 private:
+    static constexpr std::size_t kKeptScratch = 4096;
     struct Open {
         JCollection* node;
         std::size_t first;  // where its children start in `values`
@@ -183,7 +188,7 @@ JRef<JToken> TreeBuilder::build() {
         if (token_ != ':') invalid_token();
         advance();
         JToken* member = value();
-        member->name_.assign(name);
+        member->name_ = detail::NameRef::Make(name);
         add(member);
         advance();
     }

@@ -62,12 +62,7 @@ JsonWriter::JsonWriter() { ctx_stack_.emplace_back(); }
 JsonWriter::JsonWriter(std::string& buffer) : target_(&buffer) { ctx_stack_.emplace_back(); }
 
 void JsonWriter::grow(std::size_t count) {
-    const std::size_t capacity = std::max<std::size_t>({capacity_ * 2, used_ + count, 256});
-    char* block = static_cast<char*>(std::realloc(buffer_.get(), capacity));
-    if (!block) throw std::bad_alloc();
-    static_cast<void>(buffer_.release());
-    buffer_.reset(block);
-    capacity_ = capacity;
+    buffer_.resize(std::max<std::size_t>({buffer_.size() * 2, used_ + count, 256}));
 }
 
 void JsonWriter::put_text(std::string_view text) {
@@ -77,12 +72,18 @@ void JsonWriter::put_text(std::string_view text) {
 }
 
 void JsonWriter::flush_to_target() {
-    target_->append(buffer_.get(), used_);
+    target_->append(buffer_.data(), used_);
     used_ = 0;
 }
 
 std::string JsonWriter::TakeText() {
-    std::string text = ToString();
+    if (target_) {
+        Reset();
+        return std::string();
+    }
+    buffer_.resize(used_);
+    std::string text = std::move(buffer_);
+    buffer_ = std::string();
     Reset();
     return text;
 }
@@ -120,46 +121,58 @@ void JsonWriter::put_tabs() {
 }
 
 void JsonWriter::put_escaped(std::string_view text) {
-    put_char('"');
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
+    // The worst case is known: a byte becomes at most one \uXXXX escape (a four-byte
+    // character two), so the text is written into one stretch of room.
+    char* out = room(n * 6 + 2);
+    *out++ = '"';
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t run = i;
-        while (n - i >= 8 && all_plain(s + i)) i += 8;
-        while (i < n && is_plain(s[i])) ++i;
-        put_text(text.substr(run, i - run));
+        // Plain runs are copied a word at a time as they are checked.
+        while (n - i >= 8 && all_plain(s + i)) {
+            std::memcpy(out, s + i, 8);
+            out += 8;
+            i += 8;
+        }
+        while (i < n && is_plain(s[i])) *out++ = static_cast<char>(s[i++]);
         if (i == n) break;
-        // At most two \uXXXX escapes per character.
-        char* out = room(12);
         const unsigned char c = s[i];
-        const char* simple = nullptr;
+        char simple = 0;
         switch (c) {
-            case '\b': simple = "\\b"; break;
-            case '\t': simple = "\\t"; break;
-            case '\n': simple = "\\n"; break;
-            case '\f': simple = "\\f"; break;
-            case '\r': simple = "\\r"; break;
-            case '"': simple = "\\\""; break;
-            case '\\': simple = "\\\\"; break;
+            case '\b': simple = 'b'; break;
+            case '\t': simple = 't'; break;
+            case '\n': simple = 'n'; break;
+            case '\f': simple = 'f'; break;
+            case '\r': simple = 'r'; break;
+            case '"': simple = '"'; break;
+            case '\\': simple = '\\'; break;
             default: break;
         }
         if (simple) {
-            out[0] = simple[0];
-            out[1] = simple[1];
-            commit(out + 2);
+            *out++ = '\\';
+            *out++ = simple;
             ++i;
         } else if (c < 0x80) {
-            commit(unit_escape(out, c));
+            out = unit_escape(out, c);
             ++i;
+        } else if (c >= 0xC2 && c <= 0xDF && n - i >= 2 && (s[i + 1] & 0xC0) == 0x80) {
+            // Two-byte and three-byte characters (most non-ASCII text) are decoded here;
+            // everything else goes through the general decoder.
+            out = unit_escape(out, static_cast<char16_t>(((c & 0x1F) << 6) | (s[i + 1] & 0x3F)));
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF && n - i >= 3 && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80 &&
+                   (c != 0xE0 || s[i + 1] >= 0xA0) && c != 0xED) {
+            out = unit_escape(out, static_cast<char16_t>(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
+            i += 3;
         } else {
             char16_t units[2];
             const int count = engine::utf16::encode(engine::utf16::decode_utf8(text, i), units);
             for (int u = 0; u < count; ++u) out = unit_escape(out, units[u]);
-            commit(out);
         }
     }
-    put_char('"');
+    *out++ = '"';
+    commit(out);
     has_output_ = true;
 }
 

@@ -33,11 +33,11 @@ public:
     void SetIndentValue(std::int32_t value) noexcept;
     // The text of the sink the writer appends to (its own buffer or the caller's).
     std::string_view TextWriter() const noexcept {
-        return target_ ? std::string_view(*target_) : std::string_view(buffer_.get(), used_);
+        return target_ ? std::string_view(*target_) : std::string_view(buffer_.data(), used_);
     }
 
     // The own buffer's text; empty when writing into a caller's buffer.
-    std::string ToString() const { return target_ ? std::string() : std::string(buffer_.get(), used_); }
+    std::string ToString() const { return target_ ? std::string() : std::string(buffer_.data(), used_); }
     // The own buffer's text; the writer is Reset.
     std::string TakeText();
     // Ready for a new document: levels and the end flag cleared, the own buffer emptied;
@@ -110,11 +110,11 @@ private:
     void put_escaped(std::string_view text);
     // Room for `count` more characters at the end of the buffer.
     char* room(std::size_t count) {
-        if (capacity_ - used_ < count) grow(count);
-        return buffer_.get() + used_;
+        if (buffer_.size() - used_ < count) grow(count);
+        return buffer_.data() + used_;
     }
     void grow(std::size_t count);
-    void commit(const char* end) noexcept { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+    void commit(const char* end) noexcept { used_ = static_cast<std::size_t>(end - buffer_.data()); }
     void put_char(char c) {
         *room(1) = c;
         ++used_;
@@ -135,14 +135,9 @@ private:
     void write_non_finite(double value);
     WriterContext& context() noexcept { return at_closed_root_ ? closed_root_ : ctx_stack_.back(); }
 
-    struct Free {
-        void operator()(char* block) const noexcept { std::free(block); }
-    };
-    // Written text is buffer_[0, used_); the rest is room to format into. The buffer
-    // grows with realloc: a large text then grows in place instead of being copied into
-    // ever new blocks (which also costs fresh pages from the system each time).
-    std::unique_ptr<char, Free> buffer_;
-    std::size_t capacity_ = 0;
+    // Written text is buffer_[0, used_); the rest of the string is room to format into.
+    // TakeText hands the string itself over, so a finished text is never copied.
+    std::string buffer_;
     std::size_t used_ = 0;
     std::string* target_ = nullptr;
     // Whether this writer has written anything since it was made or reset.

@@ -297,6 +297,10 @@ namespace {
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The doubles nearest to 10^-k: multiplying by them is much faster than dividing by
+// 10^k, at the price of one more rounding (covered by the margin below).
+constexpr double kNegPow10[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
+                                1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
 // digits * 10^exponent as the nearest float, when that can be had without the general
@@ -314,12 +318,13 @@ bool exact_float(std::uint64_t digits, std::int32_t exponent, bool negative, flo
         out = negative ? -value : value;
         return true;
     }
-    // In double arithmetic: with an exact mantissa the result is the correctly rounded
-    // double, whose rounding to float is correct unless it sits exactly on the midpoint of
-    // two floats. A mantissa above 2^53 adds one more rounding, so a few double ulps
-    // around the midpoint are left to the general conversion.
+    // In double arithmetic: the mantissa's rounding (above 2^53), the power's (10^-k) and
+    // the product's put the double within 6 of its ulps of the exact value, relative
+    // error 3 * 2^-53. Rounding that double to float gives the correct float unless it
+    // lies that close to the midpoint of two floats; those few are left to the general
+    // conversion.
     double value = static_cast<double>(digits);
-    value = exponent < 0 ? value / kPow10[-exponent] : value * kPow10[exponent];
+    value *= exponent < 0 ? kNegPow10[-exponent] : kPow10[exponent];
     if (value < static_cast<double>(std::numeric_limits<float>::min()) ||
         value > static_cast<double>(std::numeric_limits<float>::max())) {
         return false;
@@ -328,7 +333,7 @@ bool exact_float(std::uint64_t digits, std::int32_t exponent, bool negative, flo
     std::memcpy(&bits, &value, sizeof bits);
     constexpr std::uint64_t kLow = (std::uint64_t{1} << 29) - 1;  // double bits below a float's last
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 28;
-    const std::uint64_t margin = digits <= (std::uint64_t{1} << 53) ? 0 : 8;
+    constexpr std::uint64_t margin = 16;
     const std::uint64_t low = bits & kLow;
     if (low + margin >= kHalf && low <= kHalf + margin) return false;
     const float rounded = static_cast<float>(value);
