@@ -22,13 +22,13 @@ std::string zip_message(zip_error_t& error) {
     return text;
 }
 
-// Reads one archive entry by name, bounded by kMaxEntryBytes.
-std::string read_entry(zip_t* zip, const std::string& name, std::size_t& budget) {
+// Reads one archive entry by name, bounded by the entry limit and the remaining budget.
+std::string read_entry(zip_t* zip, const std::string& name, std::size_t entry_limit, std::size_t& budget) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat(zip, name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         throw BundleError("bundle: missing entry '" + name + "'");
-    if (st.size > AssetBundle::kMaxEntryBytes || st.size > budget)
+    if (st.size > entry_limit || st.size > budget)
         throw BundleError("bundle: entry '" + name + "' is too large (" + std::to_string(st.size) + " bytes)");
     budget -= static_cast<std::size_t>(st.size);
     zip_file_t* file = zip_fopen(zip, name.c_str(), 0);
@@ -53,8 +53,8 @@ const std::string& string_member(const Json& obj, const char* key, const char* w
 
 }  // namespace
 
-AssetBundle AssetBundle::open(std::string_view bytes) {
-    if (bytes.size() > kMaxArchiveBytes) throw BundleError("bundle: archive is too large");
+AssetBundle AssetBundle::open(std::string_view bytes, const BundleLimits& limits) {
+    if (bytes.size() > limits.archive_bytes) throw BundleError("bundle: archive is too large");
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -66,13 +66,14 @@ AssetBundle AssetBundle::open(std::string_view bytes) {
         throw BundleError("bundle: not a valid archive: " + zip_message(error));
     }
     zip_error_fini(&error);
-    if (zip_get_num_entries(archive.zip, 0) > static_cast<zip_int64_t>(kMaxEntries))
+    if (zip_get_num_entries(archive.zip, 0) > static_cast<zip_int64_t>(limits.entries))
         throw BundleError("bundle: too many entries");
 
-    std::size_t budget = kMaxArchiveBytes;
+    // The unpacked total is bounded too: a small archive can hold large entries.
+    std::size_t budget = limits.archive_bytes;
     Json manifest;
     try {
-        manifest = Json::parse(read_entry(archive.zip, kManifestName, budget));
+        manifest = Json::parse(read_entry(archive.zip, kManifestName, limits.entry_bytes, budget));
     } catch (const Json::exception& e) {
         throw BundleError(std::string("bundle: manifest is not valid JSON: ") + e.what());
     }
@@ -92,7 +93,7 @@ AssetBundle AssetBundle::open(std::string_view bytes) {
             const std::string& type = string_member(entry, "type", "asset");
             const std::string& file = string_member(entry, "file", "asset");
             if (bundle.assets_.count(name)) throw BundleError("bundle: duplicate asset '" + name + "'");
-            bundle.assets_.emplace(name, Asset{type, read_entry(archive.zip, file, budget)});
+            bundle.assets_.emplace(name, Asset{type, read_entry(archive.zip, file, limits.entry_bytes, budget)});
         }
     }
     if (const Json* scenes = list("scenes")) {
@@ -101,7 +102,7 @@ AssetBundle AssetBundle::open(std::string_view bytes) {
             const std::string& path = string_member(entry, "path", "scene");
             const std::string& file = string_member(entry, "file", "scene");
             if (bundle.scenes_.count(path)) throw BundleError("bundle: duplicate scene '" + path + "'");
-            bundle.scenes_.emplace(path, read_entry(archive.zip, file, budget));
+            bundle.scenes_.emplace(path, read_entry(archive.zip, file, limits.entry_bytes, budget));
         }
     }
     return bundle;

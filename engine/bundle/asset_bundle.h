@@ -31,15 +31,24 @@ struct BundleAsset {
 
 class BundleOpenRequest;
 
+// What an opened bundle may hold at most: the archive's own size, the unpacked
+// size of one entry and of all entries together, and the number of entries.
+struct BundleLimits {
+    std::size_t archive_bytes = 256u << 20;
+    std::size_t entry_bytes = 64u << 20;
+    std::size_t entries = 4096;
+};
+
 class AssetBundle {
 public:
-    static constexpr std::size_t kMaxArchiveBytes = 256u << 20;
-    static constexpr std::size_t kMaxEntryBytes = 64u << 20;
-    static constexpr std::size_t kMaxEntries = 4096;
+    static constexpr std::size_t kMaxArchiveBytes = BundleLimits{}.archive_bytes;
+    static constexpr std::size_t kMaxEntryBytes = BundleLimits{}.entry_bytes;
+    static constexpr std::size_t kMaxEntries = BundleLimits{}.entries;
     static constexpr const char* kManifestName = "bundle.json";
 
-    // Opens a bundle from the archive's bytes. Throws BundleError naming what is wrong.
-    static AssetBundle open(std::string_view bytes);
+    // Opens a bundle from the archive's bytes. Throws BundleError naming what is
+    // wrong, or the limit exceeded.
+    static AssetBundle open(std::string_view bytes, const BundleLimits& limits = {});
 
     // Opens on a worker thread; poll the request from the main thread.
     static std::shared_ptr<BundleOpenRequest> open_async(std::string bytes);

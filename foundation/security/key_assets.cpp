@@ -11,6 +11,8 @@ namespace {
 
 // The value of `field` in the asset text; nullopt when the text has no such line.
 std::optional<std::string> find_field(std::string_view text, std::string_view field) {
+    // Editors may save the asset with a UTF-8 byte-order mark before the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);

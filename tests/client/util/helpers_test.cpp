@@ -38,12 +38,20 @@ TEST(SerializableGuidTest, BytesInTheMicrosoftLayout) {
     EXPECT_FALSE(SerializableGuid::NewGuid().Equals(SerializableGuid::NewGuid()));
 }
 
-TEST(SerializableGuidTest, HashIsWrappingMultiplyAndXor) {
-    SerializableGuid g;
-    g.m_GuidBytes.fill(0xff);
-    std::uint32_t h = 0;
-    for (int i = 0; i < 16; ++i) h = (h * 31u) ^ 0xffu;
-    EXPECT_EQ(g.GetHashCode(), static_cast<std::int32_t>(h));
+// Known values of the wrapping multiply-by-31-and-xor hash over the 16 bytes:
+// stored hash tables and peers depend on these exact numbers.
+TEST(SerializableGuidTest, HashHasItsKnownValues) {
+    const struct {
+        const char* guid;
+        std::int32_t hash;
+    } cases[] = {
+        {"00000000-0000-0000-0000-000000000000", 0},
+        {"ffffffff-ffff-ffff-ffff-ffffffffffff", -1111531792},
+        {"00112233-4455-6677-8899-aabbccddeeff", -1415972172},
+        {"00000001-0000-0000-0000-000000000000", -510534177},  // first byte in the layout: 31^15 wraps
+        {"00000000-0000-0000-0000-000000000001", 1},           // last byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(SerializableGuid(c.guid).GetHashCode(), c.hash) << c.guid;
 }
 
 TEST(CommonUtilTest, DefaultsAndBools) {

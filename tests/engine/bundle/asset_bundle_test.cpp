@@ -79,6 +79,62 @@ std::string raw_zip(const std::vector<std::pair<std::string, std::string>>& file
     return result;
 }
 
+// Each limit refuses the bundle one byte or entry past it, and only then.
+TEST(AssetBundle, SizeAndCountLimitsAreEnforced) {
+    const engine::BundleLimits small{.archive_bytes = 4000, .entry_bytes = 300, .entries = 4};
+    auto bundle_of = [](const std::vector<std::string>& bodies) {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string manifest = R"({"assets":[)";
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            manifest += std::string(i ? "," : "") + R"({"name":"A)" + std::to_string(i) + R"(","type":"t","file":"f)" +
+                        std::to_string(i) + R"("})";
+            files.emplace_back("f" + std::to_string(i), bodies[i]);
+        }
+        files.emplace_back("bundle.json", manifest + "]}");
+        return raw_zip(files);
+    };
+    // Random letters do not compress: the archive grows with its entries.
+    std::string noise(8000, 'a');
+    std::uint32_t state = 12345;
+    for (char& c : noise) c = static_cast<char>('a' + (state = state * 1664525u + 1013904223u) % 26);
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message;  // empty: opens
+    } cases[] = {
+        {"entry at the limit", bundle_of({std::string(300, 'x')}), ""},
+        {"entry past the limit", bundle_of({std::string(301, 'x')}), "entry 'f0' is too large (301 bytes)"},
+        {"entries at the count limit", bundle_of({"a", "b", "c"}), ""},
+        {"entries past the count limit", bundle_of({"a", "b", "c", "d"}), "too many entries"},
+        {"archive past its size", bundle_of({noise}), "archive is too large"},
+    };
+    for (const auto& c : cases) {
+        try {
+            AssetBundle::open(c.bytes, small);
+            EXPECT_STREQ(c.message, "") << c.what << ": opened";
+        } catch (const BundleError& e) {
+            EXPECT_NE(*c.message, '\0') << c.what << ": " << e.what();
+            if (*c.message) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+            }
+        }
+    }
+    // The unpacked total: three entries within the entry limit that together pass the budget.
+    const engine::BundleLimits budget{.archive_bytes = 800, .entry_bytes = 300, .entries = 8};
+    EXPECT_NO_THROW(AssetBundle::open(bundle_of({std::string(200, 'x'), std::string(200, 'y')}), budget));
+    try {
+        AssetBundle::open(bundle_of({std::string(290, 'x'), std::string(290, 'y'), std::string(290, 'z')}), budget);
+        ADD_FAILURE() << "unpacked total past the limit: opened";
+    } catch (const BundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("is too large"), std::string::npos) << e.what();
+    }
+    // The default count limit.
+    std::vector<std::string> many(engine::AssetBundle::kMaxEntries, "x");
+    EXPECT_THROW(AssetBundle::open(bundle_of(many)), BundleError);
+    many.pop_back();
+    EXPECT_NO_THROW(AssetBundle::open(bundle_of(many)));
+}
+
 TEST(AssetBundle, BadManifestsRaise) {
     const struct {
         const char* what;

@@ -140,6 +140,41 @@ INSTANTIATE_TEST_SUITE_P(NavCrowd, PriorityYielding,
                                          PriorityCase{"equal_share", 50, 50, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two idle agents placed overlapping (radii 0.5, 0.4 apart) are separated in one
+// step: equals share the way out half and half, so together they never move more
+// than the overlap; a less important one takes all of it, a more important none.
+TEST(NavCrowd, OverlapIsSharedByPriority) {
+    const struct {
+        const char* name;
+        int left, right;
+        bool left_moves, right_moves;
+    } cases[] = {
+        {"equals", 50, 50, true, true},
+        {"left more important", 10, 60, false, true},
+        {"right more important", 60, 10, true, false},
+    };
+    for (const auto& c : cases) {
+        CrowdFixture f(floor_with());
+        NavAgentParams lp, rp;
+        lp.priority = c.left;
+        rp.priority = c.right;
+        const Vector3 left_start{-0.2f, 0, 0}, right_start{0.2f, 0, 0};
+        AgentId left = f.crowd->add(left_start, lp);
+        AgentId right = f.crowd->add(right_start, rp);
+        f.crowd->update(kStep);
+        const float left_moved = flat_distance(f.crowd->position(left), left_start);
+        const float right_moved = flat_distance(f.crowd->position(right), right_start);
+        const float overlap = 1.0f - 0.4f;
+        EXPECT_EQ(left_moved > 0.05f, c.left_moves) << c.name << ": left moved " << left_moved;
+        EXPECT_EQ(right_moved > 0.05f, c.right_moves) << c.name << ": right moved " << right_moved;
+        EXPECT_LE(left_moved + right_moved, overlap + 1e-3f) << c.name << ": pushed past touching";
+        EXPECT_GT(left_moved + right_moved, 0.8f * overlap) << c.name;
+        if (c.left_moves && c.right_moves) {
+            EXPECT_NEAR(left_moved, right_moved, 1e-3f) << c.name;
+        }
+    }
+}
+
 TEST(NavCrowd, ImportantAgentIsNotPushedByOthers) {
     CrowdFixture f(floor_with());
     NavAgentParams obstacle;

@@ -17,7 +17,9 @@ TEST_F(SceneTest, LoadReplacesTheSceneKeepsPersistentObjectsAndNotifies) {
     Scenes& scenes = world.scenes();
     EXPECT_TRUE(scenes.can_load("One"));
     EXPECT_FALSE(scenes.can_load("Three"));
+    write("One.scene.json", R"({"objects": []})");  // where "../One" leads
     EXPECT_FALSE(scenes.can_load("../One"));
+    EXPECT_THROW(scenes.load("../One"), LoadError);
     std::vector<std::string> notices;
     const auto id = scenes.add_loaded_listener([&](Scene& s) { notices.push_back(s.name()); });
     scenes.load("One");

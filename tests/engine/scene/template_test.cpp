@@ -211,8 +211,12 @@ TEST_F(TemplateTest, TypedResourceLoads) {
     EXPECT_NE(r.load<Resource>("T"), nullptr);
     EXPECT_TRUE(r.exists("T"));
     EXPECT_EQ(r.load<Template>("T"), r.load<Template>("T")) << "cached";
+    // Files where the escaping paths lead: the refusal, not their absence, keeps them out.
+    write("a.txt", "outside the resources");
     LogCapture cap;
     EXPECT_EQ(r.load<TextResource>("../a"), nullptr);
+    EXPECT_EQ(r.load<TextResource>("Sub/../../a"), nullptr);
+    EXPECT_EQ(r.load<TextResource>((dir.path() / "a").string()), nullptr);
     EXPECT_EQ(r.load<TextResource>("/etc/passwd"), nullptr);
     EXPECT_TRUE(cap.contains("invalid resource path"));
     EXPECT_EQ(r.names_with_suffix(".template.json"), std::vector<std::string>{"T"});

@@ -223,6 +223,37 @@ TEST(JsonReading, BrokenUtf8InStringsReadsAsReplacementCharacters) {
     EXPECT_EQ(JObject::Parse(object->ToString())->ToString(), object->ToString());
 }
 
+// Overlong forms (a character written with more bytes than it needs, such as "/"
+// as C0 AF) and code points past U+10FFFF are no UTF-8: each byte reads as U+FFFD,
+// so a hidden "/" or quote never comes through. The shortest forms at each
+// boundary stay as they are.
+TEST(JsonReading, OverlongAndOutOfRangeUtf8ReadsAsReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    const struct {
+        const char* label;
+        std::string bytes;
+        std::string read;
+    } cases[] = {
+        {"overlong 2-byte slash", "\xC0\xAF", r + r},
+        {"overlong 2-byte, top of the range", "\xC1\xBF", r + r},
+        {"overlong 3-byte slash", "\xE0\x80\xAF", r + r + r},
+        {"overlong 3-byte, top of the range", "\xE0\x9F\xBF", r + r + r},
+        {"overlong 4-byte slash", "\xF0\x80\x80\xAF", r + r + r + r},
+        {"overlong 4-byte, top of the range", "\xF0\x8F\xBF\xBF", r + r + r + r},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"lead byte past F4", "\xF5\x80\x80\x80", r + r + r + r},
+        {"shortest U+0080", "\xC2\x80", "\xC2\x80"},
+        {"shortest U+0800", "\xE0\xA0\x80", "\xE0\xA0\x80"},
+        {"shortest U+10000", "\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        const auto array = JArray::Parse("[\"a" + c.bytes + "b\"]");
+        ASSERT_TRUE(array) << c.label;
+        EXPECT_EQ(array[0]->AsString(), "a" + c.read + "b") << c.label;
+    }
+}
+
 TEST(JsonReading, SwitchesOfTheDialect) {
     JsonReader no_comments("[1 /* c */]");
     no_comments.SetAllowComments(false);

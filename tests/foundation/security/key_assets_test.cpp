@@ -25,6 +25,13 @@ TEST_F(KeysAndSettings, KeyAssetsAreReadByName) {
     EXPECT_EQ(AESKey::IV("OtherKey"), "vector");
 }
 
+TEST_F(KeysAndSettings, AssetSavedWithAByteOrderMarkIsRead) {
+    // The first line holds the key: the mark must not hide it.
+    engine::files::write_atomic(assets / "keys/BomKey.txt", "\xEF\xBB\xBFkey=bomkey88\r\niv=bomiv888\r\n");
+    EXPECT_EQ(DESKey::Key("BomKey"), "bomkey88");
+    EXPECT_EQ(DESKey::IV("BomKey"), "bomiv888");
+}
+
 TEST_F(KeysAndSettings, AssetIsReadAgainOnEveryCall) {
     EXPECT_EQ(DESKey::DefaultKey(), security_test::kDesKey);
     security_test::write_key_asset(assets.path(), "DESKey", "newkey88", "newiv888");
