@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/base/slot_generations.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/shapes.h"
-#include "engine/scene/object.h"
+#include "engine/scene/trigger_event.h"
 
 class btCollisionObject;
 class btCollisionShape;

@@ -5,6 +5,7 @@
 // until destroyed; hold a Handle<Object> wherever a reference may outlive one.
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/trigger_event.h"
 
 #include <memory>
 #include <string>
@@ -16,8 +17,6 @@ namespace engine {
 
 class Scene;
 class World;
-
-enum class TriggerEvent { Enter, Stay, Exit };
 
 class Object : public Trackable {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/files.h"
+#include "engine/scene/builder.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -88,6 +89,18 @@ Object& World::create_object_with(std::unique_ptr<Transform> transform, std::str
     }
     created(*o.transform_);
     return o;
+}
+
+Object& World::instantiate(const Template& source, const InstantiateOptions& options) {
+    Builder builder(*this);
+    Object& root = *builder.build_file({&source.root()}, options.parent)[0];
+    if (options.position || options.rotation) {
+        Transform& t = root.transform();
+        t.set_position_and_rotation(options.position.value_or(t.position()), options.rotation.value_or(t.rotation()));
+    }
+    if (options.active) root.active_self_ = *options.active;
+    builder.finish();
+    return root;
 }
 
 void World::add_component_to(Object& object, std::unique_ptr<Component> component) {
