@@ -30,6 +30,8 @@ AudioDevice::AudioDevice(Mode mode) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
+    // Buffers of 1024 frames (23 ms at 44.1 kHz): a sound starts within about
+    // a frame and a half of the one that played it.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::warning(std::string("[Audio] no audio device (") + Mix_GetError() + "); sounds are silent");
         Mix_Quit();

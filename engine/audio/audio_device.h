@@ -44,6 +44,8 @@ public:
     // Whether the device still sounds the voice (it keeps its own real-time pace).
     bool sounding(Voice voice) const;
 
+    // SDL_mixer mixes 8 channels unless asked for more; every playing source
+    // and one-shot holds one, and a fight sounds far more than 8 at once.
     static constexpr int kChannels = 64;
 
 private:

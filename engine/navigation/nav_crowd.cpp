@@ -31,6 +31,14 @@ void to_array(Vector3 v, float* out) {
     out[2] = v.z;
 }
 
+// Detour's own crowd starts from these values, except that it refines the
+// adaptive sampling five times (adaptiveDepth 5). Each refinement samples a
+// pattern of adaptiveDivs x adaptiveRings velocities around the best one so far
+// at half the previous radius; three refinements take 40 samples per agent and
+// step instead of 70 (two agents meeting head-on at 3.5 m/s), and the velocity
+// chosen differs by about 0.3 m/s, which the next step's sampling corrects.
+// Avoidance runs for every agent on every step, so the crowd takes the cheaper
+// pattern.
 dtObstacleAvoidanceParams avoidance_params() {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.4f;

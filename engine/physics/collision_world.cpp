@@ -427,6 +427,9 @@ void CollisionWorld::rebuild_shape(Body& body) {
             body.kind = Kind::Box;
             body.half_extents = btVector3(box.size.x * s.x, box.size.y * s.y, box.size.z * s.z) * 0.5f;
             auto shape = std::make_unique<btBoxShape>(body.half_extents);
+            // Bullet keeps a box's margin (0.04 m by default) inside its half
+            // extents, so a box thinner than two margins would have a negative
+            // core: thin boxes take a fifth of their smallest half extent instead.
             float smallest = std::min({body.half_extents.x(), body.half_extents.y(), body.half_extents.z()});
             shape->setMargin(std::min(0.04f, std::max(smallest, 0.0f) * 0.2f));
             body.bt_shape = std::move(shape);

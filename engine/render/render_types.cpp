@@ -110,7 +110,8 @@ Assign<MeshPtr> FieldReader<MeshPtr>::compile(const Json& v, LoadContext& c) {
         if (parse_primitive(name, type)) {
             mesh = primitive(type);
         } else {
-            auto r = c.resources.load_matching(name, &fields::resource_matches<MeshResource>, true);
+            auto r = c.resources.load_matching(name, &fields::resource_matches<MeshResource>,
+                                                      Resources::BrokenFiles::Throw);
             if (!r) c.fail("no primitive or mesh resource named '" + name + "'");
             mesh = std::static_pointer_cast<MeshResource>(r)->get();
         }

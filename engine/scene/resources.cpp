@@ -65,7 +65,7 @@ void Resources::add_type(std::string type_name, std::string suffix, ResourceLoad
 }
 
 std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (*matches)(const Resource&),
-                                                   bool throw_errors) {
+                                                   BrokenFiles broken) {
     if (!is_valid_resource_path(path)) {
         log::warning("[Engine] invalid resource path '" + std::string(path) + "'");
         return nullptr;
@@ -76,7 +76,7 @@ std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (
             const std::filesystem::path file = root / (name + type.suffix);
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec)) continue;
-            std::shared_ptr<Resource> r = load_file(type, name, file, throw_errors);
+            std::shared_ptr<Resource> r = load_file(type, name, file, broken);
             if (r && matches(*r)) return r;
         }
     }
@@ -84,7 +84,7 @@ std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (
 }
 
 std::shared_ptr<Resource> Resources::load_file(const Type& type, const std::string& name,
-                                               const std::filesystem::path& file, bool throw_errors) {
+                                               const std::filesystem::path& file, BrokenFiles broken) {
     const std::string key = file.string();
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     std::ifstream in(file, std::ios::binary);
@@ -100,7 +100,7 @@ std::shared_ptr<Resource> Resources::load_file(const Type& type, const std::stri
         r = type.loader(source);
     } catch (const LoadError& e) {
         cache_.erase(key);
-        if (throw_errors) throw;
+        if (broken == BrokenFiles::Throw) throw;
         log::error(std::string("[Engine] ") + e.what());
         return nullptr;
     }

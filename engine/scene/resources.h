@@ -105,12 +105,12 @@ public:
     // Broken content is logged and answers null.
     template <class T>
     std::shared_ptr<T> load(std::string_view path) {
-        return std::static_pointer_cast<T>(load_matching(path, &matches<T>, false));
+        return std::static_pointer_cast<T>(load_matching(path, &matches<T>, BrokenFiles::Skip));
     }
     // As load, but broken content throws LoadError (missing still answers null).
     template <class T>
     std::shared_ptr<T> load_or_throw(std::string_view path) {
-        return std::static_pointer_cast<T>(load_matching(path, &matches<T>, true));
+        return std::static_pointer_cast<T>(load_matching(path, &matches<T>, BrokenFiles::Throw));
     }
     // Completes at the end of the frame (the World's step); routines can co_await it.
     template <class T>
@@ -132,10 +132,12 @@ public:
     void unload_unused();
     std::size_t cached_count() const { return cache_.size(); }
 
-    // The first resource at `path` accepted by `matches`; with throw_errors a
-    // broken file throws LoadError, otherwise it is logged and skipped.
+    // What a lookup does with a file that cannot be read: log it and go on to
+    // the next candidate, or throw its LoadError.
+    enum class BrokenFiles { Skip, Throw };
+    // The first resource at `path` accepted by `matches`.
     std::shared_ptr<Resource> load_matching(std::string_view path, bool (*matches)(const Resource&),
-                                            bool throw_errors);
+                                            BrokenFiles broken);
 
     // Makes a resource of the registered type `type_name` from bytes that come
     // from elsewhere (an asset bundle); not cached. Null for an unknown type;
@@ -159,7 +161,7 @@ private:
     }
     std::vector<std::filesystem::path> search_roots() const;
     std::shared_ptr<Resource> load_file(const Type& type, const std::string& name, const std::filesystem::path& file,
-                                        bool throw_errors);
+                                        BrokenFiles broken);
 
     std::filesystem::path root_;
     std::vector<std::filesystem::path> fallback_roots_;

@@ -201,7 +201,7 @@ bool RoutineScheduler::ready(const detail::RoutineTask& task, bool end_of_frame)
     return false;
 }
 
-void RoutineScheduler::resume(bool end_of_frame) {
+void RoutineScheduler::resume_ready(bool end_of_frame) {
     ++resume_depth_;
     const bool outer_end_of_frame = in_end_of_frame_;
     in_end_of_frame_ = end_of_frame;

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the routines of one World. Components start and stop their routines
-// through Component; the World drives resume() in its Routines and
-// EndOfFrame phases.
+// through Component; the World resumes them in its Routines and EndOfFrame
+// phases.
 #include "engine/scene/routine.h"
 
 #include <memory>
@@ -40,8 +40,10 @@ public:
     void stop(const RoutineHandle& handle);
     void stop_all(Component* owner);
     void stop_everything();
-    // Resumes every routine whose wait is over.
-    void resume(bool end_of_frame);
+    // Resumes every routine whose wait is over: in the frame's routine phase
+    // (after the updates), and at the end of the frame (end-of-frame waits).
+    void resume_after_update() { resume_ready(false); }
+    void resume_at_end_of_frame() { resume_ready(true); }
     std::size_t running_count() const;
 
     World& world() const { return world_; }
@@ -53,6 +55,7 @@ private:
     void run(detail::RoutineTask& task);
     void stop_task(detail::RoutineTask& task);
     void finish(detail::RoutineTask& task);
+    void resume_ready(bool end_of_frame);
     bool ready(const detail::RoutineTask& task, bool end_of_frame) const;
 
     World& world_;

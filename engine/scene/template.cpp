@@ -30,10 +30,12 @@ Json parse_json(std::string_view text, const std::string& file) {
 // Turns one file's JSON into compiled objects: first the structure (objects,
 // component types, nested templates), then every field, so that references
 // can point anywhere in the file.
+enum class FileKind { Template, Scene };
+
 class FileLoader {
 public:
-    FileLoader(const std::string& file, TypeRegistry& types, Resources& resources, bool template_file)
-        : context_(file, types, resources), template_file_(template_file) {
+    FileLoader(const std::string& file, TypeRegistry& types, Resources& resources, FileKind kind)
+        : context_(file, types, resources), template_file_(kind == FileKind::Template) {
         transform_type_ = types.find(typeid(Transform));
         context_.resolver = [this](std::string_view path, const std::type_info* component, const LoadContext&) {
             return resolve(path, component);
@@ -281,7 +283,7 @@ public:
     static void fill(Template& t, std::string_view text, const std::string& file, const std::string& default_name,
                      TypeRegistry& types, Resources& resources) {
         const Json j = parse_json(text, file);
-        FileLoader loader(file, types, resources, true);
+        FileLoader loader(file, types, resources, FileKind::Template);
         t.root_ = loader.read_object(j, "", default_name);
         loader.set_roots({&t.root_});
         loader.compile_fields(t.root_, *t.root_.name);
@@ -316,7 +318,7 @@ SceneData SceneData::parse(std::string_view text, std::string name, const std::s
     for (const auto& [key, value] : j.items())
         if (!is_comment(key) && key != "objects") throw LoadError(file, "", "", "unknown key '" + key + "'");
     SceneData scene{std::move(name), file, {}};
-    FileLoader loader(file, types, resources, false);
+    FileLoader loader(file, types, resources, FileKind::Scene);
     scene.roots.reserve(j["objects"].size());
     for (const Json& o : j["objects"]) scene.roots.push_back(loader.read_object(o, "", "Object"));
     std::vector<const CompiledObject*> roots;

@@ -289,7 +289,7 @@ ReferenceTarget read_reference(const Json& v, const LoadContext& c, const std::t
 
 std::shared_ptr<Resource> read_resource(const Json& v, LoadContext& c, bool (*matches)(const Resource&)) {
     const std::string name = read_string(v, c);
-    auto r = c.resources.load_matching(name, matches, true);
+    auto r = c.resources.load_matching(name, matches, Resources::BrokenFiles::Throw);
     if (!r) c.fail("no resource named '" + name + "' of the field's type");
     return r;
 }

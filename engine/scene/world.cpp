@@ -341,13 +341,13 @@ void World::step(float unscaled_delta_seconds) {
 
     schedule_.run(Phase::PendingStarts, *this, [this] { run_pending_starts(); });
     schedule_.run(Phase::Update, *this, [this] { run_hook(Hook::Update); });
-    schedule_.run(Phase::Routines, *this, [this] { routines_.resume(false); });
+    schedule_.run(Phase::Routines, *this, [this] { routines_.resume_after_update(); });
     schedule_.run(Phase::Animation, *this);
     schedule_.run(Phase::Navigation, *this);
     schedule_.run(Phase::LateUpdate, *this, [this] { run_hook(Hook::LateUpdate); });
     schedule_.run(Phase::TimedCalls, *this, [this] { timed_calls_.run_due(); });
     schedule_.run(Phase::Render, *this);
-    schedule_.run(Phase::EndOfFrame, *this, [this] { routines_.resume(true); });
+    schedule_.run(Phase::EndOfFrame, *this, [this] { routines_.resume_at_end_of_frame(); });
     schedule_.run(Phase::Destroys, *this, [this] { run_destroys(); });
     in_frame_ = false;
     resources_->finish_pending_loads();

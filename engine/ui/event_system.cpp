@@ -123,7 +123,8 @@ void EventSystem::pointer_down(int pointer, Vector2 position, int button, double
     if (p.pointer_drag != no_node) send(p.pointer_drag, EventKind::InitializePotentialDrag, p);
 }
 
-void EventSystem::release(PointerEventData& p, bool allow_click) {
+void EventSystem::release(PointerEventData& p, Release how) {
+    const bool allow_click = how == Release::Lifted;
     send(p.pointer_press, EventKind::PointerUp, p);
     const NodeId click_handler = find_handler(p.pointer_current, EventKind::PointerClick);
     if (allow_click && p.eligible_for_click && p.pointer_press != no_node && p.pointer_press == click_handler) {
@@ -147,7 +148,7 @@ void EventSystem::pointer_up(int pointer, Vector2 position, int button) {
     p.position = position;
     p.used = false;
     p.pointer_current = tree_.hit_test(position);
-    release(p, true);
+    release(p, Release::Lifted);
     // A lifted finger hovers nothing; the mouse hovers what is under it now.
     update_hover(p, pointer == mouse_pointer ? tree_.hit_test(position) : no_node);
 }
@@ -156,7 +157,7 @@ void EventSystem::pointer_cancel(int pointer) {
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
     PointerEventData& p = it->second;
-    if (p.pressed) release(p, false);
+    if (p.pressed) release(p, Release::Cancelled);
     update_hover(p, no_node);
 }
 

@@ -120,7 +120,9 @@ private:
     PointerEventData& state(int pointer);
     void update_hover(PointerEventData& p, NodeId hit);
     void process_drag(PointerEventData& p);
-    void release(PointerEventData& p, bool allow_click);
+    // A lifted press may click or drop; a cancelled one only ends.
+    enum class Release { Lifted, Cancelled };
+    void release(PointerEventData& p, Release how);
     bool send(NodeId node, EventKind kind, PointerEventData& data);
 
     EventTree& tree_;

@@ -69,7 +69,7 @@ void JsonReader::invalid_token() const { throw JsonException(static_cast<ParserT
 // Takes the next token from the lexer as the lookahead; false (and closed) at the end.
 bool JsonReader::advance() {
     if (end_of_input_) return false;
-    if (!lexer_.next_token()) {
+    if (!lexer_.scan_token()) {
         Close();
         return false;
     }
@@ -97,14 +97,15 @@ JsonReader::Expect JsonReader::after_value() const noexcept {
     return containers_.back() ? Expect::ArrayNext : Expect::ObjectNext;
 }
 
-void JsonReader::open(bool array) {
+void JsonReader::open_container(char bracket) {
+    const bool array = bracket == '[';
     if (static_cast<std::int32_t>(containers_.size()) >= max_depth_) detail::throw_too_deep(max_depth_);
     containers_.push_back(array ? 1 : 0);
     token_ = array ? JsonToken::ArrayStart : JsonToken::ObjectStart;
     expect_ = array ? Expect::ArrayFirst : Expect::ObjectFirst;
 }
 
-void JsonReader::close() {
+void JsonReader::close_container() {
     token_ = containers_.back() ? JsonToken::ArrayEnd : JsonToken::ObjectEnd;
     containers_.pop_back();
     expect_ = after_value();
@@ -148,10 +149,10 @@ void JsonReader::type_number() {
 }
 
 // The lookahead starts a value: report it.
-void JsonReader::value() {
+void JsonReader::read_value() {
     switch (input_) {
-        case '[': open(true); return;
-        case '{': open(false); return;
+        case '[': open_container('['); return;
+        case '{': open_container('{'); return;
         case '"': read_string(JsonToken::String); break;
         case kNumber: type_number(); break;
         case kTrue:
@@ -186,18 +187,18 @@ bool JsonReader::Read() {
             case Expect::Text:
             case Expect::End:
                 if (input_ != '[' && input_ != '{') invalid_token();
-                open(input_ == '[');
+                open_container(input_);
                 return finish();
             case Expect::ArrayFirst:
                 if (input_ == ']') {
-                    close();
+                    close_container();
                     return finish();
                 }
-                value();
+                read_value();
                 return finish();
             case Expect::ArrayValue:
             case Expect::ObjectValue:
-                value();
+                read_value();
                 return finish();
             case Expect::ArrayNext:
                 if (input_ == ',') {
@@ -206,11 +207,11 @@ bool JsonReader::Read() {
                     continue;
                 }
                 if (input_ != ']') invalid_token();
-                close();
+                close_container();
                 return finish();
             case Expect::ObjectFirst:
                 if (input_ == '}') {
-                    close();
+                    close_container();
                     return finish();
                 }
                 [[fallthrough]];
@@ -231,7 +232,7 @@ bool JsonReader::Read() {
                     continue;
                 }
                 if (input_ != '}') invalid_token();
-                close();
+                close_container();
                 return finish();
         }
     }

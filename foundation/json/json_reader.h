@@ -104,9 +104,10 @@ private:
     bool advance();
     bool finish();
     void match_separator();
-    void open(bool array);
-    void close();
-    void value();
+    // Enters the container that `bracket` ('[' or '{') opens.
+    void open_container(char bracket);
+    void close_container();
+    void read_value();
     void read_string(JsonToken token);
     void type_number();
     Expect after_value() const noexcept;

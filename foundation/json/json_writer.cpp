@@ -176,9 +176,10 @@ void JsonWriter::put_escaped(std::string_view text) {
     has_output_ = true;
 }
 
-void JsonWriter::open(char bracket, bool array) {
-    WriterContext& ctx = validate(Condition::NotAProperty);
-    put_newline(ctx, true);
+void JsonWriter::open(char bracket) {
+    const bool array = bracket == '[';
+    WriterContext& ctx = admit_item(Condition::NotAProperty);
+    put_separator(ctx);
     put_indent(ctx);
     put_char(bracket);
     has_output_ = true;
@@ -192,12 +193,12 @@ void JsonWriter::open(char bracket, bool array) {
 }
 
 void JsonWriter::close(Condition condition, char bracket) {
-    WriterContext& ctx = validate(condition);
+    WriterContext& ctx = admit_item(condition);
     if (ctx_stack_.size() < 2) {
         // Only the root level is open (validation off): there is nothing to close.
         refuse(condition);
     }
-    put_newline(ctx, false);
+    put_newline(ctx);
     if (ctx_stack_.size() == 2) {
         closed_root_ = ctx_stack_.back();
         ctx_stack_.pop_back();
@@ -214,14 +215,14 @@ void JsonWriter::close(Condition condition, char bracket) {
     flush();
 }
 
-void JsonWriter::WriteObjectStart() { open('{', false); }
-void JsonWriter::WriteArrayStart() { open('[', true); }
+void JsonWriter::WriteObjectStart() { open('{'); }
+void JsonWriter::WriteArrayStart() { open('['); }
 void JsonWriter::WriteObjectEnd() { close(Condition::InObject, '}'); }
 void JsonWriter::WriteArrayEnd() { close(Condition::InArray, ']'); }
 
 void JsonWriter::WritePropertyName(std::string_view property_name) {
-    WriterContext& ctx = validate(Condition::Property);
-    put_newline(ctx, true);
+    WriterContext& ctx = admit_item(Condition::Property);
+    put_separator(ctx);
     put_indent(ctx);
     put_escaped(property_name);
     if (pretty_print_) {
@@ -241,8 +242,8 @@ void JsonWriter::WritePropertyName(std::string_view property_name) {
 }
 
 void JsonWriter::write_value_text(std::string_view text) {
-    WriterContext& ctx = validate(Condition::Value);
-    put_newline(ctx, true);
+    WriterContext& ctx = admit_item(Condition::Value);
+    put_separator(ctx);
     put_indent(ctx);
     put_text(text);
     has_output_ = true;
@@ -252,8 +253,8 @@ void JsonWriter::write_value_text(std::string_view text) {
 
 template <class Format>
 void JsonWriter::write_formatted(Format format) {
-    WriterContext& ctx = validate(Condition::Value);
-    put_newline(ctx, true);
+    WriterContext& ctx = admit_item(Condition::Value);
+    put_separator(ctx);
     put_indent(ctx);
     commit(format(room(engine::kNumberTextCapacity + 2)));
     has_output_ = true;
@@ -292,8 +293,8 @@ void JsonWriter::Write(double value) {
 }
 
 void JsonWriter::Write(std::string_view value) {
-    WriterContext& ctx = validate(Condition::Value);
-    put_newline(ctx, true);
+    WriterContext& ctx = admit_item(Condition::Value);
+    put_separator(ctx);
     put_indent(ctx);
     put_escaped(value);
     ctx.ExpectingValue = false;

@@ -77,7 +77,7 @@ private:
     };
 
     // Counts the item at the current level and refuses it when the condition fails.
-    WriterContext& validate(Condition condition) {
+    WriterContext& admit_item(Condition condition) {
         WriterContext& ctx = context();
         if (!ctx.ExpectingValue) ++ctx.Count;
         if (validate_ && (has_reached_end_ || !holds(ctx, condition))) refuse(condition);
@@ -94,14 +94,18 @@ private:
         return false;
     }
     [[noreturn]] void refuse(Condition condition) const;
-    // The comma (when asked) and the line break before an item.
-    void put_newline(const WriterContext& ctx, bool add_comma) {
+    // The line break before an item or a closing bracket.
+    void put_newline(const WriterContext& ctx) {
         if (ctx.ExpectingValue) return;
-        if (add_comma && ctx.Count > 1) {
+        if (pretty_print_ && has_output_) put_char('\n');
+    }
+    // The comma before every item of a level but its first, then the line break.
+    void put_separator(const WriterContext& ctx) {
+        if (!ctx.ExpectingValue && ctx.Count > 1) {
             put_char(',');
             has_output_ = true;
         }
-        if (pretty_print_ && has_output_) put_char('\n');
+        put_newline(ctx);
     }
     void put_indent(const WriterContext& ctx) {
         if (pretty_print_ && !ctx.ExpectingValue && indentation_ > 0) put_tabs();
@@ -125,7 +129,8 @@ private:
         if (target_) flush_to_target();
     }
     void flush_to_target();
-    void open(char bracket, bool array);
+    // Opens the array ('[') or object ('{') that `bracket` starts.
+    void open(char bracket);
     void close(Condition condition, char bracket);
     void write_value_text(std::string_view text);
     // Writes a value whose text `format(char* out) -> char* end` puts straight into the

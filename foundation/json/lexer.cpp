@@ -127,12 +127,12 @@ bool Lexer::NextToken() {
         pending_ = Pending::None;
         return true;
     }
-    if (!next_token()) return false;
+    if (!scan_token()) return false;
     if (token_ == kQuote) pending_ = Pending::Body;
     return true;
 }
 
-bool Lexer::next_token() {
+bool Lexer::scan_token() {
     text_ = {};
     for (;;) {
         const char* p = skip_space(p_, end_);

@@ -50,7 +50,7 @@ private:
 
     // The reader's protocol: a string arrives as one quote token; its text is gathered
     // only when the parser takes it (read_string_body, which also eats the closing quote).
-    bool next_token();
+    bool scan_token();
     bool read_string_body();
     std::string_view text() const noexcept { return text_; }
     // Whether text() points into the input (it then outlives the next string).

@@ -131,7 +131,8 @@ std::shared_ptr<engine::Resource> ResManager::TakeAsset(const engine::AssetBundl
 std::shared_ptr<engine::Resource> ResManager::Load(std::string_view path, ResourceMatch type) {
     if (auto it = CachedObjects.find(path); it != CachedObjects.end()) return it->second;
     const fs::path* file = OverrideFor(path);
-    if (!file) return world().resources().load_matching(path, type ? type : &AnyResource, false);
+    if (!file) return world().resources().load_matching(path, type ? type : &AnyResource,
+                                                                  engine::Resources::BrokenFiles::Skip);
 
     auto bytes = ReadOverride(*file);
     if (!bytes) return nullptr;

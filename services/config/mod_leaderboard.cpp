@@ -1,1 +1,0 @@
-#include "services/config/mod_leaderboard.h"
