@@ -62,7 +62,7 @@ private:
 
     // The next token as the lookahead; the end of the input is an error inside a container.
     void advance() {
-        if (!lexer_.next_token()) {
+        if (!lexer_.scan_token()) {
             if (!scratch_.open.empty()) throw_incomplete();
             token_ = 0;
             return;
@@ -144,7 +144,7 @@ JToken* TreeBuilder::value() {
 }
 
 JRef<JToken> TreeBuilder::build() {
-    if (!lexer_.next_token()) return nullptr;  // no token at all
+    if (!lexer_.scan_token()) return nullptr;  // no token at all
     token_ = lexer_.token_;
     if (token_ != '[' && token_ != '{') invalid_token();
     JRef<JCollection> root(open(token_ == '['));
