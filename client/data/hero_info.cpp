@@ -1,5 +1,6 @@
 #include "client/data/hero_info.h"
 
+#include "client/core/analytics_events.h"
 #include "client/core/client.h"
 #include "client/data/hero_data.h"
 #include "client/data/json_read.h"
@@ -69,6 +70,7 @@ void HeroInfo::CaluateHeroAttr() {
 void HeroInfo::UnLock() {
     Unlocked = true;
     if (PlayerInfo* player = Client::Player()) player->MyHeros.Set(Data->ID, shared_from_this());
+    AnalyticsEvents::SetEvent("解锁" + Data->Name);
     Client::Save(true);
 }
 

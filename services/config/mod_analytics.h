@@ -1,6 +1,7 @@
 #pragma once
-// Analytics: the backend client and the analytics facade. The host and backend
-// sides come with the platform services; start-up records the entry here.
+// Analytics: starts the backend client with the installation's description,
+// routes the records' custom events to AnalyticsMgr, and drives the facade's
+// start, update and end hooks.
 #include "client/core/client_module.h"
 
 namespace GameClient {
@@ -8,12 +9,20 @@ namespace GameClient {
 class ModAnalytics : public ClientModule {
 public:
     // Start-up phase 2: starts the backend client with the installation
-    // description and sets its account to the device id (as id and name).
+    // description, sets its account to the device id (as id and name), then
+    // AnalyticsMgr::OnStart.
     void InitInfo(const nlohmann::ordered_json& json) override;
-    // Marks the installation valid in the backend client (once per installation).
-    void SetVaild();
-    // Called at the end of start-up: records the entry into the game once the client is initialised.
+    // Called at the end of start-up: hands the device's name to the account hooks once the client is initialised.
     void OnEnterGame();
+    // Marks the installation valid in the backend client (once per installation);
+    // called when the in-level HUD is shown.
+    void SetVaild();
+
+protected:
+    void on_create() override;
+    void on_update() override;
+    void on_application_pause(bool paused) override;
+    void on_destroy() override;
 };
 
 }  // namespace GameClient

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "client/core/client.h"
-#include "engine/base/guid.h"
+#include "engine/system/guid.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/scene/object.h"
@@ -154,8 +154,9 @@ void ModNative::InitInfo(const nlohmann::ordered_json& /*json*/) {
     inbox_ = std::make_shared<HostInbox>();
     nativeDelegate = std::make_unique<NativeDelegate>([this](std::function<void()> call) {
         // Results are handed over from the client object's routines, which live
-        // for the whole run; without a client (a bridge on its own) from this one.
-        engine::Component* runner = Client::Ins ? static_cast<engine::Component*>(Client::Ins) : this;
+        // for the whole run; without a running client (a bridge on its own) from this one.
+        engine::Component* runner = this;
+        if (Client::Ins && Client::Ins->is_active_and_enabled()) runner = Client::Ins;
         runner->start_routine(AfterOneFrame(std::move(call)));
     });
     Call("setCallback", {std::shared_ptr<HostCallbacks>(std::make_shared<AndroidDelegate>(inbox_))});
@@ -207,7 +208,7 @@ std::string ModNative::GetDeviceID() {
     std::erase(id, ' ');
     // A host without an id of its own gets a random one, never a raw machine id:
     // the id identifies the installation to the backend service.
-    if (id.empty() || id == "00000000-0000-0000-0000-000000000000") id = engine::new_guid();
+    if (id.empty() || id == "00000000-0000-0000-0000-000000000000") id = engine::Guid::random().to_string();
     engine::settings::set_string(key, id);
     engine::settings::save();
     return _deviceID = id;

@@ -52,43 +52,43 @@ public:
     // configuration layer) and listens to "Config.Update" (the third layer).
     void InitInfo(const nlohmann::ordered_json& json) override;
 
-    // --- host functions ---
-    void ReportEvent(const std::string& actionId, const EventParameters& parameters);
+    // --- host functions (those without a handler need no delegate) ---
+    static void ReportEvent(const std::string& actionId, const EventParameters& parameters);
     static std::string GetChannelName();
     static std::string GetPkgType();
     // The host's device information; an empty object when it is not a JSON object.
     static NativeResult GetDeviceInfo();
     void Login(const NativeResult& ext, NativeCallback handler);
-    void Logout();
+    static void Logout();
     void Order(const NativeResult& info, NativeCallback handler);
     void Restore(const NativeResult& info, NativeCallback handler);
-    void OpenUserCenter();
-    void Quit();
-    void OpenNativeView(const std::string& url);
-    void Review();
-    void MoreGame();
-    void InitAds();
-    bool IsVideoAdsReady(const std::string& placement);
+    static void OpenUserCenter();
+    static void Quit();
+    static void OpenNativeView(const std::string& url);
+    static void Review();
+    static void MoreGame();
+    static void InitAds();
+    static bool IsVideoAdsReady(const std::string& placement);
     void ShowVideoAds(const std::string& placement, NativeCallback start, NativeCallback finish);
     void ShowInterAds(const std::string& placement, NativeCallback start, NativeCallback finish);
-    void ShowBannerAds(const std::string& placement);
-    void HideBannerAds();
-    void ShowNativeAds(const std::string& placement, const std::string& info);
-    void HideNativeAds();
-    void ShowFloatAds(const std::string& placement, const std::string& info);
-    void HideFloatAds();
-    void InitLeaderboard();
-    void ShowLeaderboard(const std::string& id);
-    void ReportLeaderboard(const std::string& id, const std::string& score);
-    void Share(const std::string& text, const std::string& imagePath, const std::string& url);
-    void Vibrator(std::int32_t duration, std::int32_t amplitude);
+    static void ShowBannerAds(const std::string& placement);
+    static void HideBannerAds();
+    static void ShowNativeAds(const std::string& placement, const std::string& info);
+    static void HideNativeAds();
+    static void ShowFloatAds(const std::string& placement, const std::string& info);
+    static void HideFloatAds();
+    static void InitLeaderboard();
+    static void ShowLeaderboard(const std::string& id);
+    static void ReportLeaderboard(const std::string& id, const std::string& score);
+    static void Share(const std::string& text, const std::string& imagePath, const std::string& url);
+    static void Vibrator(std::int32_t duration, std::int32_t amplitude);
     void ConnectSNS(const std::string& snsName, NativeCallback handler);
     // `time` in Unix milliseconds.
-    void LocalNotification(const std::string& title, const std::string& message, std::int64_t time,
-                           bool isRepeatDay);
-    void CleanNotification();
-    void UpdatePrice(const NativeResult& info);
-    void Home();
+    static void LocalNotification(const std::string& title, const std::string& message, std::int64_t time,
+                                  bool isRepeatDay);
+    static void CleanNotification();
+    static void UpdatePrice(const NativeResult& info);
+    static void Home();
 
     // The device id: the stored plain setting "DeviceID"; on first use the host's
     // id without spaces, or a new random GUID when the host has none (empty or
