@@ -14,7 +14,9 @@
 #include "level/game/game_level_play.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
+#include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
+#include "services/config/register_types.h"
 #include "services/web/register_types.h"
 #include "ui/stack/register_types.h"
 
@@ -37,6 +39,8 @@ void register_game_types(engine::TypeRegistry& types) {
     GAME_CLIENT_MODULES(GAME_APP_REGISTER_MODULE)
 #undef GAME_APP_REGISTER_MODULE
     types.add_component<Utility>("Utility");
+    GameClient::register_config_types(types);
+    GameClient::register_ads_types(types);
     Update::register_boot_types(types);
     register_web_types(types);
 
