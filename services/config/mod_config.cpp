@@ -80,6 +80,8 @@ void ModConfig::Update() {
     SupportLeaderboard = self["SupportLeaderboard"]->OptBool(SupportLeaderboard);
     SupportSNS = self["SupportSNS"]->OptBool(SupportSNS);
     SupportMoreGame = self["SupportMoreGame"]->OptBool(SupportMoreGame);
+    CheckUpdateURL = KorviGameCenter::CheckUpdateURL();
+    FeedbackURL = KorviGameCenter::FeedBackURL();
     ShareURL = self["share_url"]->OptString("");
     AdHideTime = self["AdHideTime"]->OptArray(nullptr);
     AdCount = self["AdCount"]->OptInt(AdCount);

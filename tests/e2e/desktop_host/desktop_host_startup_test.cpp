@@ -2,6 +2,7 @@
 // calls, each logged by its function name; the second start finds the stored
 // device id and does not ask the host for one.
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,29 @@ TEST(DesktopHostStartUp, TheScriptedDeviceIdIsStoredWithoutItsSpaces) {
     ASSERT_EQ(r.status, 0) << r.output;
     const auto settings = nlohmann::json::parse(test::read_file(data / "settings.json"));
     EXPECT_EQ(settings["DeviceID"], "desktop-7");
+}
+
+}  // namespace
+
+namespace {
+
+// A build without its configuration resource ends with a clear start-up error
+// and a failing status, not a crash.
+TEST(DesktopHostStartUp, WithoutClientConfigTheGameFailsClearly) {
+    test::TempDir copy;
+    std::filesystem::create_directories(copy / "bin");
+    std::filesystem::copy_file(test::build_dir() / "bin" / "game", copy / "bin" / "game");
+    std::filesystem::copy(test::build_dir() / "generated", copy / "generated",
+                          std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(copy / "generated" / "resources" / "ClientConfig.txt"));
+    test::TempDir data;
+    const test::ProcessResult r = test::run_process(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (copy / "bin" / "game").string() +
+        " --headless --seconds 2 --data-dir '" + data.path().string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("game: start-up failed while reading the configuration \"ClientConfig\""),
+              std::string::npos)
+        << r.output;
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ TEST(ConfigLayers, EveryUpdateRaisesTheChangeAndNullChangesNothing) {
         config.UpdateThirdConfig(JObject::Parse("{}"));
         EXPECT_TRUE(config.SupportIAP);
         EXPECT_EQ(config.ThirdConfig->ToString(), R"({"SupportIAP":true})");
+        // The backend client's addresses are taken at every re-read.
+        EXPECT_TRUE(config.CheckUpdateURL.ends_with("/api/update/check")) << config.CheckUpdateURL;
+        EXPECT_NE(config.FeedbackURL.find("/feedback?"), std::string::npos) << config.FeedbackURL;
         config.UpdateNativeConfig(nullptr);
         config.UpdateServerConfig(nullptr);
         EXPECT_EQ(changes, 5);
