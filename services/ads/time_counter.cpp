@@ -58,13 +58,18 @@ void TimeCounter::on_update() {
     }
 }
 
-void TimeCounter::on_application_quit() {
+void TimeCounter::on_application_quit() { StoreAtExit(); }
+
+void TimeCounter::StoreAtExit() const {
     PlayerPrefsAES::SetFloat("ColdTime", ColdTime);
     PlayerPrefsAES::SetFloat("TotalPlayTime", TotalPlayTime);
     PlayerPrefsAES::SetInt("ExitTime", static_cast<std::int32_t>(SUtility::Stamp_NowDateTime()));
 }
 
 void TimeCounter::on_destroy() {
+    // A language switch destroys the counter without a quit: the next one must
+    // resume from now, not from the last quit.
+    StoreAtExit();
     if (Ins == this) Ins = nullptr;
 }
 

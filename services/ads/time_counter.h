@@ -2,7 +2,8 @@
 // Counts the main menu's video cool-down down, also across runs (the time since
 // the last quit is taken off at the next start), and totals the play time.
 // Stored (encrypted settings): "ColdTime" and "TotalPlayTime" every 10 s and at
-// quit, "ColdTime" 0 when the cool-down ends, "ExitTime" at quit.
+// quit, "ColdTime" 0 when the cool-down ends, "ExitTime" at quit. A counter
+// destroyed without a quit (a language switch) stores the same as at quit.
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,8 @@ protected:
 private:
     // Tells the ads module whether a video may be watched now.
     void ApplyToAds() const;
+    // Stores the counters and the time of leaving.
+    void StoreAtExit() const;
 };
 
 }  // namespace GameClient

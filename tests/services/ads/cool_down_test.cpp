@@ -82,6 +82,19 @@ TEST_F(Counters, CoolDownCountsToZeroThenTheVideoIsBack) {
     EXPECT_EQ(PlayerPrefsAES::GetInt("ExitTime", -1), LocalSeconds(10, 15, 0, 0));
 }
 
+TEST_F(Counters, ANewCounterAfterALanguageSwitchResumesTheCoolDown) {
+    PlayerPrefsAES::SetInt("ExitTime", LocalSeconds(1, 12, 0, 0));  // the last quit, days ago
+    TimeCounter* counter = &Root().add_component<TimeCounter>();
+    counter->ColdTime = 120;
+    Client::Ads()->isCanWatchVideo = false;
+    counter->destroy();
+    Frame();
+    clock->advance(5000);
+    counter = &Root().add_component<TimeCounter>();
+    EXPECT_NEAR(counter->ColdTime, 115, 0.1f);  // less the one frame it counted
+    EXPECT_FALSE(Client::Ads()->isCanWatchVideo);
+}
+
 TEST(CoolDownText, MinutesAndSeconds) {
     struct Case {
         float seconds;
