@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "battle/characters/register_types.h"
 #include "client/core/client.h"
 #include "client/core/client_module_types.h"
 #include "client/events/utility.h"
@@ -43,6 +44,7 @@ void register_game_types(engine::TypeRegistry& types) {
     GameClient::register_ads_types(types);
     Update::register_boot_types(types);
     register_web_types(types);
+    Game::RegisterBattleTypes(types);
 
     UI::register_stack_types(types);
     UI::register_menu_types(types);

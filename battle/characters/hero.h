@@ -1,0 +1,30 @@
+#pragma once
+// The hero kind: the heroes under the player's control, by control index,
+// and which of them is the main (controlled) hero. Level play fills the
+// table when it hands the new main hero to the controls; the table holds
+// weak references and is emptied when the level scene ends.
+#include <map>
+
+#include "battle/characters/character_base.h"
+#include "engine/scene/handle.h"
+
+namespace Game {
+
+class Hero : public CharacterBase {
+public:
+    static inline std::map<int, engine::Handle<CharacterBase>> Heros;
+    static inline int mainHeroIndex = 1;
+    int AiIndex = -1;
+
+    // The hero at the main-hero index, or null.
+    static CharacterBase* MainHero() { return GetHeroByIndex(mainHeroIndex); }
+    // The hero at a control index (-1: the main hero), or null.
+    static CharacterBase* GetHeroByIndex(int index);
+    static void SetControlHero(int index) { mainHeroIndex = index; }
+    // Empties the table (a level scene ends).
+    static void Clear();
+
+    static void describe(engine::TypeBuilder<Hero>& t);
+};
+
+}  // namespace Game

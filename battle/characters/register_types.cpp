@@ -1,0 +1,76 @@
+#include "battle/characters/register_types.h"
+
+#include "battle/buffs/character_buff.h"
+#include "battle/characters/character_audio.h"
+#include "battle/characters/character_despawn.h"
+#include "battle/characters/character_health.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/character_move.h"
+#include "battle/characters/character_renderer.h"
+#include "battle/characters/character_spawn.h"
+#include "battle/characters/character_state.h"
+#include "battle/characters/hero.h"
+#include "battle/characters/state_behaviours.h"
+#include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
+#include "battle/hud/character_hud.h"
+#include "battle/hud/direction_indicator.h"
+#include "battle/hud/hud_bar.h"
+#include "battle/hud/hud_text.h"
+#include "battle/hud/lock_mark.h"
+#include "battle/skills/character_skill.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/type_registry.h"
+
+namespace Game {
+
+void RegisterBattleTypes(engine::TypeRegistry& types) {
+    types.add_enum<RoleType>("RoleType", {{"Hero", RoleType::Hero},
+                                          {"Monster", RoleType::Monster},
+                                          {"DestructiveObject", RoleType::DestructiveObject},
+                                          {"SubWeapon", RoleType::SubWeapon},
+                                          {"Boss", RoleType::Boss}});
+    types.add_enum<CharacterTeam>(
+        "CharacterTeam", {{"Team1", CharacterTeam::Team1}, {"Team2", CharacterTeam::Team2}, {"Team3", CharacterTeam::Team3}});
+    types.add_enum<GameClient::BodyType>("BodyType", {{"Stone", GameClient::BodyType::Stone},
+                                                      {"Soul", GameClient::BodyType::Soul},
+                                                      {"Animal", GameClient::BodyType::Animal},
+                                                      {"MagicAnimal", GameClient::BodyType::MagicAnimal}});
+    types.add_enum<DespawnType>(
+        "DespawnType", {{"None", DespawnType::None}, {"Sink", DespawnType::Sink}, {"FadeOut", DespawnType::FadeOut}});
+    types.add_enum<MountPointType>("MountPointType", {{"Head", MountPointType::Head},
+                                                      {"Front", MountPointType::Front},
+                                                      {"LeftWeapon", MountPointType::LeftWeapon},
+                                                      {"RightWeapon", MountPointType::RightWeapon},
+                                                      {"LeftHand", MountPointType::LeftHand},
+                                                      {"RightHand", MountPointType::RightHand},
+                                                      {"Foot", MountPointType::Foot},
+                                                      {"Custom1", MountPointType::Custom1},
+                                                      {"Custom2", MountPointType::Custom2},
+                                                      {"Custom3", MountPointType::Custom3}});
+
+    types.add_component<CharacterState>("CharacterState");
+    types.add_component<CharacterMove>("CharacterMove");
+    types.add_component<CharacterHealth>("CharacterHealth");
+    types.add_component<CharacterSpawn>("CharacterSpawn");
+    types.add_component<CharacterDespawn>("CharacterDespawn");
+    types.add_component<CharacterRenderer>("CharacterRenderer");
+    types.add_component<CharacterAudio>("CharacterAudio");
+    types.add_component<CharacterManager>("CharacterManager");
+    types.add_component<Hero>("Hero");
+    types.add_component<CharacterAttack>("CharacterAttack");
+    types.add_component<CharacterWeapon>("CharacterWeapon");
+    types.add_component<CharacterSkill>("CharacterSkill");
+    types.add_component<CharacterBuff>("CharacterBuff");
+    types.add_component<CharacterHUD>("CharacterHUD");
+    types.add_component<HUDBar>("HUDBar");
+    types.add_component<HUDText>("HUDText");
+    types.add_component<LockMark>("LockMark");
+    types.add_component<DirectionIndicator>("DirectionIndicator");
+
+    RegisterStateBehaviours();
+}
+
+}  // namespace Game
