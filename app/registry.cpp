@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/battle_services.h"
 #include "battle/characters/register_types.h"
 #include "client/core/client.h"
 #include "client/core/client_module_types.h"
@@ -12,13 +13,16 @@
 #include "engine/ui/ui_types.h"
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
+#include "level/effects/effect_system.h"
 #include "level/game/game_level_play.h"
+#include "level/game/gloab_resource.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
 #include "services/config/register_types.h"
 #include "services/web/register_types.h"
+#include "ui/roots/hud_root.h"
 #include "ui/stack/register_types.h"
 
 namespace game_app {
@@ -45,6 +49,10 @@ void register_game_types(engine::TypeRegistry& types) {
     Update::register_boot_types(types);
     register_web_types(types);
     Game::RegisterBattleTypes(types);
+    types.add_component<Games::GloabResource>("GloabResource");
+    types.add_component<Games::LayerManager>("LayerManager");
+    types.add_component<Games::EffectSystem>("EffectSystem");
+    types.add_component<UI::HUDRoot>("HUDRoot");
 
     UI::register_stack_types(types);
     UI::register_menu_types(types);
@@ -53,6 +61,7 @@ void register_game_types(engine::TypeRegistry& types) {
 void connect_layers() {
     Games::InstallLevelPlay();
     UI::InstallClientScreens();
+    InstallBattleServices();
 }
 
 }  // namespace game_app

@@ -7,8 +7,7 @@
 // what it asks; the application installs an implementation at start-up that
 // forwards to them. Without one, every answer is neutral: the game counts as
 // not started, bonuses are 1, templates are absent and calls do nothing.
-#include <memory>
-
+#include "client/core/installable.h"
 #include "client/data/data_enums.h"
 #include "engine/math/vector.h"
 
@@ -34,7 +33,7 @@ enum class SceneTemplate {
     ReviveEffect,
 };
 
-class LevelServices {
+class LevelServices : public GameClient::Installable<LevelServices> {
 public:
     virtual ~LevelServices() = default;
 
@@ -65,9 +64,7 @@ public:
     virtual void ShowDeadEffect(GameClient::BodyType /*type*/, engine::Vector3 /*position*/, bool /*isCrit*/) {}
 };
 
-// The installed services (neutral ones until something is installed).
-LevelServices& Services();
-// Installs `services`; null goes back to the neutral ones.
-void SetLevelServices(std::shared_ptr<LevelServices> services);
+// The installed services (LevelServices::Current()).
+inline LevelServices& Services() { return LevelServices::Current(); }
 
 }  // namespace Game

@@ -7,6 +7,11 @@ void GameManager::GameOver() {
     isOnGame = false;
 }
 
+void GameManager::ResumeGame() {
+    GameStarted = true;
+    if (GameMode) GameMode->ResumeGame();
+}
+
 void GameManager::ResetGameToSavePoint() {
     if (GameMode) GameMode->ResetGameToSavePoint();
 }

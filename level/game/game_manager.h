@@ -28,6 +28,8 @@ public:
     void GameOver();
     // The mode restarts the level at the save point the client has restored.
     void ResetGameToSavePoint();
+    // A paused level goes on: GameStarted set again, then the mode resumes.
+    void ResumeGame();
     // The current mode as T; null when there is none or it is not a T.
     template <class T>
     T* GetGameMode() const {

@@ -11,6 +11,8 @@ public:
     virtual void GameOver() {}
     // The level restarts at the save point the client has restored.
     virtual void ResetGameToSavePoint() {}
+    // A paused level goes on.
+    virtual void ResumeGame() {}
 };
 
 // The story level mode, the base of every other mode.

@@ -104,7 +104,7 @@ CharacterWorld::CharacterWorld(bool wall) {
     world = std::make_unique<engine::World>(engine::WorldOptions{root});
     engine::install_render_system(*world, nullptr);
     engine::install_animation(*world);
-    SetLevelServices(level);
+    previous_ = LevelServices::Install(level.get());
     world->create_object("Registry").add_component<CharacterManager>();
     level->root = &world->create_object("HUDRoot").transform();
     level->bar = world->resources().load_or_throw<engine::Template>("Test/Bar");
@@ -122,7 +122,7 @@ CharacterWorld::CharacterWorld(bool wall) {
 
 CharacterWorld::~CharacterWorld() {
     world.reset();
-    SetLevelServices(nullptr);
+    LevelServices::Install(previous_);
 }
 
 CharacterHealth& CharacterWorld::Spawn(engine::Vector3 at, RoleType role, int hp, CharacterTeam team) {

@@ -54,9 +54,12 @@ public:
     void Frames(int count);
 
     test::TempDir dir;
-    std::shared_ptr<RecordingLevel> level = std::make_shared<RecordingLevel>();
+    std::unique_ptr<RecordingLevel> level = std::make_unique<RecordingLevel>();
     std::unique_ptr<engine::World> world;
     std::shared_ptr<engine::Template> character;
+
+private:
+    LevelServices* previous_ = nullptr;
 };
 
 }  // namespace Game::testing

@@ -1,0 +1,25 @@
+#pragma once
+// The characters' view of the layers above them (battle/characters/level_services.h),
+// answered from the level scene (game manager, shared templates, layers, effect
+// table), the screens (HUD root, pause board) and the services. Installed by
+// connect_layers.
+#include "battle/characters/level_services.h"
+
+namespace game_app {
+
+class BattleServices final : public Game::LevelServices {
+public:
+    bool GameStarted() const override;
+    void ResumeGame() override;
+    bool PauseBoardOpen() const override;
+    const engine::Template* Resource(Game::SceneTemplate which) const override;
+    int CharacterLayer() const override;
+    engine::Transform* HUDRoot() const override;
+    void ShowHitEffect(GameClient::BodyType type, engine::Vector3 position) override;
+    void ShowDeadEffect(GameClient::BodyType type, engine::Vector3 position, bool isCrit) override;
+};
+
+// Installs the one BattleServices.
+void InstallBattleServices();
+
+}  // namespace game_app
