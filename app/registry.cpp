@@ -16,6 +16,7 @@
 #include "level/effects/effect_system.h"
 #include "level/game/game_level_play.h"
 #include "level/game/gloab_resource.h"
+#include "level/game/placed_characters.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "services/ads/register_types.h"
@@ -52,6 +53,7 @@ void register_game_types(engine::TypeRegistry& types) {
     types.add_component<Games::GloabResource>("GloabResource");
     types.add_component<Games::LayerManager>("LayerManager");
     types.add_component<Games::EffectSystem>("EffectSystem");
+    types.add_component<Games::PlacedCharacters>("PlacedCharacters");
     types.add_component<UI::HUDRoot>("HUDRoot");
 
     UI::register_stack_types(types);

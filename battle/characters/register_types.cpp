@@ -18,6 +18,7 @@
 #include "battle/hud/hud_bar.h"
 #include "battle/hud/hud_text.h"
 #include "battle/hud/lock_mark.h"
+#include "battle/skills/auto_despawn_effect.h"
 #include "battle/skills/character_skill.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/animation/animation_clip.h"
@@ -63,6 +64,7 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<CharacterAttack>("CharacterAttack");
     types.add_component<CharacterWeapon>("CharacterWeapon");
     types.add_component<CharacterSkill>("CharacterSkill");
+    types.add_component<AutoDespawnEffect>("AutoDespawnEffect");
     types.add_component<CharacterBuff>("CharacterBuff");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");

@@ -11,6 +11,12 @@
 
 namespace Game {
 
+void CharacterAttack::on_create() {
+    CharacterBase::on_create();
+    // The melee attack skills of monsters and bosses spawn at these frames.
+    on_animation_event("OnAttack", [this] { ++AttackFrames; });
+}
+
 bool CharacterAttack::IsTargetOnAttackRange() const {
     const CharacterBase* target = GetTarget();
     if (!target) return false;

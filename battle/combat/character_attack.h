@@ -4,11 +4,12 @@
 // the movement and state components make. Weapons and melee attack skills
 // build on this.
 #include "battle/characters/character_base.h"
+#include "engine/animation/animation_event_target.h"
 #include "engine/scene/handle.h"
 
 namespace Game {
 
-class CharacterAttack : public CharacterBase {
+class CharacterAttack : public CharacterBase, public engine::AnimationEventTarget {
 public:
     float AttackPower = 0;
     float EnemyLockRange = 5;  // metres
@@ -36,6 +37,12 @@ public:
     void SetAttackRate(float rate);
 
     static void describe(engine::TypeBuilder<CharacterAttack>& t);
+
+    // The hit frames of attack clips ("OnAttack", with the action index) seen so far.
+    int AttackFrames = 0;
+
+protected:
+    void on_create() override;
 };
 
 }  // namespace Game

@@ -9,6 +9,8 @@ void CharacterSkill::on_create() {
     MpDict.clear();
     for (const MountPoint& mp : MpList)
         if (!mp.transform.empty()) MpDict[mp.mp] = mp.transform;
+    // The skill slots release their skill objects at these frames.
+    on_animation_event("OnSkill", [this] { ++SkillFrames; });
 }
 
 engine::Transform* CharacterSkill::GetMountPoint(MountPointType type) const {

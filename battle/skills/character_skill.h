@@ -6,10 +6,11 @@
 
 #include "battle/characters/character_base.h"
 #include "battle/characters/mount_point.h"
+#include "engine/animation/animation_event_target.h"
 
 namespace Game {
 
-class CharacterSkill : public CharacterBase {
+class CharacterSkill : public CharacterBase, public engine::AnimationEventTarget {
 public:
     // Set on the template; ten empty entries by default.
     std::vector<MountPoint> MpList = std::vector<MountPoint>(10);
@@ -18,6 +19,9 @@ public:
     // A skill is running, and whether it is a moving one.
     bool UsingSkill = false;
     bool movingSkill = false;
+
+    // The release frames of skill clips ("OnSkill") seen so far.
+    int SkillFrames = 0;
 
     bool UsingMovingSkill() const { return UsingSkill && movingSkill; }
     // The transform of a mount point, or null when the character has none of that type.

@@ -1,5 +1,8 @@
 // Every template and scene shipped in assets/ loads, and every scene builds.
 #include "app/registry.h"
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -13,7 +16,13 @@ namespace {
 TEST(Assets, EveryTemplateAndSceneLoads) {
     game_app::register_game_types();
     const auto assets = test::source_dir() / "assets";
-    engine::World world(engine::WorldOptions{assets});
+    engine::WorldOptions options{assets};
+    options.generated_root = test::build_dir() / "generated";
+    engine::World world(options);
+    // The resource types of the executable: clips, controllers and sounds too.
+    engine::install_render_system(world, nullptr);
+    engine::install_animation(world);
+    engine::install_audio(world, engine::AudioDevice::Mode::Silent);
     const auto templates = world.resources().names_with_suffix(".template.json");
     for (const std::string& name : templates) {
         SCOPED_TRACE(name);

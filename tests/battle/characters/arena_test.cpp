@@ -1,0 +1,134 @@
+// The shipped arena with the shipped characters: a hero and five monsters from
+// their templates on the arena's navigation mesh, a chase, a hurt, a death with
+// its removal, and a hundred spawn and kill cycles.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/registry.h"
+#include "battle/characters/character_despawn.h"
+#include "battle/characters/character_health.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/character_move.h"
+#include "battle/characters/character_state.h"
+#include "battle/characters/navmesh_agent_extension.h"
+#include "battle/hud/character_hud.h"
+#include "battle/hud/hud_bar.h"
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/pools.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "level/game/game_manager.h"
+#include "tests/support/test_paths.h"
+
+namespace Game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Arena : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_app::register_game_types();
+        game_app::connect_layers();
+        engine::WorldOptions options{test::source_dir() / "assets"};
+        options.generated_root = test::build_dir() / "generated";
+        world = std::make_unique<engine::World>(options);
+        engine::install_render_system(*world, nullptr);
+        engine::install_animation(*world);
+        engine::install_audio(*world, engine::AudioDevice::Mode::Silent);
+        world->scenes().load("Arena");
+        Games::GameManager::GameStarted = true;
+        Run(0.1f);
+    }
+    void TearDown() override {
+        world.reset();
+        Games::GameManager::GameStarted = false;
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) world->step(kFrame);
+    }
+    CharacterHealth& Spawn(const std::string& name, engine::Vector3 at) {
+        auto source = world->resources().load_or_throw<engine::Template>(name);
+        engine::InstantiateOptions o;
+        o.position = at;
+        auto* h = world->instantiate(*source, o).get_component<CharacterHealth>();
+        h->InitHud(false);
+        if (h->RoleType == RoleType::Hero) CharacterManager::HeroSpawn(h);
+        else CharacterManager::EnemySpawn(h);
+        return *h;
+    }
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_F(Arena, AMonsterRunsToTheHeroHurtsItAndDiesWithItsRemoval) {
+    ASSERT_NE(engine::Navigation::of(*world).mesh(), nullptr);
+    CharacterHealth& hero = Spawn("Hero/Vanguard", {2, 0, -9});
+    const std::array<const char*, 5> names = {"Enemy/Ghoul", "Enemy/DireWolf", "Enemy/SpitterImp", "Enemy/FrostTroll",
+                                              "Enemy/BoneArcher"};
+    std::array<CharacterHealth*, 5> monsters{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        monsters[i] = &Spawn(names[i], {-10.0f + 5.0f * static_cast<float>(i), 0, 11});
+    Run(1.0f);  // spawn-in done
+    for (CharacterHealth* m : monsters) {
+        ASSERT_TRUE(m->characterMove->Agent()->is_on_nav_mesh()) << m->name();
+        EXPECT_EQ(m->hud->hud.get() != nullptr, true) << m->name();
+    }
+
+    // The wolf runs to the hero round the pillars and arrives.
+    CharacterHealth& wolf = *monsters[1];
+    wolf.characterState->ProcessEvent(FSM::Event::Run_To_Pos, hero.Position());
+    EXPECT_EQ(wolf.characterState->CurrentState(), FSM::State::Run);
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 12 && !arrived; ++frame) {
+        world->step(kFrame);
+        arrived = NavmeshAgentExtension::IsArrive(*wolf.characterMove->Agent()) &&
+                  engine::distance(wolf.Position(), hero.Position()) < 1.5f;
+    }
+    EXPECT_TRUE(arrived);
+
+    // It hurts the hero.
+    const int heroHp = hero.HP;
+    hero.Hurt(&wolf, 30, true, false);
+    EXPECT_EQ(hero.HP, heroHp - 30);
+    EXPECT_EQ(hero.hud->ShownTexts().back().text, "-30");
+    EXPECT_EQ(hero.hud->ShownTexts().back().style, SceneTemplate::HUDTextHeroHurt);
+
+    // The hero kills it: a dead effect, the sink after its delay, then it is gone.
+    engine::Handle<engine::Object> body(&wolf.object());
+    const std::size_t effects = world->pools().get("Effect").spawned_count();
+    wolf.Hurt(&hero, 9999, true, false);
+    EXPECT_EQ(world->pools().get("Effect").spawned_count(), effects + 1);
+    EXPECT_FALSE(CharacterManager::Contains(CharacterManager::Heros, &wolf));
+    const float y = wolf.Position().y;
+    const CharacterDespawn& despawn = *wolf.characterDespawn;
+    Run(despawn.DelayTime + 0.3f);
+    ASSERT_TRUE(body);
+    EXPECT_LT(wolf.Position().y, y - 0.1f);
+    Run(despawn.DestroyTime);
+    EXPECT_FALSE(body);
+}
+
+TEST_F(Arena, AHundredSpawnAndKillCyclesKeepTheObjectCount) {
+    auto cycle = [&](int i) {
+        CharacterHealth& m = Spawn(i % 2 ? "Enemy/Ghoul" : "Enemy/Wraith", {-4, 0, 6});
+        world->step(kFrame);
+        m.Hurt(nullptr, 99999, true, i % 3 == 0);
+        CharacterManager::EnemyDead(&m);
+        Run(3.0f);
+    };
+    for (int i = 0; i < 6; ++i) cycle(i);  // the pools fill up
+    const std::size_t objects = world->object_count();
+    for (int i = 0; i < 100; ++i) cycle(i);
+    EXPECT_EQ(world->object_count(), objects);
+}
+
+}  // namespace
+}  // namespace Game
