@@ -57,24 +57,25 @@ void ModAds::HideBannerAds() {
     if (!IsNoAd()) ModNative::HideBannerAds();
 }
 
-void ModAds::ShowNative(const engine::ui::RectTransform* rect, const engine::Camera* camera,
-                        const std::string& placement) {
+void ModAds::ShowOverRect(const char* kind, void (*show)(const std::string&, const std::string&),
+                          const engine::ui::RectTransform* rect, const engine::Camera* camera,
+                          const std::string& placement) const {
     if (IsNoAd()) return;
     if (!rect) {
-        engine::log::error("[AdModule]:ShowNative Rect is NULL");
+        engine::log::error(std::string("[AdModule]:") + kind + " Rect is NULL");
         return;
     }
-    ModNative::ShowNativeAds(placement, GetCornerInfo(*rect, camera));
+    show(placement, GetCornerInfo(*rect, camera));
+}
+
+void ModAds::ShowNative(const engine::ui::RectTransform* rect, const engine::Camera* camera,
+                        const std::string& placement) {
+    ShowOverRect("ShowNative", &ModNative::ShowNativeAds, rect, camera, placement);
 }
 
 void ModAds::ShowFloat(const engine::ui::RectTransform* rect, const engine::Camera* camera,
                        const std::string& placement) {
-    if (IsNoAd()) return;
-    if (!rect) {
-        engine::log::error("[AdModule]:ShowFloat Rect is NULL");
-        return;
-    }
-    ModNative::ShowFloatAds(placement, GetCornerInfo(*rect, camera));
+    ShowOverRect("ShowFloat", &ModNative::ShowFloatAds, rect, camera, placement);
 }
 
 void ModAds::HideNative() {

@@ -55,6 +55,11 @@ public:
     int InterAdsRequests() const { return interAdsRequests_; }
 
 private:
+    // A native or floating ad over the rectangle through the host function `show`.
+    void ShowOverRect(const char* kind, void (*show)(const std::string&, const std::string&),
+                      const engine::ui::RectTransform* rect, const engine::Camera* camera,
+                      const std::string& placement) const;
+
     int interAdsRequests_ = 0;
 };
 
