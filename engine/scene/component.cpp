@@ -4,10 +4,23 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
+#include <atomic>
+
 namespace engine {
 
+namespace {
+// Atomic: objects may be built off the main thread.
+std::atomic<std::uint64_t> g_component_sequence{0};
+}  // namespace
+
+Component::Component() : sequence_(g_component_sequence.fetch_add(1, std::memory_order_relaxed) + 1) {}
+
 Component::~Component() {
-    if (routine_count_ > 0 && object_) object_->world().routines().stop_all(this);
+    if (!object_) return;
+    if (routine_count_ > 0) object_->world().routines().stop_all(this);
+    // Normally unlisted when it stopped being live; a component freed while live is
+    // taken out here.
+    if (live_) object_->world().unlist(*this);
 }
 
 Transform& Component::transform() const { return object_->transform(); }
@@ -27,6 +40,7 @@ void Component::refresh_live() {
     if (should == live_) return;
     live_ = should;
     World& w = object_->world();
+    w.relist(*this);
     try {
         if (should) {
             if (!started_ && !start_queued_) w.queue_start(*this);

@@ -36,7 +36,7 @@ class World;
 
 class Component : public Trackable {
 public:
-    Component() = default;
+    Component();
     virtual ~Component();
 
     Object& object() const { return *object_; }
@@ -105,6 +105,7 @@ private:
     friend class Transform;
     friend class RoutineScheduler;
     friend class Builder;
+    friend class ComponentList;
 
     static constexpr std::uint8_t kWantsUpdate = 1;
     static constexpr std::uint8_t kWantsLateUpdate = 2;
@@ -114,8 +115,11 @@ private:
     void refresh_live();
 
     Object* object_ = nullptr;
+    // Creation sequence: the frame order of the components of one object.
+    std::uint64_t sequence_;
     std::uint32_t routine_count_ = 0;
     std::uint8_t wants_ = kWantsUpdate | kWantsLateUpdate | kWantsFixedUpdate;
+    std::uint8_t listed_ = 0;  // the World's hook lists it is in (kWants... bits)
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

@@ -3,10 +3,17 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 
+#include <atomic>
+
 namespace engine {
 
+namespace {
+// Atomic: objects may be built off the main thread.
+std::atomic<std::uint64_t> g_object_sequence{0};
+}  // namespace
+
 Object::Object(World& world, std::string name, std::unique_ptr<Transform> transform)
-    : world_(&world), name_(std::move(name)) {
+    : world_(&world), name_(std::move(name)), sequence_(g_object_sequence.fetch_add(1, std::memory_order_relaxed) + 1) {
     transform->object_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));

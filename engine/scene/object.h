@@ -154,6 +154,7 @@ private:
     friend class Component;
     friend class Builder;
     friend class Scenes;
+    friend class ComponentList;
 
     Object(World& world, std::string name, std::unique_ptr<Transform> transform);
     void set_scene_recursive(Scene* scene);
@@ -168,6 +169,7 @@ private:
     bool destroying_ = false;  // destroy requested
     bool dying_ = false;       // teardown under way (hooks of the destroy pass)
     std::size_t index_ = 0;    // position in the World's creation-order list
+    std::uint64_t sequence_;   // creation sequence, the frame order of objects
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

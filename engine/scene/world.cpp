@@ -280,30 +280,71 @@ std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
 
 // --- frame ---
 
-void World::run_hook(Hook hook) {
-    const std::uint8_t bit = hook == Hook::Update       ? Component::kWantsUpdate
-                             : hook == Hook::LateUpdate ? Component::kWantsLateUpdate
-                                                        : Component::kWantsFixedUpdate;
-    // Index loops: hooks may create objects and add components (those are not
-    // started yet, so they wait for the next frame).
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        Object* o = objects_[i].get();
-        if (!o || !o->active_in_hierarchy_) continue;
-        auto& components = o->components_;
-        for (std::size_t k = 0; k < components.size(); ++k) {
-            Component* c = components[k].get();
-            if (!(c->wants_ & bit) || !c->live_ || !c->started_) continue;
-            try {
-                switch (hook) {
-                    case Hook::Update: c->on_update(); break;
-                    case Hook::LateUpdate: c->on_late_update(); break;
-                    case Hook::FixedUpdate: c->on_fixed_update(); break;
-                }
-            } catch (const std::exception& e) {
-                log_hook_failure("update", *c, e);
-            }
+void World::relist(Component& c) {
+    if (c.is_transform_) return;
+    const bool runs = c.live_ && c.started_;
+    for (int h = 0; h < 3; ++h) {
+        const std::uint8_t bit = kHookBits[h];
+        const bool listed = c.listed_ & bit;
+        if (runs && (c.wants_ & bit) && !listed) {
+            hook_lists_[h].add(c);
+            c.listed_ |= bit;
+        } else if (!runs && listed) {
+            hook_lists_[h].remove(c);
+            c.listed_ &= static_cast<std::uint8_t>(~bit);
         }
     }
+    for (const auto& kind : kinds_) {
+        if (!c.live_) {
+            kind->members.remove(c);
+        } else if (kind->matches(c)) {
+            kind->members.add(c);
+        }
+    }
+}
+
+void World::unlist(Component& c) {
+    for (int h = 0; h < 3; ++h)
+        if (c.listed_ & kHookBits[h]) hook_lists_[h].remove(c);
+    c.listed_ = 0;
+    for (const auto& kind : kinds_) kind->members.remove(c);
+}
+
+ComponentList& World::kind_list(const std::type_info& type, bool (*matches)(Component&)) const {
+    for (const auto& kind : kinds_)
+        if (kind->type == type) return kind->members;
+    auto kind = std::make_unique<KindList>(KindList{std::type_index(type), matches, {}});
+    for (const auto& o : objects_) {
+        if (!o) continue;
+        for (const auto& c : o->components_)
+            if (c->live_ && matches(*c)) kind->members.add(*c);
+    }
+    kinds_.push_back(std::move(kind));
+    return kinds_.back()->members;
+}
+
+void World::run_hook(Hook hook) {
+    const int h = static_cast<int>(hook);
+    const std::uint8_t bit = kHookBits[h];
+    ComponentList& list = hook_lists_[h];
+    // Components started or enabled during the pass join as the list's rules say;
+    // objects created now are not started yet, so they wait for the next frame.
+    list.walk([&](Component& c) {
+        try {
+            switch (hook) {
+                case Hook::Update: c.on_update(); break;
+                case Hook::LateUpdate: c.on_late_update(); break;
+                case Hook::FixedUpdate: c.on_fixed_update(); break;
+            }
+        } catch (const std::exception& e) {
+            log_hook_failure("update", c, e);
+        }
+        // The base implementation ran: the component has no such hook.
+        if (!(c.wants_ & bit) && list.current() == &c) {
+            list.remove_current();
+            c.listed_ &= static_cast<std::uint8_t>(~bit);
+        }
+    });
 }
 
 void World::run_pending_starts() {
@@ -315,6 +356,7 @@ void World::run_pending_starts() {
         c->start_queued_ = false;
         if (c->started_ || !c->live_) continue;
         c->started_ = true;
+        relist(*c);
         try {
             c->on_start();
         } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 // creation order and their components in add order. Destroys requested during
 // a frame take effect at its end; a scene load requested during a frame runs
 // after the destroys.
+#include "engine/scene/component_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene.h"
@@ -99,6 +100,18 @@ public:
         return out;
     }
 
+    // Components of type T that are active and enabled, in creation order: the same as
+    // find_components<T>() filtered by is_active_and_enabled, without visiting every
+    // object. The first call for a type starts a list of that kind, kept up to date
+    // on every enable and disable from then on.
+    template <class T>
+    std::vector<T*> live_components() const {
+        static_assert(std::is_base_of_v<Component, T>);
+        std::vector<T*> out;
+        kind_list(typeid(T), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }).collect(out);
+        return out;
+    }
+
     // --- frame ---
     // Runs one frame; `unscaled_delta_seconds` is the real time since the previous one.
     void step(float unscaled_delta_seconds);
@@ -164,6 +177,18 @@ private:
     void remove_service(const std::type_info& type);
 
     enum class Hook { Update, LateUpdate, FixedUpdate };
+    static constexpr std::uint8_t kHookBits[3] = {Component::kWantsUpdate, Component::kWantsLateUpdate,
+                                                  Component::kWantsFixedUpdate};
+    // Brings the hook lists and kind lists in line with the component's state.
+    void relist(Component& component);
+    // Takes the component out of every list (it is being freed).
+    void unlist(Component& component);
+    struct KindList {
+        std::type_index type;
+        bool (*matches)(Component&);
+        ComponentList members;
+    };
+    ComponentList& kind_list(const std::type_info& type, bool (*matches)(Component&)) const;
     void run_hook(Hook hook);
     void run_pending_starts();
     void run_destroys();
@@ -188,6 +213,10 @@ private:
     FrameSchedule schedule_;
     RoutineScheduler routines_;
     TimedCalls timed_calls_;
+    // Per hook (Update, LateUpdate, FixedUpdate): the live, started components that
+    // override it. Declared before the objects, which leave them as they go.
+    ComponentList hook_lists_[3];
+    mutable std::vector<std::unique_ptr<KindList>> kinds_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Handle<Component>> pending_starts_;
     std::vector<Handle<Object>> pending_object_destroys_;
