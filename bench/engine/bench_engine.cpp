@@ -6,31 +6,44 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
-struct Spin : engine::Component {
+// The update hook made public, so that the baseline below can call it directly.
+struct Updating : engine::Component {
+    void on_update() override = 0;
+};
+struct Spin : Updating {
     float angle = 0.0f;
     void on_update() override { angle += time().delta_time(); }
 };
-struct Drift : engine::Component {
+struct Drift : Updating {
     void on_update() override { transform().translate({0.0f, 0.0f, 0.01f}); }
 };
-struct Count : engine::Component {
+struct Count : Updating {
     int n = 0;
     void on_update() override { ++n; }
 };
+// Most components have no update at all.
+struct Idle : engine::Component {};
+
+void add_updating(engine::World& world, int objects) {
+    for (int i = 0; i < objects; ++i) {
+        engine::Object& o = world.create_object("O");
+        o.add_component<Spin>();
+        o.add_component<Idle>();
+        o.add_component<Drift>();
+        o.add_component<Count>();
+    }
+}
 
 // Per component update: 10 000 objects with three updating components each;
 // one iteration is one frame (30 000 updates, plus the frame's fixed costs).
 void BM_UpdateDispatch(benchmark::State& state) {
     engine::World world;
     const int objects = static_cast<int>(state.range(0));
-    for (int i = 0; i < objects; ++i) {
-        engine::Object& o = world.create_object("O");
-        o.add_component<Spin>();
-        o.add_component<Drift>();
-        o.add_component<Count>();
-    }
+    add_updating(world, objects);
     world.step(1.0f / 60.0f);  // starts
     for (auto _ : state) world.step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * objects * 3);
@@ -38,6 +51,28 @@ void BM_UpdateDispatch(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The baseline of the one above: the same components' updates as a bare loop of
+// virtual calls, without the frame around them. The dispatch above should cost at
+// most twice this per update.
+void BM_UpdateBareLoop(benchmark::State& state) {
+    engine::World world;
+    const int objects = static_cast<int>(state.range(0));
+    add_updating(world, objects);
+    world.step(1.0f / 60.0f);
+    std::vector<Updating*> all;
+    for (std::size_t i = 0; i < world.object_count(); ++i) {
+        engine::Object& o = world.object_at(i);
+        for (std::size_t k = 0; k < o.component_count(); ++k)
+            if (auto* u = dynamic_cast<Updating*>(&o.component(k))) all.push_back(u);
+    }
+    for (auto _ : state)
+        for (Updating* u : all) u->on_update();
+    state.SetItemsProcessed(state.iterations() * objects * 3);
+    state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(state.iterations()) * objects * 3,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdateBareLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 struct Looper : engine::Component {
     engine::Routine loop() {

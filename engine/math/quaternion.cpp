@@ -1,6 +1,8 @@
 #include "engine/math/quaternion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -122,6 +124,8 @@ Quaternion Quaternion::inverse() const {
 
 Quaternion Quaternion::normalized() const {
     const float sq = dot(*this, *this);
+    // Already unit to float precision (stored rotations are): nothing to divide.
+    if (std::fabs(sq - 1.0f) <= 4.0f * std::numeric_limits<float>::epsilon()) return *this;
     if (sq < kZeroLengthSquared) return identity();
     const float inv = 1.0f / std::sqrt(sq);
     return {x * inv, y * inv, z * inv, w * inv};

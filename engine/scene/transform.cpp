@@ -59,7 +59,9 @@ void Transform::set_local_position_and_rotation(Vector3 p, Quaternion q) {
     on_local_changed();
 }
 
+// A root's world values are its local ones: reading them builds no matrix.
 Vector3 Transform::position() const {
+    if (!parent_) return local_position_;
     ensure_world();
     return local_to_world_.get_translation();
 }
@@ -69,6 +71,7 @@ void Transform::set_position(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
+    if (!parent_) return local_rotation_;
     ensure_world();
     return world_rotation_;
 }
