@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "battle/buffs/character_buff.h"
@@ -246,6 +247,30 @@ TEST(CharacterHealth, TheRollsEndKeepsTheReviveInvincibility) {
     EXPECT_TRUE(h.IsInvincible());
     h.Hurt(nullptr, 50, false, false);
     EXPECT_EQ(h.HP, 100);
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+TEST(CharacterManager, TheListsHoldWeakReferencesAndEmptyWithTheirScene) {
+    auto w = std::make_unique<CharacterWorld>();
+    CharacterHealth& hero = w->Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
+    CharacterHealth& monster = w->Spawn({3, 0, 0}, RoleType::Monster);
+    CharacterManager::HeroSpawn(&hero);
+    CharacterManager::EnemySpawn(&monster);
+    CharacterManager::EnemySpawn(monster.characterState);  // the same character through another component
+    Hero::Heros[1] = &hero;
+    EXPECT_EQ(CharacterManager::Enemies.size(), 1u);
+    monster.object().destroy();
+    w->Frames(1);
+    EXPECT_FALSE(CharacterManager::Enemies.front());  // a destroyed character reads as absent
+    w.reset();  // the scene ends with its registry
+    EXPECT_TRUE(CharacterManager::Heros.empty());
+    EXPECT_TRUE(CharacterManager::Enemies.empty());
+    EXPECT_EQ(Hero::MainHero(), nullptr);
 }
 
 }  // namespace

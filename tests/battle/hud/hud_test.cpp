@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/characters/character_renderer.h"
 #include "battle/hud/character_hud.h"
 #include "battle/hud/direction_indicator.h"
 #include "battle/hud/hud_bar.h"
+#include "battle/hud/hud_text.h"
 #include "battle/hud/lock_mark.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -110,6 +113,41 @@ TEST(DirectionIndicator, FadesAlongItsCurveBothWays) {
     w.Run(1.5f);  // keeps counting below 0: the curve's start decides
     EXPECT_LT(arrow.timer, 0);
     EXPECT_FLOAT_EQ(arrow.Alpha(), 0);
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+TEST(HUDText, ARandomStartStaysWithinTwentyPixelsLeftAndNineteenRight) {
+    CharacterWorld w;
+    engine::Object& o = w.world->create_object("Text");
+    HUDText& text = o.add_component<HUDText>();
+    text.RandowX = true;
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 400; ++i) {
+        o.transform().set_local_position({100, 50, 0});
+        text.OnHUDTextSpawned(nullptr);
+        lo = std::min(lo, text.originX - 100);
+        hi = std::max(hi, text.originX - 100);
+        EXPECT_EQ(text.originY, 50);
+    }
+    EXPECT_EQ(lo, -20);
+    EXPECT_EQ(hi, 19);
+}
+
+TEST(HUDText, RisesFadesAndGoesBackToItsPool) {
+    CharacterWorld w;
+    HUDText* text = HUDText::SpawnHUDText(*w.level->text, nullptr, "-12");
+    ASSERT_NE(text, nullptr);
+    engine::Pool& pool = w.world->pools().get("Hud");
+    EXPECT_EQ(pool.spawned_count(), 1u);
+    w.Run(0.5f);
+    EXPECT_EQ(pool.spawned_count(), 1u);
+    w.Run(0.6f);  // its time of 1 s is over
+    EXPECT_EQ(pool.spawned_count(), 0u);
 }
 
 }  // namespace
