@@ -36,6 +36,8 @@ const engine::Template* BattleServices::Resource(Game::SceneTemplate which) cons
         case T::HUDGetItem: return r->HUDGetItem.get();
         case T::LevelUpEffect: return r->LevelUpEffect.get();
         case T::ReviveEffect: return r->ReviveEffect.get();
+        case T::CircleSkillIndicator: return r->CircleSkillIndicator.get();
+        case T::LineSkillIndicator: return r->LineSkillIndicator.get();
     }
     return nullptr;
 }
@@ -43,6 +45,21 @@ const engine::Template* BattleServices::Resource(Game::SceneTemplate which) cons
 int BattleServices::CharacterLayer() const {
     const Games::LayerManager* layers = Games::LayerManager::Ins();
     return layers ? layers->CharacterLayer : 0;
+}
+
+int BattleServices::HitAbleLayer() const {
+    const Games::LayerManager* layers = Games::LayerManager::Ins();
+    return layers ? layers->HitAbleLayer : 0;
+}
+
+int BattleServices::GroundLayer() const {
+    const Games::LayerManager* layers = Games::LayerManager::Ins();
+    return layers ? layers->Ground : 0;
+}
+
+int BattleServices::DestructiveObjectLayer() const {
+    const Games::LayerManager* layers = Games::LayerManager::Ins();
+    return layers ? layers->DestructiveObject : 0;
 }
 
 engine::Transform* BattleServices::HUDRoot() const {

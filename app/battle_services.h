@@ -14,6 +14,9 @@ public:
     bool PauseBoardOpen() const override;
     const engine::Template* Resource(Game::SceneTemplate which) const override;
     int CharacterLayer() const override;
+    int HitAbleLayer() const override;
+    int GroundLayer() const override;
+    int DestructiveObjectLayer() const override;
     engine::Transform* HUDRoot() const override;
     void ShowHitEffect(GameClient::BodyType type, engine::Vector3 position) override;
     void ShowDeadEffect(GameClient::BodyType type, engine::Vector3 position, bool isCrit) override;

@@ -31,6 +31,8 @@ enum class SceneTemplate {
     HUDGetItem,
     LevelUpEffect,
     ReviveEffect,
+    CircleSkillIndicator,
+    LineSkillIndicator,
 };
 
 class LevelServices : public GameClient::Installable<LevelServices> {
@@ -55,8 +57,11 @@ public:
 
     // A shared template of the level scene, or null.
     virtual const engine::Template* Resource(SceneTemplate /*which*/) const { return nullptr; }
-    // The physics layer of characters.
+    // The physics layers of characters, walls, the ground and destructible objects.
     virtual int CharacterLayer() const { return 0; }
+    virtual int HitAbleLayer() const { return 0; }
+    virtual int GroundLayer() const { return 0; }
+    virtual int DestructiveObjectLayer() const { return 0; }
     // The parent of the world-space HUD items; null when the scene has none.
     virtual engine::Transform* HUDRoot() const { return nullptr; }
     // The effect table's hit and dead effects of a body type.

@@ -20,6 +20,9 @@
 #include "battle/hud/lock_mark.h"
 #include "battle/skills/auto_despawn_effect.h"
 #include "battle/skills/character_skill.h"
+#include "battle/skills/skill_base.h"
+#include "battle/skills/skill_fadeout.h"
+#include "battle/skills/skill_indictor.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/render/render_types.h"
@@ -52,6 +55,25 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
                                                       {"Custom2", MountPointType::Custom2},
                                                       {"Custom3", MountPointType::Custom3}});
 
+    types.add_enum<SkillSpawnPosition>("SkillSpawnPosition", {{"MountPoint", SkillSpawnPosition::MountPoint},
+                                                              {"User", SkillSpawnPosition::User},
+                                                              {"Target", SkillSpawnPosition::Target},
+                                                              {"Given", SkillSpawnPosition::Given}});
+    types.add_enum<SkillSpawnRotation>("SkillSpawnRotation", {{"LookAtTarget", SkillSpawnRotation::LookAtTarget},
+                                                              {"User", SkillSpawnRotation::User},
+                                                              {"MountPoint", SkillSpawnRotation::MountPoint},
+                                                              {"Given", SkillSpawnRotation::Given}});
+    types.add_enum<SkillIndictorType>("SkillIndictorType", {{"Line", SkillIndictorType::Line},
+                                                            {"Circle", SkillIndictorType::Circle},
+                                                            {"Fan", SkillIndictorType::Fan},
+                                                            {"None", SkillIndictorType::None}});
+    types.add_enum<SkillAffectIndex>("SkillAffectIndex", {{"AffectIndex_1", SkillAffectIndex::AffectIndex_1},
+                                                          {"AffectIndex_2", SkillAffectIndex::AffectIndex_2},
+                                                          {"AffectIndex_3", SkillAffectIndex::AffectIndex_3},
+                                                          {"AffectIndex_4", SkillAffectIndex::AffectIndex_4},
+                                                          {"AffectIndex_5", SkillAffectIndex::AffectIndex_5},
+                                                          {"AffectIndex_6", SkillAffectIndex::AffectIndex_6}});
+
     types.add_component<CharacterState>("CharacterState");
     types.add_component<CharacterMove>("CharacterMove");
     types.add_component<CharacterHealth>("CharacterHealth");
@@ -65,6 +87,8 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<CharacterWeapon>("CharacterWeapon");
     types.add_component<CharacterSkill>("CharacterSkill");
     types.add_component<AutoDespawnEffect>("AutoDespawnEffect");
+    types.add_component<SkillBase>("SkillBase");
+    types.add_component<SkillFadeout>("SkillFadeout");
     types.add_component<CharacterBuff>("CharacterBuff");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");
@@ -73,6 +97,7 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<DirectionIndicator>("DirectionIndicator");
 
     RegisterStateBehaviours();
+    engine::BehaviourRegistry::global().add<SkillState>("SkillState");
 }
 
 }  // namespace Game

@@ -24,6 +24,9 @@ public:
     int SkillFrames = 0;
 
     bool UsingMovingSkill() const { return UsingSkill && movingSkill; }
+    // Ends the running skill (the animator left its skill state): back to idle,
+    // a moving skill's layer off, the agent's avoidance priority back to 1.
+    void OnSkillEnd();
     // The transform of a mount point, or null when the character has none of that type.
     engine::Transform* GetMountPoint(MountPointType type) const;
 
