@@ -36,7 +36,7 @@ CameraView Camera::view() const {
 
 Camera* Camera::main(const World& world) {
     Camera* first = nullptr;
-    for (Camera* c : world.find_components<Camera>()) {
+    for (Camera* c : world.live_components<Camera>()) {
         if (!c->is_active_and_enabled()) continue;
         if (c->object().compare_tag("MainCamera")) return c;
         if (!first) first = c;

@@ -13,7 +13,7 @@ void CameraShaker::shake(const ShakeParams& params, std::function<void()> on_don
 
 int CameraShaker::shake_all(World& world, const ShakeParams& params, std::function<void()> on_done) {
     int n = 0;
-    for (CameraShaker* s : world.find_components<CameraShaker>()) {
+    for (CameraShaker* s : world.live_components<CameraShaker>()) {
         if (!s->is_active_and_enabled()) continue;
         // The callback runs once, with the first shaker.
         s->shake(params, n == 0 ? std::move(on_done) : std::function<void()>{});

@@ -61,7 +61,7 @@ void RenderSystem::render(World& world) {
     g.set_color("_Ambient", ambient);
     g.set_vector("_ScreenParams", {static_cast<float>(width_), static_cast<float>(height_), 0, 0});
     Light* light = nullptr;
-    for (Light* l : world.find_components<Light>())
+    for (Light* l : world.live_components<Light>())
         if (l->is_active_and_enabled()) {
             light = l;
             break;
@@ -70,12 +70,12 @@ void RenderSystem::render(World& world) {
     g.set_color("_LightColor", light ? light->color * light->intensity : Color(0, 0, 0, 0));
 
     std::vector<Camera*> cameras;
-    for (Camera* c : world.find_components<Camera>())
+    for (Camera* c : world.live_components<Camera>())
         if (c->is_active_and_enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     if (cameras.empty()) device.clear(Color::black(), true);
 
-    const std::vector<Renderer*> renderers = world.find_components<Renderer>();
+    const std::vector<Renderer*> renderers = world.live_components<Renderer>();
     for (Camera* camera : cameras) {
         CameraPass pass;
         pass.view = camera->view();

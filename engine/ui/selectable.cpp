@@ -110,7 +110,7 @@ Selectable* Selectable::find_selectable(MoveDirection direction) const {
     const Vector2 d = dirs[int(direction)];
     Selectable* best = nullptr;
     float best_score = 0;
-    for (Selectable* s : world().find_components<Selectable>()) {
+    for (Selectable* s : world().live_components<Selectable>()) {
         if (s == this || !s->is_active_and_enabled() || !s->is_interactable() || s->navigation == Navigation::None) continue;
         const auto* other = rect_transform_of(s->object());
         if (!other) continue;

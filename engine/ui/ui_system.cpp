@@ -89,7 +89,7 @@ Object* UISystem::object(NodeId node) const {
 
 std::vector<Canvas*> UISystem::root_canvases() const {
     std::vector<Canvas*> roots;
-    for (Canvas* c : world_.find_components<Canvas>())
+    for (Canvas* c : world_.live_components<Canvas>())
         if (c->is_active_and_enabled() && c->is_root()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sort_order() < b->sort_order(); });
     return roots;

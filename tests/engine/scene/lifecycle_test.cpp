@@ -124,6 +124,50 @@ TEST_F(LifecycleFixture, AddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(take(journal), "N.start R.update N.update R.late N.late");
 }
 
+// Updates run in frame order (objects in creation order, components in add order)
+// however the components came back: re-enabling does not move one to the end. One
+// enabled during the pass runs in it when it comes later in that order, and waits for
+// the next frame when it comes earlier.
+TEST_F(LifecycleFixture, UpdatesKeepFrameOrderAcrossEnableAndDisable) {
+    Object& a = world.create_object("A");
+    Object& b = world.create_object("B");
+    Recorder& a1 = add(a, "A1");
+    Recorder& b1 = add(b, "B1");
+    Recorder& a2 = add(a, "A2");  // added after B1, but on the earlier object
+    Object& c = world.create_object("C");
+    Recorder& c1 = add(c, "C1");
+    for (Recorder* r : {&a1, &b1, &a2, &c1}) r->record_updates = false;
+    world.step(kFrame);
+    take(journal);
+    for (Recorder* r : {&a1, &b1, &a2, &c1}) r->record_updates = true;
+
+    a1.set_enabled(false);
+    a.set_active(false);
+    c.set_active(false);
+    world.step(kFrame);
+    EXPECT_EQ(take(journal), "A1.disable A2.disable C1.disable B1.update B1.late");
+
+    c.set_active(true);
+    a.set_active(true);
+    a1.set_enabled(true);
+    world.step(kFrame);
+    EXPECT_EQ(take(journal), "C1.enable A2.enable A1.enable A1.update A2.update B1.update C1.update A1.late A2.late "
+                             "B1.late C1.late");
+
+    a.set_active(false);
+    c.set_active(false);
+    bool woke = false;
+    b1.on_update_do = [&] {
+        if (woke) return;
+        woke = true;
+        a.set_active(true);
+        c.set_active(true);
+    };
+    world.step(kFrame);
+    EXPECT_EQ(take(journal), "A1.disable A2.disable C1.disable B1.update A1.enable A2.enable C1.enable C1.update "
+                             "A1.late A2.late B1.late C1.late");
+}
+
 TEST_F(LifecycleFixture, DestroyDuringUpdateTakesEffectAtFrameEnd) {
     Object& a = world.create_object("A");
     Object& b = world.create_object("B");

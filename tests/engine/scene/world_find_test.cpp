@@ -3,6 +3,9 @@
 // name behind it is.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -48,6 +51,53 @@ TEST(WorldFind, InactiveObjectsAreNotFound) {
     EXPECT_EQ(world.find("Off/Child"), &under_off);
     EXPECT_EQ(world.find("Lamp"), &lamp);
     EXPECT_EQ(world.find_with_tag("Light"), &lamp);
+}
+
+struct Lamp : Component {};
+struct Spot : Lamp {};
+
+std::vector<std::string> names_of(const std::vector<Lamp*>& lamps) {
+    std::vector<std::string> out;
+    for (const Lamp* l : lamps) out.push_back(l->name());
+    return out;
+}
+
+// The kind list gives what a search of every object would (active and enabled
+// components of the kind, derived kinds included, in creation order), through
+// enables, deactivations, destroys and objects made after the list started.
+TEST(WorldFind, LiveComponentsFollowEnableAndDisable) {
+    World world;
+    Object& a = world.create_object("A");
+    Lamp& la = a.add_component<Lamp>();
+    Object& parent = world.create_object("P");
+    Object& b = world.create_object("B", &parent.transform());
+    b.add_component<Spot>();
+    const auto searched = [&] {
+        std::vector<Lamp*> out;
+        for (Lamp* l : world.find_components<Lamp>(true))
+            if (l->is_active_and_enabled()) out.push_back(l);
+        return names_of(out);
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), (Names{"A", "B"}));
+
+    la.set_enabled(false);
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), (Names{"B"}));
+    Object& c = world.create_object("C");
+    c.add_component<Lamp>();
+    la.set_enabled(true);  // back in its creation place, not last
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), (Names{"A", "B", "C"}));
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), searched());
+
+    parent.set_active(false);
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), (Names{"A", "C"}));
+    parent.set_active(true);
+    a.destroy();
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), (Names{"B", "C"}));
+    EXPECT_EQ(names_of(world.live_components<Lamp>()), searched());
+    ASSERT_EQ(world.live_components<Spot>().size(), 1u);
+    EXPECT_EQ(world.live_components<Spot>()[0]->name(), "B");
 }
 
 }  // namespace
