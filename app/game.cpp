@@ -21,6 +21,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_resources.h"
 
 #include <SDL.h>
 
@@ -97,7 +98,8 @@ int run(const Options& o) {
         engine::log::error("[Engine] no game content in " + assets.string() + " (--assets-dir names the assets folder)");
         return 1;
     }
-    if (const auto generated = engine::files::generated_assets_path(); !engine::files::folder_exists(generated / "ui")) {
+    if (const auto generated = engine::files::generated_assets_path();
+        !engine::files::file_exists(generated / "resources" / "Atlas_Menu.atlas.json")) {
         engine::log::error("[Engine] no generated assets in " + generated.string() +
                            " (build the game with cmake --build, or install it with cmake --install)");
         return 1;
@@ -140,8 +142,8 @@ int run(const Options& o) {
     }
     engine::Input& input = engine::attach_input(world, sdl_input);
     if (o.console.value_or(GameClient::ConsoleOnByDefault())) GameClient::CreateConsole(world, gui);
-    // Resources made at build time (the wrapped configuration) sit behind the shipped ones.
-    world.resources().add_fallback_root(world.options().generated_root / "resources");
+    // Resources made at build time (atlases, the wrapped configuration) sit behind the shipped ones.
+    engine::ui::add_ui_resource_types(world);
     engine::log::info("[Engine] persistent data in " + engine::files::persistent_data_path().string());
     engine::log::info("[Engine] assets in " + world.options().assets_root.string() + ", generated assets in " +
                       world.options().generated_root.string());

@@ -64,6 +64,10 @@ void Resources::add_type(std::string type_name, std::string suffix, ResourceLoad
     types_.push_back({std::move(type_name), std::move(suffix), std::move(loader)});
 }
 
+bool Resources::has_type(std::string_view type_name) const {
+    return std::any_of(types_.begin(), types_.end(), [&](const Type& t) { return t.name == type_name; });
+}
+
 std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (*matches)(const Resource&),
                                                    BrokenFiles broken) {
     if (!is_valid_resource_path(path)) {

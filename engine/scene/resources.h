@@ -100,6 +100,7 @@ public:
     // Registers a resource type by file suffix (".material.json"). Lookups try
     // suffixes in registration order.
     void add_type(std::string type_name, std::string suffix, ResourceLoader loader);
+    bool has_type(std::string_view type_name) const;
 
     // The resource at `path` as a T; null when there is none of that type.
     // Broken content is logged and answers null.

@@ -34,7 +34,9 @@ struct WorldOptions {
     // Content root: named resources under <assets>/resources, scenes under <assets>/scenes.
     // Empty: the streaming-assets folder (engine::files).
     std::filesystem::path assets_root;
-    // What the build made (placeholder sounds, wrapped files). Empty: the files
+    // What the build made (placeholder sounds, atlases, wrapped files); the
+    // systems that use it search its resources/ folder behind <assets>/resources
+    // (install_audio, add_ui_resource_types, the executable). Empty: the files
     // service's generated-assets folder with the default assets root, else
     // <assets_root>/generated. The World fills both in.
     std::filesystem::path generated_root;

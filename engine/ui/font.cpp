@@ -37,15 +37,24 @@ std::shared_ptr<FontFace> FontFace::load(const std::filesystem::path& path, int 
         log::error("[UI] cannot read font " + path.string());
         return nullptr;
     }
+    return from_bytes(std::move(data), path.stem().string(), index);
+}
+
+std::shared_ptr<FontFace> FontFace::from_bytes(std::shared_ptr<const std::vector<unsigned char>> data,
+                                               const std::string& name, int index) {
+    if (!data || data->empty()) {
+        log::error("[UI] empty font " + name);
+        return nullptr;
+    }
     const int offset = stbtt_GetFontOffsetForIndex(data->data(), index);
     auto face = std::shared_ptr<FontFace>(new FontFace());
     face->info_ = std::make_unique<stbtt_fontinfo>();
     if (offset < 0 || !stbtt_InitFont(face->info_.get(), data->data(), offset)) {
-        log::error("[UI] no font face " + std::to_string(index) + " in " + path.string());
+        log::error("[UI] no font face " + std::to_string(index) + " in " + name);
         return nullptr;
     }
     face->data_ = std::move(data);
-    face->name_ = path.stem().string();
+    face->name_ = name;
     stbtt_GetFontVMetrics(face->info_.get(), &face->ascent_, &face->descent_, &face->line_gap_);
     return face;
 }

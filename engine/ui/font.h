@@ -2,6 +2,8 @@
 // Fonts rasterised on demand with stb_truetype into a growing glyph atlas. A font
 // is a primary face with fallback faces, tried in order for code points the
 // primary lacks (Latin first, then a CJK face for Chinese).
+#include "engine/scene/resources.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +23,10 @@ class FontFace {
 public:
     // nullptr (with an error logged) when the file cannot be read or holds no such face.
     static std::shared_ptr<FontFace> load(const std::filesystem::path& path, int index = 0);
+    // A face of font file bytes (a .ttf, .otf or .ttc file's content); `name`
+    // names it in messages. nullptr (logged) when the bytes hold no such face.
+    static std::shared_ptr<FontFace> from_bytes(std::shared_ptr<const std::vector<unsigned char>> data,
+                                                const std::string& name, int index = 0);
     ~FontFace();
 
     const std::string& name() const { return name_; }
@@ -85,7 +91,9 @@ struct Glyph {
     int index = 0;            // glyph index in that face
 };
 
-class Font {
+// A font is also a named resource ("font": .ttf, .ttc, .otf files under the
+// resources, see add_ui_resource_types).
+class Font : public Resource {
 public:
     Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces);
     ~Font();

@@ -1,4 +1,6 @@
 #include "engine/ui/image.h"
+#include "engine/ui/ui_resources.h"
+#include "engine/scene/world.h"
 
 #include <algorithm>
 
@@ -60,8 +62,13 @@ void Image::set_fill_center(bool on) {
 }
 
 void Image::set_sprite_path(std::string path) {
-    const auto slash = path.find('/');
-    auto atlas = slash == std::string::npos ? nullptr : SpriteAtlas::find(path.substr(0, slash));
+    // "<atlas>/<sprite>": the atlas is a resource of this World.
+    const auto slash = path.find_last_of('/');
+    std::shared_ptr<SpriteAtlas> atlas;
+    if (slash != std::string::npos) {
+        add_ui_resource_types(world());
+        atlas = world().resources().load<SpriteAtlas>(path.substr(0, slash));
+    }
     SpritePtr s = atlas ? atlas->sprite(path.substr(slash + 1)) : nullptr;
     if (!s && !path.empty()) log::error("[UI] no sprite " + path);
     set_sprite(std::move(s));

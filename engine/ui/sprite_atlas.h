@@ -2,12 +2,17 @@
 // Sprites and sprite atlases: a PNG page with a JSON list of named rectangles
 // and slicing borders, as tools/atlasgen writes them.
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/image_io.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/image_mesh.h"
 
 namespace engine::ui {
@@ -27,15 +32,18 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 // A whole texture as one sprite.
 SpritePtr make_sprite(TexturePtr texture, std::string name = {});
 
-class SpriteAtlas {
+// An atlas is a named resource ("atlas": <name>.atlas.json with its page image
+// beside it, see add_ui_resource_types), loaded through the World's resources.
+class SpriteAtlas : public Resource {
 public:
-    // Reads <name>.json and the page it names beside it; nullptr (logged) on failure.
+    // Reads an atlas file and the page it names beside it; nullptr (logged) on failure.
     static std::shared_ptr<SpriteAtlas> load(const std::filesystem::path& json_path);
-    // An atlas by name from the search folders, loaded once and kept.
-    static std::shared_ptr<SpriteAtlas> find(const std::string& name);
-    // Folders searched by find(): the generated atlases (<generated>/ui), then
-    // <assets>/ui of the streaming-assets folder.
-    static std::vector<std::filesystem::path> search_folders();
+    // An atlas from its JSON text; `read_page` gives the image of the page file the
+    // text names (a plain file name: the atlas cannot point elsewhere). Throws
+    // std::runtime_error naming what is wrong.
+    static std::shared_ptr<SpriteAtlas> parse(
+        std::string_view json_text, const std::string& default_name,
+        const std::function<std::optional<Image>(const std::string& page_file)>& read_page);
 
     const std::string& name() const { return name_; }
     const TexturePtr& texture() const { return texture_; }

@@ -1,4 +1,5 @@
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_resources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ void calculate_bottom_up(Object& o) {
 
 UISystem::UISystem(World& world) : world_(world), events_(*this) {
     register_ui_shaders(shaders());
+    add_ui_resource_types(world);
     FrameSchedule& s = world.schedule();
     systems_.push_back(s.add(Phase::Input, "ui.input", [this](World& w) {
         if (const Input* in = w.find_service<Input>()) process_input(*in, w.time().unscaled_delta_time());

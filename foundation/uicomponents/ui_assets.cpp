@@ -1,30 +1,34 @@
 #include "foundation/uicomponents/ui_assets.h"
 
-#include "engine/files/files.h"
-
-#include <filesystem>
-#include <map>
+#include "engine/render/render_types.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_resources.h"
+#include "foundation/localization/l_resources.h"
 
 namespace KorviPlugin::UI {
 namespace {
 
-std::string last_part(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// Sprites, atlases and fonts are resources of the running World, loaded
+// language-first (<lang>/<path> before <path>) with downloaded overrides before
+// the shipped files. Nothing is kept here: the World's resources cache them by
+// file, so a language switch finds the other language's files.
+template <class T>
+std::shared_ptr<T> load_resource(const std::string& path) {
+    engine::World* world = engine::World::current();
+    if (!world || path.empty() || !engine::is_valid_resource_path(path)) return nullptr;
+    engine::ui::add_ui_resource_types(*world);
+    return Localization::LResources::Load<T>(path);
 }
 
 std::shared_ptr<Atlas> default_atlas(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<Atlas>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto engine_atlas = engine::ui::SpriteAtlas::find(last_part(path));
-    if (!engine_atlas) return nullptr;
-    auto atlas = Atlas::FromSpriteAtlas(*engine_atlas);
-    cache.emplace(path, atlas);
-    return atlas;
+    auto engine_atlas = load_resource<engine::ui::SpriteAtlas>(path);
+    return engine_atlas ? Atlas::FromSpriteAtlas(*engine_atlas) : nullptr;
 }
 
 engine::ui::SpritePtr default_sprite(const std::string& path) {
-    // "<atlas>/<sprite>": a sprite of a generated atlas.
+    // An image resource is a sprite of its whole texture; "<atlas>/<sprite>" a sprite of an atlas.
+    if (auto texture = load_resource<engine::TextureResource>(path); texture && texture->get())
+        return engine::ui::make_sprite(texture->get(), path.substr(path.find_last_of('/') + 1));
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return nullptr;
     auto atlas = default_atlas(path.substr(0, slash));
@@ -32,17 +36,11 @@ engine::ui::SpritePtr default_sprite(const std::string& path) {
 }
 
 std::shared_ptr<engine::ui::Font> default_font(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<engine::ui::Font>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::shared_ptr<engine::ui::Font> font;
-    for (const char* ext : {".ttf", ".ttc", ".otf"}) {
-        const std::filesystem::path file = engine::files::streaming_assets_path() / "fonts" / (path + ext);
-        if (std::filesystem::exists(file)) font = engine::ui::Font::load(path, {file});
-        if (font) break;
-    }
-    if (!font && (path.empty() || last_part(path) == "Default")) font = engine::ui::Font::default_font();
-    if (font) cache.emplace(path, font);
-    return font;
+    if (auto font = load_resource<engine::ui::Font>(path)) return font;
+    const auto slash = path.find_last_of('/');
+    if (path.empty() || path.substr(slash == std::string::npos ? 0 : slash + 1) == "Default")
+        return engine::ui::Font::default_font();
+    return nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // How the UI components load sprites, atlases and fonts by resource path. The
-// defaults read the engine's generated atlases ("Atlas_Menu", "<atlas>/<sprite>")
-// and font files; the game installs its language-first resource loader here.
+// defaults load them as resources of the running World, language-first and with
+// downloaded overrides first: an atlas ("Atlas_Menu"), a sprite (an image
+// resource, or "<atlas>/<sprite>"), a font ("UI/Body"; empty or "Default" is the
+// built-in font). Tests may replace them.
 #include <functional>
 #include <memory>
 #include <string>

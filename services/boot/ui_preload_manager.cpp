@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_resources.h"
 #include "foundation/json/json.h"
 #include "services/util/log_manager.h"
 
@@ -59,8 +60,9 @@ engine::Routine UIPreLoadManager::Load() {
             SaveMusic(name, resources.load<engine::AudioClip>(name));
             currentProgressBar += preValue;
         }
+        engine::ui::add_ui_resource_types(world());
         for (const std::string& name : pdata_->atlasName) {
-            SaveAtlas(name, AtlasLoader ? AtlasLoader(name) : AtlasData::find(name));
+            SaveAtlas(name, AtlasLoader ? AtlasLoader(name) : resources.load<AtlasData>(name));
             currentProgressBar += preValue;
         }
         for (const std::string& name : pdata_->uguiName) {

@@ -1,6 +1,6 @@
 // atlasgen: draws the UI sprite atlases from a JSON list of vector shapes.
 //   atlasgen <sprite-list.json> <output-dir>
-// Writes <output-dir>/<atlas>.png and <atlas>.json for every atlas of the list.
+// Writes <output-dir>/<atlas>.png and <atlas>.atlas.json for every atlas of the list.
 // Sprite list:
 //   {"styles": {"<style>": [layer, ...]},
 //    "atlases": [{"name": "Atlas_Menu", "padding": 2, "sprites": [sprite, ...]}]}
@@ -230,7 +230,7 @@ void write_atlas(const json& atlas, const json& styles, const fs::path& out_dir)
         item["border"] = {s.border[0], s.border[1], s.border[2], s.border[3]};
         doc["sprites"].push_back(item);
     }
-    std::ofstream(out_dir / (name + ".json")) << doc.dump(1, '\t') << '\n';
+    std::ofstream(out_dir / (name + ".atlas.json")) << doc.dump(1, '\t') << '\n';
     std::printf("atlasgen: %s %dx%d, %zu sprites\n", name.c_str(), page.width, page.height, sprites.size());
 }
 

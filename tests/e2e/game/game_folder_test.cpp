@@ -38,7 +38,7 @@ TEST_F(GameFolder, AnInstalledGameRunsFromAnyFolder) {
     ASSERT_EQ(install.status, 0) << install.output;
     const fs::path assets = prefix / "share" / "game" / "assets";
     for (const char* file : {"scenes/MenuScene.scene.json", "shaders/unlit.shader.json", "generated/GameCache",
-                             "generated/resources/ClientConfig.txt", "generated/ui/Atlas_Menu.json"})
+                             "generated/resources/ClientConfig.txt", "generated/resources/Atlas_Menu.atlas.json"})
         EXPECT_TRUE(fs::exists(assets / file)) << file;
 
     const auto r = run_from(elsewhere, prefix / "bin" / "game", args());

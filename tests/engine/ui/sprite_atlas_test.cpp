@@ -7,16 +7,26 @@
 
 #include "engine/base/log.h"
 #include "engine/render/image_io.h"
+#include "engine/scene/world.h"
+#include "engine/ui/font.h"
+#include "engine/ui/ui_resources.h"
 #include "tests/support/test_paths.h"
 
 namespace engine::ui {
 namespace {
 
+// The build's atlases, as the game finds them: "atlas" resources of a World.
+std::shared_ptr<SpriteAtlas> generated_atlas(const std::string& name) {
+    World world;
+    add_ui_resource_types(world);
+    return world.resources().load<SpriteAtlas>(name);
+}
+
 TEST(SpriteAtlas, GeneratedAtlasesHoldEveryListedSprite) {
     const auto list = nlohmann::json::parse(test::read_file(test::source_dir() / "assets/ui/atlas_sprites.json"));
     for (const auto& entry : list.at("atlases")) {
         const std::string name = entry.at("name");
-        auto atlas = SpriteAtlas::find(name);
+        auto atlas = generated_atlas(name);
         ASSERT_NE(atlas, nullptr) << name;
         for (const auto& s : entry.at("sprites")) {
             std::string pattern = s.at("name");
@@ -34,7 +44,7 @@ TEST(SpriteAtlas, GeneratedAtlasesHoldEveryListedSprite) {
 }
 
 TEST(SpriteAtlas, ShapesAreAntiAliasedAndBordersKept) {
-    auto atlas = SpriteAtlas::find("Atlas_Menu");
+    auto atlas = generated_atlas("Atlas_Menu");
     ASSERT_NE(atlas, nullptr);
     const SpritePtr coin = atlas->sprite("Icon_Coin");
     ASSERT_NE(coin, nullptr);
@@ -79,7 +89,40 @@ TEST(SpriteAtlas, BadFilesAreLoggedAndGiveNothing) {
     EXPECT_EQ(SpriteAtlas::load(dir / "C.json"), nullptr);
     EXPECT_EQ(SpriteAtlas::load(dir / "none.json"), nullptr);
     EXPECT_TRUE(cap.contains("bad atlas"));
-    EXPECT_EQ(SpriteAtlas::find("No_Such_Atlas"), nullptr);
+    EXPECT_EQ(generated_atlas("No_Such_Atlas"), nullptr);
+}
+
+// Atlases and fonts are resources: found under the resources folder (a language
+// folder like any other path), broken ones logged and answered with nothing.
+TEST(UiResources, AtlasesAndFontsLoadByResourceName) {
+    test::TempDir dir;
+    Image page{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)};
+    std::filesystem::create_directories(dir / "resources/zh");
+    ASSERT_TRUE(write_png(dir / "resources/zh/Atlas_Test.png", page));
+    test::write_file(dir / "resources/zh/Atlas_Test.atlas.json",
+                     R"({"texture": "Atlas_Test.png", "sprites": [{"name": "Dot", "rect": [0, 0, 2, 2]}]})");
+    test::write_file(dir / "resources/Broken.atlas.json", R"({"texture": "gone.png", "sprites": []})");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir / "resources/zh/Body.ttf");
+    test::write_file(dir / "resources/NotAFont.ttf", "text");
+
+    World world{WorldOptions{dir.path()}};
+    add_ui_resource_types(world);
+    add_ui_resource_types(world);  // once only
+    const auto atlas = world.resources().load<SpriteAtlas>("zh/Atlas_Test");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->name(), "Atlas_Test");
+    ASSERT_NE(atlas->sprite("Dot"), nullptr);
+    EXPECT_EQ(atlas->texture()->width(), 4);
+    const auto font = world.resources().load<Font>("zh/Body");
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->glyph(U'A', 16).advance, 0.0f);
+
+    LogCapture cap;
+    EXPECT_EQ(world.resources().load<SpriteAtlas>("Broken"), nullptr);
+    EXPECT_EQ(world.resources().load<Font>("NotAFont"), nullptr);
+    EXPECT_EQ(world.resources().load<SpriteAtlas>("Atlas_Test"), nullptr);  // only in the zh folder
+    EXPECT_TRUE(cap.contains("not a sprite atlas")) << (cap.lines().empty() ? "" : cap.lines().front());
+    EXPECT_TRUE(cap.contains("not a font file"));
 }
 
 }  // namespace
