@@ -20,7 +20,9 @@
 #include "battle/hud/lock_mark.h"
 #include "battle/skills/auto_despawn_effect.h"
 #include "battle/skills/character_skill.h"
+#include "battle/skills/skill_affect_handlers.h"
 #include "battle/skills/skill_base.h"
+#include "battle/skills/skill_effects.h"
 #include "battle/skills/skill_fadeout.h"
 #include "battle/skills/skill_indictor.h"
 #include "engine/audio/audio_clip.h"
@@ -89,6 +91,22 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<AutoDespawnEffect>("AutoDespawnEffect");
     types.add_component<SkillBase>("SkillBase");
     types.add_component<SkillFadeout>("SkillFadeout");
+    types.add_component<SkillAffectOverlapAtSpawned>("SkillAffectOverlapAtSpawned");
+    types.add_component<SkillAffectOverlapAtSpawnedInterval>("SkillAffectOverlapAtSpawnedInterval");
+    types.add_component<SkillAffectFanSpawn>("SkillAffectFanSpawn");
+    types.add_component<SkillAffectFanSpawnedSustain>("SkillAffectFanSpawnedSustain");
+    types.add_component<SkillAffectAllEnemyAtSpawned>("SkillAffectAllEnemyAtSpawned");
+    types.add_component<SkillAffectTargetAtSpawned>("SkillAffectTargetAtSpawned");
+    types.add_component<SkillAffectUserAtSpawned>("SkillAffectUserAtSpawned");
+    types.add_component<SkillAffectOverlapAtTrigger>("SkillAffectOverlapAtTrigger");
+    types.add_component<SkillAffectTrigger>("SkillAffectTrigger");
+    types.add_component<SkillAffectTriggerGround>("SkillAffectTriggerGround");
+    types.add_component<SkillDamage>("SkillDamage");
+    types.add_component<SkillCure>("SkillCure");
+    types.add_component<SkillKickBack>("SkillKickBack");
+    types.add_component<SkillRevive>("SkillRevive");
+    types.add_component<SkillChangeAnimationSpeed>("SkillChangeAnimationSpeed");
+    types.add_component<SkillAudioAtSpawn>("SkillAudioAtSpawn");
     types.add_component<CharacterBuff>("CharacterBuff");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");
