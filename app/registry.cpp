@@ -13,10 +13,8 @@
 #include "engine/ui/ui_types.h"
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
-#include "level/effects/effect_system.h"
 #include "level/game/game_level_play.h"
-#include "level/game/gloab_resource.h"
-#include "level/game/placed_characters.h"
+#include "level/game/register_types.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "services/ads/register_types.h"
@@ -50,10 +48,7 @@ void register_game_types(engine::TypeRegistry& types) {
     Update::register_boot_types(types);
     register_web_types(types);
     Game::RegisterBattleTypes(types);
-    types.add_component<Games::GloabResource>("GloabResource");
-    types.add_component<Games::LayerManager>("LayerManager");
-    types.add_component<Games::EffectSystem>("EffectSystem");
-    types.add_component<Games::PlacedCharacters>("PlacedCharacters");
+    Games::register_level_types(types);
     types.add_component<UI::HUDRoot>("HUDRoot");
 
     UI::register_stack_types(types);
