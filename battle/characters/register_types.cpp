@@ -22,6 +22,7 @@
 #include "battle/skills/character_skill.h"
 #include "battle/skills/skill_affect_handlers.h"
 #include "battle/skills/skill_base.h"
+#include "battle/skills/skill_course_parts.h"
 #include "battle/skills/skill_effects.h"
 #include "battle/skills/skill_fadeout.h"
 #include "battle/skills/skill_indictor.h"
@@ -107,6 +108,20 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<SkillRevive>("SkillRevive");
     types.add_component<SkillChangeAnimationSpeed>("SkillChangeAnimationSpeed");
     types.add_component<SkillAudioAtSpawn>("SkillAudioAtSpawn");
+    types.add_component<SkillGenerateChildObj>("SkillGenerateChildObj");
+    types.add_component<SkillGenerateChildSkill>("SkillGenerateChildSkill");
+    types.add_component<SkillGenerateChildSkillInterval>("SkillGenerateChildSkillInterval");
+    types.add_component<SkillGenerateChildSkillWithTarget>("SkillGenerateChildSkillWithTarget");
+    types.add_component<SkillGenerateChildSkillAtMountPoint>("SkillGenerateChildSkillAtMountPoint");
+    types.add_component<SkillMoveParabola>("SkillMoveParabola");
+    types.add_component<SkillTrackTarget>("SkillTrackTarget");
+    types.add_component<Move>("Move");
+    types.add_component<FollowMountPoint>("FollowMountPoint");
+    types.add_component<SkillAutoDespawn>("SkillAutoDespawn");
+    types.add_component<SkillAutoDespawnByDistance>("SkillAutoDespawnByDistance");
+    types.add_component<SkillTriggerWallAutoDespawn>("SkillTriggerWallAutoDespawn");
+    types.add_component<EffectAutoDespawn>("EffectAutoDespawn");
+    types.add_component<EnableTriggerAfter>("EnableTriggerAfter");
     types.add_component<CharacterBuff>("CharacterBuff");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");
