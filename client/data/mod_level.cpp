@@ -22,7 +22,8 @@ void ModLevel::InitData(JsonLiteDB& db) {
 
 void ModLevel::InitInfo(const nlohmann::ordered_json& json) {
     (void)json;
-    for (LevelData* level : levelDict.All()) LevelInfo::Create(*level);
+    levelList.clear();
+    for (LevelData* level : levelDict.All()) levelList[level->ID] = LevelInfo::Create(*level);
 }
 
 void ModLevel::ResetData() {

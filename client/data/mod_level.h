@@ -2,6 +2,7 @@
 // The level table "LevelData": the fight areas of the story, chained through
 // each chapter, with their layouts and drops.
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "client/core/client_module.h"
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<LevelInfo> GetSavePoint();
 
     RowTable<LevelData> levelDict;
+    // The run record of every level row by level id, built in InitInfo.
+    std::map<std::int32_t, std::shared_ptr<LevelInfo>> levelList;
 };
 
 }  // namespace GameClient

@@ -21,6 +21,8 @@ public:
     std::vector<MapData*> GetMapList() const { return mapDict.All(); }
 
     RowTable<MapData> mapDict;
+    // A list of map rows; nothing fills it.
+    std::vector<MapData*> mapList;
 };
 
 }  // namespace GameClient

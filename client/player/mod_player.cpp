@@ -2,6 +2,11 @@
 
 #include "client/core/client.h"
 #include "client/data/hero_info.h"
+#include "client/data/level_data.h"
+#include "client/data/map_data.h"
+#include "client/data/mod_map.h"
+#include "client/game/level_info.h"
+#include "client/game/mod_game.h"
 #include "engine/base/log.h"
 
 namespace GameClient {
@@ -40,6 +45,45 @@ void ModPlayer::ResetData() {
     player.SubWeaponEquipStep = 0;
     player.SkillWeaponStep = 0;
     player.GameStep = 0;
+}
+
+namespace {
+
+LevelData* FirstLevel(const MapData* map) { return map && !map->Levels.empty() ? map->Levels.front() : nullptr; }
+
+}  // namespace
+
+void ModPlayer::UnlcokNextLevel() {
+    ModGame* game = Client::Game();
+    ModMap* maps = Client::Map();
+    PlayerInfo& player = *Player;
+    if (!game || !maps) return;
+    constexpr std::int32_t kFirstMap = 1001;
+    if (game->LevelEnd()) {
+        if (!game->MapData) game->MapData = maps->Item(kFirstMap);
+        if (!game->MapData) return;
+        LevelData* current = player.CurrentLevel ? player.CurrentLevel : FirstLevel(game->MapData);
+        // A level without a next one keeps the current level rather than none.
+        if (LevelData* next = current ? current->NextLevel() : nullptr) player.CurrentLevel = next;
+    } else {
+        if (!game->MapData) game->MapData = maps->Item(kFirstMap);
+        const MapData* nextMap = game->MapData ? maps->Item(game->MapData->ID + 1) : nullptr;
+        if (LevelData* first = FirstLevel(nextMap)) {
+            player.CurrentLevel = first;
+            game->MapInfo = first->MyLevelInfo;
+        } else {
+            game->MapData = maps->Item(kFirstMap);
+            if (LevelData* restart = FirstLevel(game->MapData)) {
+                player.CurrentLevel = restart;
+                game->MapInfo = restart->MyLevelInfo;
+            }
+            engine::log::error("net chapter is null");
+            if (Client::ShowLog()) engine::log::info("[Game] All Level Passed Game End");
+            return;
+        }
+    }
+    player.CurrentLevelPassed = false;
+    Client::Save(true);
 }
 
 }  // namespace GameClient

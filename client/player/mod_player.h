@@ -22,6 +22,13 @@ public:
     // record, the first-play flag set, counters and tutorial steps 0. The
     // difficulty step stays. Runs after the hero, skill, weapon and level resets.
     void ResetData() override;
+
+    // Moves the profile's current story level on after a level: to the next
+    // level of the chapter when the run record has one (the record moves the run
+    // there itself), else to the first level of the next chapter with its record
+    // as the current run; after the last chapter back to the first chapter
+    // (logged). The passed flag is cleared and the save written with the save point.
+    void UnlcokNextLevel();
 };
 
 }  // namespace GameClient

@@ -84,3 +84,27 @@ bool SUtility::UI_IsPointerOverGameObject(engine::Vector2 screenPosition) {
     engine::World* world = engine::World::current();
     return world && engine::ui::UISystem::of(*world).hit_object(screenPosition) != nullptr;
 }
+
+namespace {
+
+std::int64_t FieldsMs(const engine::CivilTime& t) {
+    return engine::unix_ms_from_utc(t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
+}
+
+}  // namespace
+
+const engine::CivilTime& DateTimeExt::BaseDataTime() {
+    static const engine::CivilTime base = engine::wall_clock().local_time(0);
+    return base;
+}
+
+std::int64_t DateTimeExt::ToTimeStamp(const engine::CivilTime& dateTime) {
+    return (FieldsMs(dateTime) - FieldsMs(BaseDataTime())) / 1000;
+}
+
+engine::CivilTime DateTimeExt::ToDateTime(std::int64_t timeStamp) {
+    const engine::CivilTime& base = BaseDataTime();
+    engine::CivilTime t = engine::civil_time(FieldsMs(base) + timeStamp * 1000, 0);
+    t.utc_offset_s = base.utc_offset_s;
+    return t;
+}

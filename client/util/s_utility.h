@@ -40,8 +40,14 @@ public:
 };
 
 // The same time stamps for callers that keep a base date.
+// Its base is the Unix epoch in the local zone, taken once, when first used (a
+// later change of the zone does not move it): a stamp is the difference of a
+// local time's calendar fields and the base's, in whole seconds (truncated
+// towards zero).
 class DateTimeExt {
 public:
-    static std::int64_t ToTimeStamp(const engine::CivilTime& dateTime) { return SUtility::Stamp_TimeToStamp(dateTime); }
-    static engine::CivilTime ToDateTime(std::int64_t timeStamp) { return SUtility::Stamp_StampToTime(timeStamp); }
+    static const engine::CivilTime& BaseDataTime();
+    static std::int64_t ToTimeStamp(const engine::CivilTime& dateTime);
+    // The base plus `timeStamp` seconds, its fields in the base's zone.
+    static engine::CivilTime ToDateTime(std::int64_t timeStamp);
 };

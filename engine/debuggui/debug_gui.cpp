@@ -12,8 +12,15 @@
 
 namespace engine {
 
+namespace {
+DebugGui* g_current = nullptr;
+}  // namespace
+
+DebugGui* DebugGui::current() { return g_current; }
+
 DebugGui::DebugGui(SDL_Window* window, void* gl_context, std::string cjk_font)
-    : window_(window), toggle_key_(SDLK_F1) {
+    : previous_(g_current), window_(window), toggle_key_(SDLK_F1) {
+    g_current = this;
     if (!window_) return;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -35,6 +42,7 @@ DebugGui::DebugGui(SDL_Window* window, void* gl_context, std::string cjk_font)
 }
 
 DebugGui::~DebugGui() {
+    if (g_current == this) g_current = previous_;
     if (!window_) return;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();

@@ -25,6 +25,9 @@ public:
     DebugGui& operator=(const DebugGui&) = delete;
 
     bool active() const { return window_ != nullptr; }
+    // The most recently made debug GUI that still exists (components that draw
+    // into it register their callbacks here); null when there is none.
+    static DebugGui* current();
 
     // Called once per shown frame, in registration order, between the GUI's frame begin and end.
     int add_callback(Callback callback);
@@ -41,10 +44,12 @@ public:
     // Builds and draws the GUI into the current GL framebuffer when shown.
     void render();
 
-    // Frames drawn so far (for tests).
+    // Frames drawn so far and callbacks registered (for tests).
     int frames_drawn() const { return frames_drawn_; }
+    std::size_t callback_count() const { return callbacks_.size(); }
 
 private:
+    DebugGui* previous_ = nullptr;
     SDL_Window* window_ = nullptr;
     bool visible_ = false;
     int toggle_key_;

@@ -11,6 +11,10 @@ class LocalizedUtil {
 public:
     // The line-break placeholder of the string tables.
     static constexpr std::string_view NEWLINE_PLACEHOLDER = "$$$";
+    // A regular expression (ECMAScript) matching one ideograph in U+4E00..U+9FA5,
+    // for wide-character expressions (std::wregex); ContainChinese tests the same
+    // range on UTF-8 text.
+    static constexpr std::wstring_view RegexChineseStr = L"[\\u4e00-\\u9fa5]";
 
     static std::string t(std::string_view str);
     static std::string t(std::string_view str, std::span<const engine::FormatArg> p);

@@ -1,5 +1,7 @@
 #include "foundation/uicomponents/ugui_grey.h"
 
+#include "engine/debuggui/debug_gui.h"
+
 #include <imgui.h>
 
 #include "engine/base/log.h"
@@ -43,4 +45,15 @@ void TestUGUIGrey::Toggle() {
 
 void TestUGUIGrey::OnGUI() {
     if (ImGui::Button("Toggle")) Toggle();
+}
+
+void TestUGUIGrey::on_enable() {
+    gui_ = engine::DebugGui::current();
+    if (gui_) guiCallback_ = gui_->add_callback([this] { OnGUI(); });
+}
+
+void TestUGUIGrey::on_disable() {
+    // The GUI may be gone by now (the run's teardown): only the current one is told.
+    if (gui_ && gui_ == engine::DebugGui::current()) gui_->remove_callback(guiCallback_);
+    gui_ = nullptr;
 }

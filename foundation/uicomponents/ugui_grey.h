@@ -7,6 +7,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 
+namespace engine {
+class DebugGui;
+}
+
 class UGUIGrey {
 public:
     // The grey material; none until Init.
@@ -21,11 +25,20 @@ public:
     static void SetBtnDisableGrey(engine::ui::Selectable& button, bool enable, std::optional<engine::Color> labelColor = {});
 };
 
-// A debug toggle: a "Toggle" button in the immediate-mode GUI that greys its own graphic.
+// A debug toggle: a "Toggle" button in the immediate-mode GUI that greys its own
+// graphic. While enabled it draws in every pass of the current debug GUI.
 class TestUGUIGrey : public engine::Component {
 public:
     // One immediate-mode GUI pass (the debug GUI calls it).
     void OnGUI();
     // What a click of the "Toggle" button does.
     void Toggle();
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    engine::DebugGui* gui_ = nullptr;
+    int guiCallback_ = 0;
 };

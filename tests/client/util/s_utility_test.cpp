@@ -43,6 +43,25 @@ TEST(SUtilityTest, StampsAreUnixSecondsWhateverTheZone) {
     }
 }
 
+// DateTimeExt keeps the base it took on first use, whatever the zone does later.
+TEST(SUtilityTest, DateTimeExtCountsFromItsOwnBase) {
+    const engine::CivilTime base = DateTimeExt::BaseDataTime();
+    EXPECT_EQ(base.year, 1970 - (base.utc_offset_s < 0 ? 1 : 0));
+    engine::ScopedClock clock(std::make_shared<engine::FixedClock>(kNoonMs, base.utc_offset_s + 3 * 3600));
+    EXPECT_EQ(DateTimeExt::BaseDataTime(), base);
+    EXPECT_EQ(DateTimeExt::ToTimeStamp(base), 0);
+    engine::CivilTime later = engine::civil_time(kNoonMs, base.utc_offset_s);
+    // The fields of 2024-05-01 12:30:05 UTC in the base's zone count from the base's fields.
+    EXPECT_EQ(DateTimeExt::ToTimeStamp(later), kNoonMs / 1000);
+    later.millisecond = 999;  // truncated
+    EXPECT_EQ(DateTimeExt::ToTimeStamp(later), kNoonMs / 1000);
+    const engine::CivilTime back = DateTimeExt::ToDateTime(kNoonMs / 1000);
+    EXPECT_EQ(back.hour, later.hour);
+    EXPECT_EQ(back.day, later.day);
+    EXPECT_EQ(back.utc_offset_s, base.utc_offset_s);
+    EXPECT_EQ(DateTimeExt::ToTimeStamp(DateTimeExt::ToDateTime(-90061)), -90061);
+}
+
 TEST(SUtilityTest, DayBoundariesFollowTheLocalCalendar) {
     struct Case {
         int offset;

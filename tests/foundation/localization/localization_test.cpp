@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 #include <fstream>
+#include <regex>
 
 #include "engine/base/log.h"
 #include "engine/files/files.h"
@@ -108,6 +109,26 @@ TEST_F(LocalizationTest, NewLinePlaceholders) {
     EXPECT_FALSE(LocalizedUtil::ContainChinese("Latin text 123"));
     EXPECT_TRUE(LocalizedUtil::ContainChinese("Boss 战"));
     EXPECT_FALSE(LocalizedUtil::ContainChinese("かな"));
+}
+
+// The pattern and ContainChinese agree at the range's ends and just outside it.
+TEST(LocalizedUtilPattern, RegexChineseStrMatchesOneIdeographOfTheRange) {
+    const std::wregex pattern{std::wstring(LocalizedUtil::RegexChineseStr)};
+    const struct {
+        const wchar_t* wide;
+        const char* utf8;
+        bool chinese;
+    } cases[] = {
+        {L"\u4e00", "\xE4\xB8\x80", true},   // first
+        {L"\u9fa5", "\xE9\xBE\xA5", true},   // last
+        {L"\u4dff", "\xE4\xB7\xBF", false},  // just before
+        {L"\u9fa6", "\xE9\xBE\xA6", false},  // just after
+        {L"a", "a", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::regex_search(c.wide, pattern), c.chinese) << c.utf8;
+        EXPECT_EQ(LocalizedUtil::ContainChinese(c.utf8), c.chinese) << c.utf8;
+    }
 }
 
 TEST_F(LocalizationTest, DuplicateKeyAcrossTablesLogsOnceAndLaterWins) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/debuggui/debug_gui.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -162,6 +163,19 @@ TEST_F(UiComponents, GreyMaterialForButtonsAndGraphics) {
     EXPECT_TRUE(UGUIGrey::IsGrey(icon_image));
     toggle.Toggle();
     EXPECT_FALSE(UGUIGrey::IsGrey(icon_image));
+}
+
+TEST_F(UiComponents, TestUGUIGreyDrawsThroughTheDebugGuiWhileEnabled) {
+    engine::DebugGui gui(nullptr, nullptr);  // headless: callbacks are kept, never drawn
+    ASSERT_EQ(engine::DebugGui::current(), &gui);
+    Object& icon = node("Toggle", {10, 10});
+    icon.add_component<ui::Image>();
+    icon.add_component<TestUGUIGrey>();
+    EXPECT_EQ(gui.callback_count(), 1u);
+    icon.set_active(false);
+    EXPECT_EQ(gui.callback_count(), 0u);
+    icon.set_active(true);
+    EXPECT_EQ(gui.callback_count(), 1u);
 }
 
 TEST_F(UiComponents, RawImagePotStopsStretchingAndTakesItsOriginSize) {
