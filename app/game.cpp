@@ -129,11 +129,13 @@ int run(const Options& o) {
 
     register_game_types();
     connect_layers();
+    // Declared before the World, so it outlives it: the World's teardown runs destroy
+    // hooks (the console's) that still reach the GUI.
+    engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);
     engine::World world;
     engine::RenderSystem& render = engine::install_render_system(world, device.get());
     engine::install_animation(world);
     engine::install_audio(world);
-    engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);
     if (gui.active()) render.add_overlay_pass(100, [&gui](engine::RenderContext&) { gui.render(); });
     std::shared_ptr<engine::SdlInput> sdl_input;
     if (window) {

@@ -2,6 +2,7 @@
 // The keys of the localized string tables. Each constant's value is its own
 // name; code passes them to LocalizedUtil::t.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Every key, in declaration order.
@@ -290,8 +291,12 @@ public:
     GAME_LSTRING_KEYS(GAME_LSTRING_DECLARE)
 #undef GAME_LSTRING_DECLARE
 
+    // Sized explicitly: deducing the size of this many elements exceeds some compilers' limits.
+#define GAME_LSTRING_ONE(key) +1
+    static constexpr std::size_t KeyCount = 0 GAME_LSTRING_KEYS(GAME_LSTRING_ONE);
+#undef GAME_LSTRING_ONE
 #define GAME_LSTRING_LIST(key) key,
-    static constexpr std::array Keys{GAME_LSTRING_KEYS(GAME_LSTRING_LIST)};
+    static constexpr std::array<std::string_view, KeyCount> Keys{GAME_LSTRING_KEYS(GAME_LSTRING_LIST)};
 #undef GAME_LSTRING_LIST
 
     // Merge the string tables "UIPrefabText" and "ClientScriptText" into the

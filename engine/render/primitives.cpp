@@ -85,7 +85,11 @@ MeshPtr make_box(Vector3 size) {
         {Vector3::forward(), Vector3::left(), Vector3::up()},
         {Vector3::back(), Vector3::right(), Vector3::up()},
     }};
-    for (const auto& [n, u, v] : faces) {
+    for (const auto& face : faces) {
+        // Named, not structured bindings: lambdas may not capture those before C++20 in every compiler.
+        const Vector3& n = face[0];
+        const Vector3& u = face[1];
+        const Vector3& v = face[2];
         auto corner = [&](float su, float sv) {
             const Vector3 p = n + u * su + v * sv;
             return b.vertex({p.x * h.x, p.y * h.y, p.z * h.z}, n, {(su + 1) * 0.5f, (sv + 1) * 0.5f});

@@ -11,6 +11,13 @@ class Component;
 
 namespace detail {
 
+// Component, but named through T so that uses wait for T's instantiation (where
+// Component is complete).
+template <class T>
+struct ComponentOf {
+    using type = Component;
+};
+
 using KindTest = bool (*)(const Component*);
 bool is_kind_cached(const Component* c, const std::type_info& dynamic_type, const std::type_info& target,
                     KindTest test);
@@ -23,7 +30,7 @@ T* component_cast(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
     } else if constexpr (std::is_base_of_v<Component, T>) {
-        const std::type_info& dynamic_type = typeid(*c);
+        const std::type_info& dynamic_type = typeid(*static_cast<typename detail::ComponentOf<T>::type*>(c));
         if (&dynamic_type == &typeid(T)) return static_cast<T*>(c);
         if constexpr (std::is_final_v<T>) {
             return dynamic_type == typeid(T) ? static_cast<T*>(c) : nullptr;

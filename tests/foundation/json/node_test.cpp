@@ -239,7 +239,7 @@ TEST(JsonNodes, ConversionsToAndFromPlainValues) {
     EXPECT_EQ(std::get<std::int32_t>(value->Value()), 3);
     EXPECT_EQ(static_cast<std::int32_t>(JRef<JToken>(4.7)), 4);
     EXPECT_EQ(static_cast<std::string>(JRef<JToken>("s")), "s");
-    EXPECT_EQ(error_of([] { static_cast<std::int32_t>(JRef<JToken>("4")); }),
+    EXPECT_EQ(error_of([] { static_cast<void>(static_cast<std::int32_t>(JRef<JToken>("4"))); }),
               "Try to do AsInt() on String token! (name=\"\")");
 }
 
