@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace game_app {
 namespace {
@@ -89,6 +90,14 @@ int run(const Options& o) {
     std::fflush(stdout);
     catch_quit_signals();
     if (o.data_dir) engine::files::set_persistent_data_path(*o.data_dir);
+    // Two processes on one data folder would write over each other's saves.
+    std::optional<engine::files::FolderLock> data_lock;
+    try {
+        data_lock.emplace(engine::files::persistent_data_path());
+    } catch (const engine::FileError& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
+    }
     if (o.assets_dir) engine::files::set_streaming_assets_path(*o.assets_dir);
     if (o.seed) engine::shared_random().set_seed(*o.seed);
     if (o.clock) engine::set_wall_clock(std::make_shared<engine::OffsetClock>(*engine::parse_clock_time(*o.clock)));

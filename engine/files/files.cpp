@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::files {
@@ -136,11 +140,20 @@ void configure_from_args(int argc, const char* const* argv) {
 }
 
 namespace {
-// The whole file, or nullopt with `err` set.
-std::optional<std::string> read_file(const Path& file, int& err) {
+// The whole file, or nullopt with `err` set (EFBIG when it is over `max_bytes`).
+std::optional<std::string> read_file(const Path& file, int& err,
+                                     std::size_t max_bytes = std::numeric_limits<std::size_t>::max()) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
+        return std::nullopt;
+    }
+    // The size on disk is only a first refusal: the file may grow while it is read,
+    // so the read itself stops past the cap too.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+        ::close(fd);
+        err = EFBIG;
         return std::nullopt;
     }
     std::string data;
@@ -154,12 +167,24 @@ std::optional<std::string> read_file(const Path& file, int& err) {
             ::close(fd);
             return std::nullopt;
         }
+        if (static_cast<std::size_t>(n) > max_bytes - data.size()) {
+            ::close(fd);
+            err = EFBIG;
+            return std::nullopt;
+        }
         data.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return data;
 }
 }  // namespace
+
+std::optional<std::string> try_read_capped(const Path& file, std::size_t max_bytes, bool* too_large) {
+    int err = 0;
+    std::optional<std::string> data = read_file(file, err, max_bytes);
+    if (too_large) *too_large = !data && err == EFBIG;
+    return data;
+}
 
 std::optional<std::string> try_read(const Path& file) {
     int err = 0;
@@ -249,6 +274,41 @@ void make_folder(const Path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) fail("cannot create folder", folder, ec.value());
+}
+
+std::optional<Path> move_aside(const Path& file, std::string_view stamp, std::string* error) {
+    const std::string base = file.string() + ".unreadable-" + std::string(stamp);
+    for (int n = 0; n < 100; ++n) {
+        const Path target = n == 0 ? Path(base) : Path(base + "-" + std::to_string(n));
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+        std::filesystem::rename(file, target, ec);
+        if (!ec) return target;
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    if (error) *error = "every spare name is taken";
+    return std::nullopt;
+}
+
+FolderLock::FolderLock(const Path& folder) : file_(folder / kLockFileName) {
+    make_folder(folder);
+    fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) fail("cannot create the lock file", file_, errno);
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd_);
+        fd_ = -1;
+        if (err == EWOULDBLOCK)
+            throw FileError("another game process is using the data folder " + folder.string() +
+                            "; close it first, or give this one another folder with --data-dir");
+        fail("cannot lock", file_, err);
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
 namespace testing {

@@ -16,6 +16,7 @@
 // Writes are atomic: the data goes to "<name>.partial" in the same folder, is
 // flushed to disk, then renamed over the target and the folder entry flushed, so
 // a crash leaves either the old or the new content, never a mix.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -67,6 +68,38 @@ bool remove(const Path& file);
 std::vector<Path> list_files(const Path& folder);
 // Creates the folder and its missing parents. Throws FileError when it cannot.
 void make_folder(const Path& folder);
+
+// Moves an unusable file out of the way, keeping its bytes for the player or a
+// maintainer: "<file>.unreadable-<stamp>" (then "-1", "-2", ... when taken). The
+// new path, or nullopt (with the reason in `error`) when it cannot be moved.
+std::optional<Path> move_aside(const Path& file, std::string_view stamp, std::string* error = nullptr);
+
+// Reads at most `max_bytes`: nullopt when the file is missing, unreadable or
+// larger (`too_large` says which of these). For files that come from outside the
+// game, so that a huge (or sparse) file is refused instead of filling memory.
+std::optional<std::string> try_read_capped(const Path& file, std::size_t max_bytes, bool* too_large = nullptr);
+
+// An exclusive lock on a folder ("<folder>/game.lock", an advisory flock), held
+// for the object's lifetime and released by the system when the process ends,
+// however it ends. One game process per persistent data folder: two would write
+// the same files.
+class FolderLock {
+public:
+    // Takes the lock, creating the folder when missing. Throws FileError, saying
+    // so plainly, when another process holds it or the lock file cannot be made.
+    explicit FolderLock(const Path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    const Path& file() const { return file_; }
+
+private:
+    Path file_;
+    int fd_ = -1;
+};
+
+inline constexpr std::string_view kLockFileName = "game.lock";
 
 // Suffix of the temporary file of an atomic write.
 inline constexpr std::string_view kPartialSuffix = ".partial";

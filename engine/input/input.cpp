@@ -78,6 +78,7 @@ void Input::begin_frame(float dt) {
     mouse_frame_start_ = mouse_position_;
     wheel_ = {};
     text_.clear();
+    focus_lost_ = false;
     begin_touches(dt);
 
     // Events queued by listeners of this frame wait for the next one.
@@ -137,6 +138,7 @@ void Input::apply(const InputEvent& event) {
                 text_ += e.text;
             } else if constexpr (std::is_same_v<E, FocusLostEvent>) {
                 release_all();
+                focus_lost_ = true;
             } else if constexpr (std::is_same_v<E, QuitEvent>) {
                 quit_requested_ = true;
             }

@@ -114,6 +114,8 @@ public:
     // Set by a quit event (window closed, system quit) until cleared.
     bool quit_requested() const { return quit_requested_; }
     void clear_quit_request() { quit_requested_ = false; }
+    // The window lost the focus during this frame's events.
+    bool focus_lost() const { return focus_lost_; }
 
 private:
     template <std::size_t N>
@@ -180,6 +182,7 @@ private:
     std::map<std::string, Axis, std::less<>> axes_;
     std::string text_;
     bool quit_requested_ = false;
+    bool focus_lost_ = false;
     mutable std::set<std::string, std::less<>> unknown_axes_;  // reported once each
 };
 

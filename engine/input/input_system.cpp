@@ -16,6 +16,7 @@ Input& attach_input(World& world, std::shared_ptr<InputSource> source) {
             in->begin_frame(*source, dt);
         else
             in->begin_frame(dt);
+        if (in->focus_lost()) w.send_application_focus(false);
     });
     return input;
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 // Attaches (or replaces) the world's Input. Without a source, events queued
 // into the Input by others (an event pump that calls SdlInput::handle) are
-// applied.
+// applied. A frame whose events lost the window focus sends the World's
+// application focus event (false).
 Input& attach_input(World& world, std::shared_ptr<InputSource> source = nullptr);
 
 // The world's Input; null before attach_input.

@@ -6,6 +6,7 @@
 #include "engine/scene/pools.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/settings/settings.h"
 
 #include <algorithm>
 
@@ -412,16 +413,23 @@ void World::each_live_component(const std::function<void(Component&)>& fn) {
     }
 }
 
+// The stored settings are written whenever the application may not come back: a
+// paused or background application can be ended without notice, and at quit
+// nothing else would save changes made since the last save (balances granted
+// after the save file was written). After the hooks, so their changes are kept.
 void World::send_application_pause(bool paused) {
     each_live_component([paused](Component& c) { c.on_application_pause(paused); });
+    if (paused) settings::save();
 }
 
 void World::send_application_focus(bool focused) {
     each_live_component([focused](Component& c) { c.on_application_focus(focused); });
+    if (!focused) settings::save();
 }
 
 void World::send_application_quit() {
     each_live_component([](Component& c) { c.on_application_quit(); });
+    settings::save();
 }
 
 }  // namespace engine

@@ -134,7 +134,8 @@ public:
     Scene& active_scene() const { return *active_scene_; }
     Scene& persistent_scene() const { return *persistent_scene_; }
 
-    // --- application events (sent to active and enabled components) ---
+    // --- application events (sent to active and enabled components; a pause, a
+    // focus loss and the quit then save the stored settings) ---
     void send_application_pause(bool paused);
     void send_application_focus(bool focused);
     void send_application_quit();

@@ -2,8 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/files/files.h"
+#include "engine/system/clock.h"
 
 #include <memory>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -14,21 +16,44 @@ void SettingsStore::ensure_loaded() {
     if (loaded_) return;
     loaded_ = true;
     std::optional<std::string> text = files::try_read(file_);
-    if (!text) return;  // first run: no settings yet
-    try {
-        nlohmann::json doc = nlohmann::json::parse(*text);
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
-        for (auto& [key, value] : doc.items()) {
-            if (value.is_string()) {
-                values_.emplace(key, value.get<std::string>());
-            } else {
-                log::warning("[Settings] ignored non-text value of \"" + key + "\" in " + file_.string());
-            }
+    std::string problem;
+    if (!text) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(file_, ec);
+        if (!std::filesystem::exists(status)) return;  // first run: no settings yet
+        if (std::filesystem::is_directory(status)) {
+            // Not a file someone's settings could be in: saves fail while it is there.
+            log::error("[Settings] the settings file " + file_.string() + " is a folder");
+            return;
         }
-    } catch (const std::exception& e) {
-        // Starting empty beats refusing to start; the next save replaces the file.
-        values_.clear();
-        log::error("[Settings] unreadable settings file " + file_.string() + ": " + e.what());
+        problem = "it cannot be read";
+    } else {
+        try {
+            nlohmann::json doc = nlohmann::json::parse(*text);
+            if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+            for (auto& [key, value] : doc.items()) {
+                if (value.is_string()) {
+                    values_.emplace(key, value.get<std::string>());
+                } else {
+                    log::warning("[Settings] ignored non-text value of \"" + key + "\" in " + file_.string());
+                }
+            }
+            return;
+        } catch (const std::exception& e) {
+            values_.clear();
+            problem = e.what();
+        }
+    }
+    // Starting empty beats refusing to start, but the file keeps what the player
+    // had: it is moved aside, and while it cannot be, it is never overwritten.
+    log::error("[Settings] unreadable settings file " + file_.string() + ": " + problem);
+    std::string error;
+    if (const auto aside = files::move_aside(file_, file_stamp(wall_clock().local_time()), &error)) {
+        log::error("[Settings] Unreadable settings moved to " + aside->string());
+    } else {
+        keep_file_ = true;
+        log::error("[Settings] The unreadable settings file cannot be moved aside (" + error +
+                   "); it is left untouched and nothing is saved over it");
     }
 }
 
@@ -85,6 +110,10 @@ void SettingsStore::delete_all() {
 bool SettingsStore::save() {
     std::lock_guard lock(mutex_);
     if (!dirty_) return true;
+    if (keep_file_) {
+        log::error("[Settings] cannot save: the unreadable " + file_.string() + " is kept");
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     try {

@@ -2,9 +2,12 @@
 // The engine's key-value stored settings: string values by name, kept as one
 // JSON object file ("settings.json") in the persistent data folder.
 //
-// The file is read on first use and written only by save(), atomically, so a
-// crash never leaves a half-written file: the previous save stays readable.
-// Changes not yet saved are lost when the process ends.
+// The file is read on first use and written by save(), atomically, so a crash
+// never leaves a half-written file: the previous save stays readable. The World
+// saves the game's store when the application pauses, loses the focus or quits;
+// changes made after that are lost when the process ends. A file that cannot be
+// read is moved aside ("settings.json.unreadable-<time>") and the store starts
+// empty.
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -38,6 +41,7 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
     bool loaded_ = false;
     bool dirty_ = false;
+    bool keep_file_ = false;  // an unreadable file that could not be moved aside
 };
 
 // The game's store, in the current persistent data folder. When that folder

@@ -1,6 +1,7 @@
 #include "engine/system/clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -233,6 +234,13 @@ std::optional<std::int64_t> parse_clock_time(std::string_view text) {
     // A date always has '-' after four digits; a number of seconds never does.
     if (text.size() >= 5 && text[4] == '-') return parse_iso8601(text);
     return parse_unix_seconds(text);
+}
+
+std::string file_stamp(const CivilTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
 }
 
 }  // namespace engine

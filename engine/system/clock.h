@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -28,6 +29,9 @@ struct CivilTime {
 
 // Breaks `unix_ms` down in a zone `utc_offset_s` seconds east of UTC.
 CivilTime civil_time(std::int64_t unix_ms, int utc_offset_s);
+
+// "20240501-123005": a time as it appears in file names (sorts by time).
+std::string file_stamp(const CivilTime& t);
 
 // Milliseconds since 1970-01-01 00:00:00 UTC of the given UTC calendar time.
 std::int64_t unix_ms_from_utc(int year, int month, int day, int hour = 0, int minute = 0,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include "tests/support/test_paths.h"
 
@@ -21,8 +22,15 @@ ProcessResult run_process(const std::string& command) {
 }
 
 ProcessResult run_game(const std::string& args) {
-    return run_process("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (build_dir() / "bin" / "game").string() +
-                       " " + args);
+    // Without --data-dir a run gets a data folder of its own: the game locks its
+    // folder, and runs of parallel tests must not meet in the user's one.
+    std::optional<TempDir> data;
+    std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+    if (args.find("--data-dir") == std::string::npos) {
+        data.emplace();
+        env += "XDG_DATA_HOME=" + data->path().string() + " ";
+    }
+    return run_process(env + (build_dir() / "bin" / "game").string() + " " + args);
 }
 
 }  // namespace test

@@ -15,7 +15,7 @@ struct ProcessResult {
 ProcessResult run_process(const std::string& command);
 
 // Runs the built game executable with `args` under the headless drivers
-// (offscreen video, dummy audio).
+// (offscreen video, dummy audio), in a scratch data folder unless `args` name one.
 ProcessResult run_game(const std::string& args);
 
 }  // namespace test

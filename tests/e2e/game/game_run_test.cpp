@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/files/files.h"
 #include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
@@ -19,6 +20,17 @@ TEST(GameRun, HeadlessRunsTheTestSceneForTwoSecondsOf60Frames) {
     EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("quit after 120 frames, 2.00 s"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("persistent data in " + data.path().string()), std::string::npos) << r.output;
+}
+
+TEST(GameRun, ASecondProcessOnTheSameDataFolderExitsWithAPlainMessage) {
+    test::TempDir data;
+    const engine::files::FolderLock running(data.path());  // as a game already running there holds it
+    const GameOutput r = run_game("--scene Sandbox --headless --frames 5 --data-dir " + data.path().string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("another game process is using the data folder " + data.path().string()),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
 }
 
 TEST(GameRun, WindowedUnderTheOffscreenDriverRunsAndQuits) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <cstdlib>
 
 namespace {
@@ -109,6 +112,81 @@ TEST_F(Files, CrashBeforeRenameKeepsOldContent) {
     files::write_atomic(file, "next save");
     EXPECT_EQ(files::read(file), "next save");
     EXPECT_FALSE(files::file_exists(dir / "GameCache.partial"));
+}
+
+TEST_F(Files, CappedReadsRefuseWhatIsLarger) {
+    files::write_atomic(dir / "small", "12345");
+    // Sparse: claims 3 GB without taking the disk space, as a hostile file can.
+    const files::Path huge = dir / "huge";
+    { std::ofstream(huge.string()); }
+    std::filesystem::resize_file(huge, 3ull << 30);
+    struct Case {
+        const char* what;
+        files::Path file;
+        std::size_t cap;
+        std::optional<std::string> data;
+        bool too_large;
+    };
+    const Case cases[] = {
+        {"under", dir / "small", 6, "12345", false},
+        {"exactly", dir / "small", 5, "12345", false},
+        {"over", dir / "small", 4, std::nullopt, true},
+        {"sparse giant", huge, 1u << 20, std::nullopt, true},
+        {"missing", dir / "none", 100, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        bool too_large = !c.too_large;
+        EXPECT_EQ(files::try_read_capped(c.file, c.cap, &too_large), c.data) << c.what;
+        EXPECT_EQ(too_large, c.too_large) << c.what;
+    }
+}
+
+TEST_F(Files, MoveAsideKeepsTheBytesUnderAFreeName) {
+    const files::Path file = dir / "settings.json";
+    for (const char* bytes : {"first", "second"}) {
+        files::write_atomic(file, bytes);
+        EXPECT_TRUE(files::move_aside(file, "20240501-120000"));
+    }
+    EXPECT_FALSE(files::file_exists(file));
+    EXPECT_EQ(files::read(dir / "settings.json.unreadable-20240501-120000"), "first");
+    EXPECT_EQ(files::read(dir / "settings.json.unreadable-20240501-120000-1"), "second");
+    std::string error;
+    EXPECT_FALSE(files::move_aside(dir / "none", "x", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(Files, OneProcessAtATimeHoldsAFolderLock) {
+    const files::Path data = dir / "data";
+    {
+        files::FolderLock lock(data);
+        EXPECT_TRUE(files::file_exists(data / "game.lock"));
+        // Another holder, in this process or in another one, is refused plainly.
+        try {
+            files::FolderLock second(data);
+            ADD_FAILURE() << "a second lock was granted";
+        } catch (const engine::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("another game process is using the data folder"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EXIT(
+            {
+                try {
+                    files::FolderLock other(data);
+                } catch (const engine::FileError&) {
+                    std::_Exit(7);
+                }
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(7), "");
+    }
+    // Released with the object, and by a process that ends without releasing it.
+    EXPECT_EXIT(
+        {
+            new files::FolderLock(data);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_NO_THROW(files::FolderLock again(data));
 }
 
 }  // namespace

@@ -49,5 +49,26 @@ TEST(InputSystem, WithoutSourceAppliesQueuedEvents) {
     EXPECT_EQ(input.frame(), 2u);
 }
 
+// Notes the application focus events it is sent.
+struct FocusWatcher : Component {
+    std::vector<bool> events;
+
+protected:
+    void on_application_focus(bool focused) override { events.push_back(focused); }
+};
+
+TEST(InputSystem, AWindowFocusLossReachesComponentsOnce) {
+    World world;
+    Input& input = attach_input(world);
+    auto& watcher = world.create_object("Watcher").add_component<FocusWatcher>();
+    world.step(0.02f);
+    input.queue(KeyEvent{Key::W, true});
+    input.queue(FocusLostEvent{});
+    world.step(0.02f);
+    EXPECT_FALSE(input.key(Key::W)) << "what was held counts as released";
+    world.step(0.02f);
+    EXPECT_EQ(watcher.events, (std::vector<bool>{false}));
+}
+
 }  // namespace
 }  // namespace engine

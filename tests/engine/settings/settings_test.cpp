@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/files.h"
+#include "engine/scene/world.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,49 @@ TEST_F(Settings, UnreadableFileStartsEmptyAndIsReplacedOnSave) {
         store.set_string("fresh", "1");
         EXPECT_TRUE(store.save());
         EXPECT_EQ(SettingsStore(file).get("fresh"), "1");
+    }
+}
+
+TEST_F(Settings, AnUnreadableFileIsMovedAsideNotOverwritten) {
+    const char* bad[] = {"{\"Coin\": \"writ", "[\"not\", \"an object\"]"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        for (const files::Path& f : files::list_files(dir.path())) files::remove(f);
+        files::write_atomic(file, text);
+        engine::LogCapture cap;
+        SettingsStore store(file);
+        store.set_string("fresh", "1");
+        ASSERT_TRUE(store.save());
+        EXPECT_TRUE(cap.contains("[Settings] Unreadable settings moved to"));
+        const auto left = files::list_files(dir.path());
+        ASSERT_EQ(left.size(), 2u);
+        const files::Path aside = left[0] == file ? left[1] : left[0];
+        EXPECT_TRUE(aside.filename().string().starts_with("settings.json.unreadable-")) << aside;
+        EXPECT_EQ(files::read(aside), text);
+    }
+}
+
+TEST_F(Settings, ApplicationPauseFocusLossAndQuitSaveTheGameStore) {
+    struct Case {
+        const char* what;
+        void (*send)(engine::World&);
+        bool saves;
+    };
+    const Case cases[] = {
+        {"pause", [](engine::World& w) { w.send_application_pause(true); }, true},
+        {"resume", [](engine::World& w) { w.send_application_pause(false); }, false},
+        {"focus lost", [](engine::World& w) { w.send_application_focus(false); }, true},
+        {"focus gained", [](engine::World& w) { w.send_application_focus(true); }, false},
+        {"quit", [](engine::World& w) { w.send_application_quit(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir data;
+        files::set_persistent_data_path(data.path());
+        engine::World world;
+        engine::settings::set_string("Coin", "1050");
+        c.send(world);
+        EXPECT_EQ(SettingsStore(data / "settings.json").get("Coin").has_value(), c.saves);
     }
 }
 
