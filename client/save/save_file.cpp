@@ -1,6 +1,5 @@
 #include "client/save/save_file.h"
 
-#include <cstdio>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -12,25 +11,17 @@
 #include "engine/web/web_request.h"
 #include "foundation/security/des_util.h"
 #include "foundation/security/key_assets.h"
+#include "foundation/security/md5_util.h"
+#include "foundation/security/player_prefs_aes.h"
 
 namespace GameClient {
 
 namespace fs = std::filesystem;
 using KorviPlugin::Security::DESFileUtil;
 using KorviPlugin::Security::DESKey;
-
-namespace {
-
-// "20240501-123005" of the current local time.
-std::string LocalStamp() {
-    const engine::CivilTime t = engine::wall_clock().local_time();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
-
-}  // namespace
+using KorviPlugin::Security::DESUtil;
+using KorviPlugin::Security::MD5Util;
+using KorviPlugin::Security::PlayerPrefsAES;
 
 SaveFile::SaveFile(fs::path folder, std::string fileName, std::string oldFileName, fs::path defaultSave)
     : current_(folder / fileName), old_(folder / oldFileName), default_(std::move(defaultSave)) {}
@@ -69,10 +60,14 @@ nlohmann::ordered_json SaveFile::Decode(const fs::path& file) {
 std::string SaveFile::Encode(const nlohmann::ordered_json& save) { return save.dump(2); }
 
 nlohmann::ordered_json SaveFile::Read() const {
+    // A save copied from the default now was never written with the settings.
+    const bool copied = !engine::files::file_exists(old_) && !engine::files::file_exists(current_);
     EnsureExists();
     const fs::path path = engine::files::file_exists(current_) ? current_ : old_;
     try {
-        return Decode(path);
+        nlohmann::ordered_json save = Decode(path);
+        if (path == current_ && !copied) MatchSettings();
+        return save;
     } catch (const std::exception& e) {
         engine::log::exception(e);
         engine::log::error(path.string());
@@ -96,22 +91,34 @@ nlohmann::ordered_json SaveFile::Read() const {
 }
 
 std::optional<fs::path> SaveFile::MoveAside() const {
-    const std::string base = current_.string() + ".unreadable-" + LocalStamp();
-    for (int n = 0; n < 100; ++n) {
-        fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        std::error_code ec;
-        if (fs::exists(target, ec)) continue;
-        fs::rename(current_, target, ec);
-        if (!ec) return target;
-        engine::log::error("[Client] Cannot move " + current_.string() + ": " + ec.message());
-        return std::nullopt;
-    }
-    return std::nullopt;
+    std::string error;
+    auto aside = engine::files::move_aside(current_, engine::file_stamp(engine::wall_clock().local_time()), &error);
+    if (!aside) engine::log::error("[Client] Cannot move " + current_.string() + ": " + error);
+    return aside;
 }
 
+std::string SaveFile::DigestKey() const { return current_.filename().string() + ".md5"; }
+
 void SaveFile::Write(const nlohmann::ordered_json& save) const {
-    DESFileUtil::WriteAllText(current_, Encode(save), DESKey::DefaultKey(), DESKey::DefaultIV());
+    const std::string wrapped = DESUtil::Encrypt(Encode(save), DESKey::DefaultKey(), DESKey::DefaultIV());
+    engine::files::write_atomic(current_, wrapped);
+    engine::settings::set_string(DigestKey(), MD5Util::GetMD5(wrapped));
     engine::settings::save();
+}
+
+void SaveFile::MatchSettings() const {
+    const std::optional<std::string> digest = engine::settings::store().get(DigestKey());
+    if (!digest) return;  // settings from before the digest, or none: they stand
+    const auto bytes = engine::files::try_read(current_);
+    if (!bytes) return;
+    const std::string actual = MD5Util::GetMD5(*bytes);
+    if (actual == *digest) return;
+    // The process ended between the save's write and the settings': the settings
+    // are one write behind, so their balances would mix two writes.
+    engine::log::error("[Client] The stored settings are older than the save " + current_.string() +
+                       "; the save's balances are used");
+    for (const char* key : kSettingBalances) engine::settings::delete_key(PlayerPrefsAES::StoredName(key));
+    engine::settings::set_string(DigestKey(), actual);
 }
 
 bool SaveFile::Delete() const { return engine::files::remove(current_); }

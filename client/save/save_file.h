@@ -8,6 +8,12 @@
 // name and the game starts from the packaged default. Writes are atomic (a crash
 // leaves the previous save readable) and also store the encrypted settings, which
 // hold the balances that take the place of the file's.
+//
+// The two files are replaced one after the other, so the settings carry the MD5
+// of the save they were written with ("GameCache.md5"). When the process ends
+// between the two, the settings do not match the save at the next read: their
+// balances are dropped and the save's count, so both come from the same write.
+// Settings saved later without a save (at quit) still match and still win.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -43,8 +49,12 @@ public:
     // unusable file is logged, the current one moved aside, and the default read
     // instead. Throws SaveFileError when the default is unusable too.
     nlohmann::ordered_json Read() const;
-    // Writes the object as indented text, wrapped, atomically; then saves the
-    // stored settings. Errors reach the caller (the previous file stays).
+    // The encrypted settings that take the place of the save's values.
+    static constexpr const char* kSettingBalances[] = {"Coin", "Diamond"};
+
+    // Writes the object as indented text, wrapped, atomically; then records its
+    // digest in the stored settings and saves them. Errors reach the caller (the
+    // previous file stays).
     void Write(const nlohmann::ordered_json& save) const;
     // Deletes the current file; false when there was none.
     bool Delete() const;
@@ -55,6 +65,10 @@ public:
     static std::string Encode(const nlohmann::ordered_json& save);
 
 private:
+    // The stored setting that holds the digest of the last save written.
+    std::string DigestKey() const;
+    // Drops the stored balances when the settings were not written with the current save.
+    void MatchSettings() const;
     // Copies the default over the current name.
     void CopyDefault() const;
     // Moves an unusable current file aside; the new path, or nothing when it could not be moved.

@@ -1,6 +1,11 @@
 // Spending and earning, experience and levels, fragments and counters.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "foundation/security/player_prefs_aes.h"
 #include "tests/client/support/client_fixture.h"
 
@@ -49,6 +54,29 @@ TEST_F(ProfileOperations, BalancesReachTheEncryptedSettingsAndNotTheFile) {
     EXPECT_EQ(player().CoinGot, 50);  // only earnings with `record` count
     EXPECT_EQ(PlayerPrefsAES::GetInt("Coin", -1), 1030);
     EXPECT_EQ(PlayerPrefsAES::GetInt("Diamond", -1), 90);
+}
+
+TEST(ProfileQuit, CoinsGrantedAfterTheLastSaveSurviveANormalQuit) {
+    test::TempDir folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        {
+            test::ClientFixture game;
+            game.Load();
+            engine::files::set_persistent_data_path(folder.path());
+            // A payout that writes no save (a survival failure that sets no best wave).
+            game.player().GetCoin(50, true);
+            engine::World::current()->send_application_quit();
+        }
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    engine::files::set_persistent_data_path(folder.path());
+    EXPECT_EQ(PlayerPrefsAES::GetInt("Coin", -1), 1050);
+    engine::files::set_persistent_data_path({});
 }
 
 struct LevelUps {

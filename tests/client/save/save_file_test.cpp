@@ -1,6 +1,9 @@
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "engine/settings/settings.h"
 #include "foundation/security/des_util.h"
 #include "foundation/security/key_assets.h"
+#include "foundation/security/player_prefs_aes.h"
 #include "tests/support/test_paths.h"
 
 namespace GameClient {
@@ -19,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using KorviPlugin::Security::DESFileUtil;
 using KorviPlugin::Security::DESKey;
+using KorviPlugin::Security::PlayerPrefsAES;
 
 nlohmann::ordered_json SaveWithCoins(int coins) {
     return nlohmann::ordered_json::parse(R"({"Player": {"Coin": )" + std::to_string(coins) + "}}");
@@ -126,6 +131,76 @@ TEST_F(SaveFileTest, WritingAlsoStoresTheSettings) {
     engine::settings::set_string("k", "v");
     file.Write(SaveWithCoins(1));
     EXPECT_TRUE(fs::exists(data / "settings.json"));
+}
+
+// Drops the settings held in memory: the next use reads the folder's file, as at a start.
+void ReopenSettings(const fs::path& folder) {
+    engine::files::set_persistent_data_path(folder / "elsewhere");
+    engine::settings::store();
+    engine::files::set_persistent_data_path(folder);
+}
+
+// The coins the game starts with after reading `save`: the stored balance wins
+// where there is one, as the player record reads it.
+int StartingCoins(const nlohmann::ordered_json& save) {
+    return PlayerPrefsAES::HasKey("Coin") ? PlayerPrefsAES::GetInt("Coin", -1) : save["Player"]["Coin"].get<int>();
+}
+
+TEST_F(SaveFileTest, AKillAtAnyPointLeavesTheBalanceAndTheSaveOfOneWrite) {
+    std::mt19937 random(13);
+    int checked = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        test::TempDir folder;
+        const SaveFile loop{folder.path(), "GameCache", "Cache", package / "GameCache"};
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each write grants a coin; "Exp" says which write the save is.
+            engine::files::set_persistent_data_path(folder.path());
+            for (int i = 1;; ++i) {
+                PlayerPrefsAES::SetInt("Coin", i);
+                nlohmann::ordered_json save = SaveWithCoins(i);
+                save["Player"]["Exp"] = i;
+                loop.Write(save);
+            }
+        }
+        usleep(1000 + random() % 25000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        if (!fs::exists(folder / "GameCache")) continue;  // killed before the first write
+        engine::files::set_persistent_data_path(folder.path());
+        const nlohmann::ordered_json save = loop.Read();
+        EXPECT_EQ(StartingCoins(save), save["Player"]["Exp"].get<int>());
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+}
+
+TEST_F(SaveFileTest, SettingsSavedAfterTheLastSaveStillWin) {
+    file.Write(SaveWithCoins(100));
+    PlayerPrefsAES::SetInt("Coin", 150);  // granted after the save, kept by a save of the settings at quit
+    ASSERT_TRUE(engine::settings::save());
+    EXPECT_EQ(StartingCoins(file.Read()), 150);
+}
+
+TEST_F(SaveFileTest, SettingsOneWriteBehindGiveWayToTheSave) {
+    file.Write(SaveWithCoins(100));
+    PlayerPrefsAES::SetInt("Coin", 100);
+    ASSERT_TRUE(engine::settings::save());
+    const std::string settings_then = test::read_file(data / "settings.json");
+    PlayerPrefsAES::SetInt("Coin", 120);
+    file.Write(SaveWithCoins(120));
+    // As if killed between the two renames: the new save beside the old settings.
+    engine::files::write_atomic(data / "settings.json", settings_then);
+    ReopenSettings(data.path());
+    engine::LogCapture cap;
+    EXPECT_EQ(StartingCoins(file.Read()), 120);
+    EXPECT_TRUE(cap.contains("older than the save"));
+    // A grant after that start is kept by the next settings save and wins again.
+    PlayerPrefsAES::SetInt("Coin", 130);
+    ASSERT_TRUE(engine::settings::save());
+    EXPECT_EQ(StartingCoins(file.Read()), 130);
 }
 
 }  // namespace
