@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -71,9 +73,18 @@ AssetBundle AssetBundle::open(std::string_view bytes, const BundleLimits& limits
 
     // The unpacked total is bounded too: a small archive can hold large entries.
     std::size_t budget = limits.archive_bytes;
+    const std::string manifest_text =
+        read_entry(archive.zip, kManifestName, std::min(limits.entry_bytes, kMaxManifestBytes), budget);
     Json manifest;
     try {
-        manifest = Json::parse(read_entry(archive.zip, kManifestName, limits.entry_bytes, budget));
+        // A manifest is three levels deep; a deeper one is not a manifest, and
+        // parsing it would cost memory and time out of all proportion.
+        manifest = Json::parse(manifest_text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxManifestDepth)
+                throw BundleError("bundle: manifest is nested deeper than " + std::to_string(kMaxManifestDepth) +
+                                  " levels");
+            return true;
+        });
     } catch (const Json::exception& e) {
         throw BundleError(std::string("bundle: manifest is not valid JSON: ") + e.what());
     }

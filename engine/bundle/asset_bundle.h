@@ -3,7 +3,8 @@
 //   {"assets": [{"name": "UIPrefabText", "type": "text", "file": "UIPrefabText.json"}],
 //    "scenes": [{"path": "Scenes/MenuScene.scene.json", "file": "MenuScene.scene.json"}]}
 // Bundles arrive from outside the game (downloaded overrides), so opening one is
-// defensive: sizes and counts are bounded and any damage raises BundleError.
+// defensive: sizes, counts and the manifest's size and depth are bounded, and any
+// damage raises BundleError.
 #include <cstddef>
 #include <future>
 #include <map>
@@ -44,6 +45,10 @@ public:
     static constexpr std::size_t kMaxArchiveBytes = BundleLimits{}.archive_bytes;
     static constexpr std::size_t kMaxEntryBytes = BundleLimits{}.entry_bytes;
     static constexpr std::size_t kMaxEntries = BundleLimits{}.entries;
+    // The manifest lists at most `entries` short entries: 1 MiB is ample.
+    static constexpr std::size_t kMaxManifestBytes = 1u << 20;
+    // Far above a manifest's three levels, far below what costs real memory.
+    static constexpr int kMaxManifestDepth = 64;
     static constexpr const char* kManifestName = "bundle.json";
 
     // Opens a bundle from the archive's bytes. Throws BundleError naming what is

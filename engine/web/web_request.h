@@ -2,6 +2,11 @@
 // A GET of a URL: "file://" paths are read from disk, "http://" and "https://"
 // through libcurl (certificates always verified). The request runs on a worker
 // thread; poll done() from the main thread or wait().
+//
+// Bodies are capped at 256 MiB (files too). Redirects go to https only, so an
+// https request is never downgraded; an http request to a loopback address (a
+// local test or development server) may also be redirected over http. A request
+// that fails has its error and no body: a transfer cut short keeps nothing.
 #include <chrono>
 #include <future>
 #include <memory>
@@ -42,6 +47,10 @@ private:
     std::future<Result> future_;
     std::optional<Result> result_;
 };
+
+// The protocols a request of `url` may be redirected to, as libcurl lists them:
+// "https", or "http,https" for an http URL whose host is a loopback address.
+std::string redirect_protocols(const std::string& url);
 
 // The path of a "file://" URL ("file:///a/b" -> "/a/b"), or empty for other URLs.
 std::string file_url_path(const std::string& url);

@@ -85,8 +85,17 @@ void ResManager::ReadDownloadDir() {
     }
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         // Links and folders are never followed: only plain files placed here count.
-        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-        DownloadedFiles.emplace(it->path().filename().string(), it->path());
+        std::error_code type_ec;
+        const fs::file_type type = it->symlink_status(type_ec).type();
+        const std::string name = it->path().filename().string();
+        if (type == fs::file_type::regular) {
+            DownloadedFiles.emplace(name, it->path());
+        } else if (ReportedEntries.insert(name).second) {
+            const char* what = type == fs::file_type::symlink     ? "a symbolic link"
+                               : type == fs::file_type::directory ? "a folder"
+                                                                  : "not a regular file";
+            engine::log::warning("[Update] ignored " + name + " in the override folder: " + what);
+        }
     }
     if (ec) engine::log::error("[Update] cannot read the override folder: " + ec.message());
 }
@@ -102,14 +111,11 @@ const fs::path* ResManager::OverrideFor(std::string_view path) const {
 }
 
 std::optional<std::string> ResManager::ReadOverride(const fs::path& file) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > engine::AssetBundle::kMaxArchiveBytes) {
-        engine::log::error("[Update] override " + file.filename().string() + " is unreadable or too large");
-        return std::nullopt;
-    }
-    auto bytes = engine::files::try_read(file);
-    if (!bytes) engine::log::error("[Update] cannot read override " + file.filename().string());
+    bool too_large = false;
+    auto bytes = engine::files::try_read_capped(file, engine::AssetBundle::kMaxArchiveBytes, &too_large);
+    if (!bytes)
+        engine::log::error("[Update] override " + file.filename().string() +
+                           (too_large ? " is larger than a bundle may be" : " cannot be read"));
     return bytes;
 }
 
@@ -128,24 +134,35 @@ std::shared_ptr<engine::Resource> ResManager::TakeAsset(const engine::AssetBundl
     return resource;
 }
 
+void ResManager::RefuseOverride(const fs::path& file, std::string_view path) {
+    engine::log::error("[Update] refused override " + file.filename().string() + " for " + std::string(path) +
+                       "; using the built-in resource");
+}
+
+std::shared_ptr<engine::Resource> ResManager::LoadBuiltIn(std::string_view path, ResourceMatch type) {
+    return world().resources().load_matching(path, type ? type : &AnyResource, engine::Resources::BrokenFiles::Skip);
+}
+
 std::shared_ptr<engine::Resource> ResManager::Load(std::string_view path, ResourceMatch type) {
     if (auto it = CachedObjects.find(path); it != CachedObjects.end()) return it->second;
     const fs::path* file = OverrideFor(path);
-    if (!file) return world().resources().load_matching(path, type ? type : &AnyResource,
-                                                                  engine::Resources::BrokenFiles::Skip);
+    if (!file) return LoadBuiltIn(path, type);
 
-    auto bytes = ReadOverride(*file);
-    if (!bytes) return nullptr;
     std::shared_ptr<engine::Resource> asset;
-    try {
-        engine::AssetBundle bundle = engine::AssetBundle::open(*bytes);
-        asset = TakeAsset(bundle, path, type);
-        bundle.unload();
-    } catch (const engine::BundleError& e) {
-        engine::log::error("[Update] override " + file->filename().string() + ": " + e.what());
-        return nullptr;
+    if (auto bytes = ReadOverride(*file)) {
+        try {
+            engine::AssetBundle bundle = engine::AssetBundle::open(*bytes);
+            asset = TakeAsset(bundle, path, type);
+            bundle.unload();
+        } catch (const engine::BundleError& e) {
+            engine::log::error("[Update] override " + file->filename().string() + ": " + e.what());
+        }
     }
-    if (!asset) return nullptr;
+    // A damaged download must not hide what the game ships with.
+    if (!asset) {
+        RefuseOverride(*file, path);
+        return LoadBuiltIn(path, type);
+    }
     engine::log::info("[Update] using override " + file->filename().string() + " for " + std::string(path));
     CachedObjects.emplace(std::string(path), asset);
     return asset;
@@ -166,9 +183,11 @@ void ResManager::LoadAsync(std::string_view path, ResourceMatch type, ObjectCall
 
 engine::Routine ResManager::LoadAsyncRoutine(std::string path, ResourceMatch type) {
     std::shared_ptr<engine::Resource> asset;
-    if (const fs::path* file = OverrideFor(path)) {
-        const std::string name = file->filename().string();
-        if (auto bytes = ReadOverride(*file)) {
+    bool builtin = true;
+    if (const fs::path* found = OverrideFor(path)) {
+        const fs::path file = *found;  // the index may be rebuilt while this waits
+        const std::string name = file.filename().string();
+        if (auto bytes = ReadOverride(file)) {
             auto opening = engine::AssetBundle::open_async(std::move(*bytes));
             while (!opening->done()) co_await engine::next_frame();
             if (auto bundle = opening->bundle()) {
@@ -183,7 +202,10 @@ engine::Routine ResManager::LoadAsyncRoutine(std::string path, ResourceMatch typ
                 engine::log::error("[Update] override " + name + ": " + opening->error());
             }
         }
-    } else {
+        builtin = !asset;
+        if (builtin) RefuseOverride(file, path);
+    }
+    if (builtin) {
         auto load = world().resources().load_async<engine::Resource>(path);
         co_await load;
         asset = load->result();

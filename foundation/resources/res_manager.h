@@ -6,13 +6,16 @@
 // after a streaming asset's base name (language) replaces it.
 //
 // The folder is outside input: only regular files directly inside it are
-// indexed, only indexed files are ever opened, and a request whose mapped name
-// contains "..", "/" or "\" never matches one.
+// indexed (links, folders and other entries are logged once and ignored), only
+// indexed files are ever opened, within the bundle size limit, and a request
+// whose mapped name contains "..", "/" or "\" never matches one. An override
+// that cannot be used is logged and the built-in resource loads instead.
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -88,6 +91,10 @@ private:
     const std::filesystem::path* OverrideFor(std::string_view path) const;
     // Reads an override file within the bundle size limit; nullopt when it cannot.
     static std::optional<std::string> ReadOverride(const std::filesystem::path& file);
+    // The resource the game ships at `path`, or null.
+    std::shared_ptr<engine::Resource> LoadBuiltIn(std::string_view path, ResourceMatch type);
+    // Logs that an override is not used for `path` (the built-in resource is).
+    static void RefuseOverride(const std::filesystem::path& file, std::string_view path);
     std::shared_ptr<engine::Resource> TakeAsset(const engine::AssetBundle& bundle, std::string_view path,
                                                 ResourceMatch type);
     void RecordSceneBundle(std::string_view path, std::shared_ptr<engine::AssetBundle> bundle);
@@ -102,6 +109,7 @@ private:
     static ResManager* _ins;
 
     std::map<std::string, std::filesystem::path, std::less<>> DownloadedFiles;
+    std::set<std::string, std::less<>> ReportedEntries;  // ignored entries already logged
     std::map<std::string, std::shared_ptr<engine::Resource>, std::less<>> CachedObjects;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> CachedSceneBundles;
     std::map<std::string, std::deque<ObjectCallback>, std::less<>> AsyncLoadingQueue;

@@ -151,6 +151,12 @@ TEST(AssetBundle, BadManifestsRaise) {
         {"duplicate", {{"bundle.json", R"({"assets":[{"name":"A","type":"t","file":"a"},{"name":"A","type":"t","file":"a"}]})"},
                        {"a", "x"}},
          "duplicate asset 'A'"},
+        // A small archive can hold a huge, deeply nested manifest (it compresses well).
+        {"manifest too deep", {{"bundle.json", std::string(100000, '[') + std::string(100000, ']')}},
+         "nested deeper than 64 levels"},
+        {"manifest too large",
+         {{"bundle.json", R"({"assets":[], "pad": ")" + std::string(AssetBundle::kMaxManifestBytes, ' ') + "\"}"}},
+         "entry 'bundle.json' is too large"},
     };
     for (const auto& c : cases) {
         try {
@@ -160,6 +166,12 @@ TEST(AssetBundle, BadManifestsRaise) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+TEST(AssetBundle, AManifestAtTheDepthLimitStillReads) {
+    const std::string deep = std::string(AssetBundle::kMaxManifestDepth - 1, '[') +
+                             std::string(AssetBundle::kMaxManifestDepth - 1, ']');
+    EXPECT_NO_THROW(AssetBundle::open(raw_zip({{"bundle.json", R"({"assets":[], "x": )" + deep + "}"}})));
 }
 
 TEST(AssetBundle, AsyncOpenReportsDamage) {

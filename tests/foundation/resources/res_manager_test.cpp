@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -145,6 +147,67 @@ TEST_F(ResManagerTest, HostileOverrideFolderChangesNothing) {
     EXPECT_EQ(rm.Load("UI/Truncated", nullptr), nullptr) << "a damaged archive counts as absent";
     EXPECT_TRUE(log.contains("UI_!_Truncated"));
     EXPECT_EQ(rm.CachedObjectCount(), 0u);
+}
+
+// One damaged download must not stop the game: the built-in copy loads instead.
+TEST_F(ResManagerTest, ADamagedOverrideOfABuiltInResourceFallsBackToIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string good = text_bundle("Board", "override");
+    const Case cases[] = {
+        {"truncated archive", good.substr(0, good.size() / 2)},
+        {"not an archive", "<html>502 Bad Gateway</html>"},
+        {"archive without the asset", text_bundle("Other", "x")},
+        {"empty file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::write_file(update_dir() / "UI_!_Board", c.bytes);
+        make_world();
+        engine::LogCapture log;
+        ResManager& rm = ResManager::Ins();
+        EXPECT_EQ(text_of(rm.Load("UI/Board", nullptr)), "built-in board");
+        EXPECT_TRUE(log.contains("refused override UI_!_Board for UI/Board"));
+        std::string got;
+        rm.LoadAsync("UI/Board", nullptr, [&](auto r) { got = text_of(r); });
+        frames_until([&] { return !got.empty(); });
+        EXPECT_EQ(got, "built-in board");
+        world.reset();
+    }
+}
+
+TEST_F(ResManagerTest, AnOverrideLargerThanABundleIsRefusedUnread) {
+    // Sparse: 3 GB on paper, nothing on disk; reading it whole would take the memory.
+    fs::create_directories(update_dir());
+    { std::ofstream(update_dir() / "UI_!_Board"); }
+    fs::resize_file(update_dir() / "UI_!_Board", 3ull << 30);
+    make_world();
+    engine::LogCapture log;
+    ResManager& rm = ResManager::Ins();
+    EXPECT_EQ(text_of(rm.Load("UI/Board", nullptr)), "built-in board");
+    EXPECT_TRUE(log.contains("larger than a bundle may be"));
+    // A streaming asset of that name is read through the request's own cap.
+    fs::rename(update_dir() / "UI_!_Board", update_dir() / "language");
+    rm.ReadDownloadDir();
+    auto request = rm.LoadStreamingAsset("config/language.txt");
+    EXPECT_NE(request->error().find("too large"), std::string::npos) << request->error();
+    EXPECT_EQ(request->text(), "");
+}
+
+TEST_F(ResManagerTest, IgnoredEntriesOfTheOverrideFolderAreLoggedOnce) {
+    fs::create_directories(update_dir() / "UI_!_Board");
+    test::write_file(data.path() / "outside", text_bundle("Board", "outside"));
+    fs::create_symlink(data.path() / "outside", update_dir() / "en_!_UIPrefabText");
+    ASSERT_EQ(mkfifo((update_dir() / "language").c_str(), 0600), 0);
+    make_world();
+    engine::LogCapture log;
+    ResManager& rm = ResManager::Ins();
+    rm.ReadDownloadDir();
+    EXPECT_EQ(log.count("ignored UI_!_Board in the override folder: a folder"), 1u);
+    EXPECT_EQ(log.count("ignored en_!_UIPrefabText in the override folder: a symbolic link"), 1u);
+    EXPECT_EQ(log.count("ignored language in the override folder: not a regular file"), 1u);
 }
 
 TEST_F(ResManagerTest, StreamingAssetPaths) {
