@@ -1,5 +1,7 @@
 #include "tests/fuzz/json_reader_target.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -15,6 +17,55 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
+bool is_float(const JToken& n) { return dynamic_cast<const JFloat*>(&n) != nullptr; }
+bool is_integer(const JToken& n) {
+    return dynamic_cast<const JInt*>(&n) != nullptr || dynamic_cast<const JLong*>(&n) != nullptr;
+}
+
+// Two numbers of a document and of its written and re-read copy. A number may
+// change class on the way (a double whose text fits a float reads back as a
+// float) and keeps only the digits the writer writes: 7 significant ones for a
+// float, 15 for a double. Integers that stay integers keep their value.
+bool same_number(const JToken& a, const JToken& b) {
+    if (is_integer(a) && is_integer(b)) return a.AsLong() == b.AsLong();
+    const double x = a.AsDouble();
+    const double y = b.AsDouble();
+    if (x == y) return true;
+    const double tolerance = is_float(a) || is_float(b) ? 1e-6 : 1e-14;
+    return std::fabs(x - y) <= tolerance * std::max(std::fabs(x), std::fabs(y));
+}
+
+// Deep equality of two documents: kinds, member names and order, strings and
+// booleans exactly, numbers as same_number says (or as the same node).
+bool same_document(const JToken& a, const JToken& b, bool exact_numbers) {
+    if (a.Type() != b.Type()) return false;
+    switch (a.Type()) {
+        case JType::Object: {
+            const auto oa = a.AsObject();
+            const auto ob = b.AsObject();
+            if (!std::equal(oa->Keys().begin(), oa->Keys().end(), ob->Keys().begin(), ob->Keys().end()))
+                return false;
+            for (const auto& key : oa->Keys())
+                if (!same_document(*(*oa)[key], *(*ob)[key], exact_numbers)) return false;
+            return true;
+        }
+        case JType::Array: {
+            if (a.Count() != b.Count()) return false;
+            for (std::int32_t i = 0; i < a.Count(); ++i)
+                if (!same_document(*a[i], *b[i], exact_numbers)) return false;
+            return true;
+        }
+        case JType::Number:
+            return exact_numbers ? a.Equals(b) : same_number(a, b);
+        default:
+            return a.Equals(b);
+    }
+}
+
+// Write passes the text of a written document may take to stop changing: numbers
+// may change class and digits on the first few re-reads.
+constexpr int kSettlePasses = 4;
+
 void round_trip(std::string_view text) {
     JRef<JToken> root;
     try {
@@ -24,14 +75,21 @@ void round_trip(std::string_view text) {
     }
     if (!root) return;
     const std::string compact = root->ToString();
-    // Written text always reads back. Its typing may settle once (a double whose text
-    // fits a float reads back as a float), after that the text is fixed.
-    const auto again = JToken::Parse(compact);
-    check(static_cast<bool>(again));
-    const std::string settled = again->ToString();
-    check(JToken::Parse(settled)->ToString() == settled);
+    // Written text reads back to the same document.
+    const JRef<JToken> again = JToken::Parse(compact);
+    check(again && same_document(*root, *again, false));
+    // Indented text reads as the compact text does.
     const auto indented = JToken::Parse(root->ToFormatString());
-    check(indented && indented->ToString() == settled);
+    check(indented && same_document(*indented, *again, true));
+    // The text stops changing within a few passes.
+    std::string previous = compact;
+    bool settled = false;
+    for (int pass = 0; pass < kSettlePasses && !settled; ++pass) {
+        const std::string written = JToken::Parse(previous)->ToString();
+        settled = written == previous;
+        previous = written;
+    }
+    check(settled);
     check(root->Copy()->ToString() == compact);
     if (root->IsObject()) {
         auto merged = JNew<JObject>();
