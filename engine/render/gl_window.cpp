@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
 #include <stdexcept>
 
 namespace engine {
@@ -48,6 +51,12 @@ int GlWindow::height() const {
     return h;
 }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+    // An offscreen driver's swap presents nothing and so submits nothing: without a
+    // flush the driver keeps every frame's commands and buffers, and memory grows
+    // with each frame (past a gigabyte in a few hundred frames).
+    glFlush();
+}
 
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
     // Size of the drawable in pixels.
     int width() const;
     int height() const;
+    // Presents the frame and flushes the GL command stream.
     void swap();
 
 private:
