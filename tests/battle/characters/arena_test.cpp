@@ -16,6 +16,8 @@
 #include "battle/characters/navmesh_agent_extension.h"
 #include "battle/hud/character_hud.h"
 #include "battle/hud/hud_bar.h"
+#include "battle/skills/character_skill.h"
+#include "battle/skills/skill_base.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -128,6 +130,35 @@ TEST_F(Arena, AHundredSpawnAndKillCyclesKeepTheObjectCount) {
     const std::size_t objects = world->object_count();
     for (int i = 0; i < 100; ++i) cycle(i);
     EXPECT_EQ(world->object_count(), objects);
+}
+
+TEST_F(Arena, ShippedSkillsHitTheirTargets) {
+    CharacterHealth& hero = Spawn("Hero/Ranger", {0, 0, -6});
+    CharacterHealth& ghoul = Spawn("Enemy/Ghoul", {0, 0, 0});
+    Run(1.0f);
+    auto fire = [&](const char* name, CharacterHealth& user, CharacterHealth* target) {
+        auto t = world->resources().load_or_throw<engine::Template>(name);
+        engine::Transform* mp = user.characterSkill->GetMountPoint(MountPointType::RightHand);
+        return SkillBase::SpawnSkill(*t, SkillInfo(user.Position(), user.transform().rotation(), mp ? mp : &user.transform(),
+                                                   &user, target, false, nullptr, 8, false));
+    };
+    struct Row {
+        const char* skill;
+        bool heroCasts;
+        float seconds;
+    };
+    const Row rows[] = {{"skill/ThunderHammer", true, 1.0f},   // a delayed sphere at the target
+                        {"skill/Grenade", true, 3.0f},         // an arc that explodes on the ground
+                        {"skill/EnemySlam", false, 1.0f}};     // a delayed sphere round the user
+    for (const Row& r : rows) {
+        CharacterHealth& victim = r.heroCasts ? ghoul : hero;
+        CharacterHealth& caster = r.heroCasts ? hero : ghoul;
+        victim.HP = victim.MaxHP = 100000;
+        if (!r.heroCasts) hero.transform().set_position({0, 0, -2});  // within the ghoul's slam
+        ASSERT_NE(fire(r.skill, caster, &victim), nullptr) << r.skill;
+        Run(r.seconds);
+        EXPECT_LT(victim.HP, 100000) << r.skill;
+    }
 }
 
 }  // namespace
