@@ -5,6 +5,7 @@
 #include "level/areas/spawn_point.h"
 #include "level/camera/qelt_camera.h"
 #include "level/effects/effect_system.h"
+#include "level/effects/register_types.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
 #include "level/game/placed_characters.h"
@@ -24,6 +25,7 @@ void register_level_types(engine::TypeRegistry& types) {
     types.add_component<SpawnArea>("SpawnArea");
     types.add_component<QeltCamera>("QeltCamera");
     types.add_component<EffectSystem>("EffectSystem");
+    RegisterEffectTypes(types);
 }
 
 }  // namespace Games
