@@ -24,6 +24,7 @@
 #include "battle/skills/skill_base.h"
 #include "battle/skills/skill_course_parts.h"
 #include "battle/skills/skill_effects.h"
+#include "battle/skills/skill_ray_handlers.h"
 #include "battle/skills/skill_fadeout.h"
 #include "battle/skills/skill_indictor.h"
 #include "engine/audio/audio_clip.h"
@@ -102,6 +103,9 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<SkillAffectOverlapAtTrigger>("SkillAffectOverlapAtTrigger");
     types.add_component<SkillAffectTrigger>("SkillAffectTrigger");
     types.add_component<SkillAffectTriggerGround>("SkillAffectTriggerGround");
+    types.add_component<Laser>("Laser");
+    types.add_component<SkillAffectRayCastAtSpawn>("SkillAffectRayCastAtSpawn");
+    types.add_component<SkillAffectRaycastTarget>("SkillAffectRaycastTarget");
     types.add_component<SkillDamage>("SkillDamage");
     types.add_component<SkillCure>("SkillCure");
     types.add_component<SkillKickBack>("SkillKickBack");

@@ -34,6 +34,11 @@ bool Pools::is_spawned(const Object& instance) {
     return m && m->spawned;
 }
 
+std::uint32_t Pools::life_of(const Object& instance) {
+    const Member* m = member(instance);
+    return m ? m->life : 0;
+}
+
 void Pools::despawn(Object& instance, float delay_seconds) {
     Member* m = member(instance);
     if (!m) {

@@ -63,6 +63,10 @@ public:
     // The pool that spawned this instance, or null.
     Pool* pool_of(const Object& instance);
     bool is_spawned(const Object& instance);
+    // The instance's life number, which every despawn advances (0 for an object
+    // no pool spawned): a holder that kept the number of the life it was handed
+    // can tell whether the pool has re-issued the instance since.
+    std::uint32_t life_of(const Object& instance);
     // Returns the instance to its own pool (see Pool::despawn); logs and does
     // nothing for an object no pool spawned.
     void despawn(Object& instance, float delay_seconds = 0.0f);

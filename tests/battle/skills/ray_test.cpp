@@ -1,0 +1,89 @@
+// The beam handlers and the Laser.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/characters/character_health.h"
+#include "battle/characters/character_move.h"
+#include "battle/skills/skill_base.h"
+#include "battle/skills/skill_ray_handlers.h"
+#include "engine/render/effect_renderers.h"
+#include "engine/scene/object.h"
+#include "engine/scene/pools.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "tests/battle/support/character_fixture.h"
+
+namespace Game::testing {
+namespace {
+
+struct BeamWorld : CharacterWorld {
+    BeamWorld() {
+        test::write_file(dir / "resources/Skill/Spark.template.json", R"({"name": "Spark", "components": [{"type": "AutoDespawnEffect"}]})");
+        test::write_file(dir / "resources/Skill/Beam.template.json", R"({"name": "Beam", "components": [
+            {"type": "SkillBase", "SpawnPostion": "MountPoint", "SpawnRotation": "User", "UseHitEffect": true, "HitEffect": "Skill/Spark"},
+            {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 0]]},
+            {"type": "Laser", "LineRenderers": [""]},
+            {"type": "SkillAffectRayCastAtSpawn", "Interval": 0.25},
+            {"type": "SkillDamage", "Damage": 10, "CauseHit": false}]})");
+        beam = world->resources().load_or_throw<engine::Template>("Skill/Beam");
+    }
+    CharacterHealth& Place(engine::Vector3 at, RoleType role, CharacterTeam team) {
+        CharacterHealth& h = Spawn(at, role, 1000, team);
+        h.characterMove->DisableAgent();
+        h.transform().set_position(at);
+        return h;
+    }
+    SkillBase* Fire(CharacterHealth& user) {
+        return SkillBase::SpawnSkill(*beam, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
+    }
+    std::shared_ptr<engine::Template> beam;
+};
+
+TEST(SkillAffectRayCastAtSpawn, AnOpenBeamReachesAHundredAhead) {
+    BeamWorld w;
+    CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
+    user.transform().set_rotation(engine::Quaternion::euler({0, 90, 0}));
+    SkillBase* s = w.Fire(user);
+    w.Frames(3);
+    const auto* line = s->get_component<engine::LineRenderer>();
+    ASSERT_EQ(line->positions.size(), 2u);
+    EXPECT_NEAR(line->positions[1].x, 100, 1e-3f);
+}
+
+TEST(SkillAffectRayCastAtSpawn, AffectsTheEnemyItHitsEveryIntervalAndReturnsItsEffect) {
+    BeamWorld w;
+    CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
+    CharacterHealth& enemy = w.Place({0, 0, 6}, RoleType::Monster, CharacterTeam::Team2);
+    w.Frames(2);
+    engine::Pool& effects = w.world->pools().get("Effect");
+    // The mount point is the user's root: raise the beam to body height.
+    engine::Object& hand = w.world->create_object("Hand", &user.transform());
+    hand.transform().set_local_position({0, 1, 0});
+    SkillBase* s = SkillBase::SpawnSkill(*w.beam, SkillInfo({}, {}, &hand.transform(), &user, nullptr, false, nullptr, 0, false));
+    EXPECT_EQ(effects.spawned_count(), 1u);  // the hit effect, kept hidden
+    // An affect when the beam's timer passes 0.25 s: every 16th frame at 60 fps.
+    w.Frames(16 * 4 + 2);
+    EXPECT_EQ(enemy.HP, 1000 - 4 * 10);
+    EXPECT_NEAR(s->get_component<engine::LineRenderer>()->positions[1].z, 6 - 0.4f, 0.05f);  // ends on the enemy
+    s->DespawnImmediately(0);
+    EXPECT_EQ(effects.spawned_count(), 0u);
+    EXPECT_EQ(s->get_component<engine::LineRenderer>()->positions[1].z, 0);  // the laser is reset
+}
+
+TEST(Pools, ALifeNumberTellsAReissuedInstance) {
+    BeamWorld w;
+    auto spark = w.world->resources().load_or_throw<engine::Template>("Skill/Spark");
+    engine::Pools& pools = w.world->pools();
+    engine::Object& fx = pools.get("Effect").spawn(*spark).object();
+    const std::uint32_t mine = pools.life_of(fx);
+    pools.despawn(fx);
+    engine::Object& again = pools.get("Effect").spawn(*spark).object();
+    EXPECT_EQ(&again, &fx);  // the same object, handed to someone else
+    EXPECT_NE(pools.life_of(again), mine);
+    engine::Object& other = w.world->create_object("Loose");
+    EXPECT_EQ(pools.life_of(other), 0u);
+}
+
+}  // namespace
+}  // namespace Game::testing
