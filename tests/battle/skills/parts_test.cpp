@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+
 struct PartsWorld : CharacterWorld {
     // A skill placed at the user, facing as the user, with `parts` after its SkillBase.
     std::shared_ptr<engine::Template> Skill(const std::string& name, const std::string& parts) {
@@ -296,3 +297,4 @@ TEST(SkillChangeAnimationSpeed, TheSpeedComesBackWhenTheSkillGoesEarly) {
 
 }  // namespace
 }  // namespace Game::testing
+

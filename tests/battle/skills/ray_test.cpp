@@ -1,12 +1,14 @@
 // The beam handlers and the Laser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
 #include "battle/skills/skill_base.h"
 #include "battle/skills/skill_ray_handlers.h"
+#include "engine/physics/collider.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/pools.h"
@@ -16,6 +18,22 @@
 
 namespace Game::testing {
 namespace {
+
+// The fixture's level with the character layer of the test template (0).
+struct LayerLevel : LevelServices {
+    explicit LayerLevel(RecordingLevel& inner) : inner_(inner) {}
+    bool GameStarted() const override { return inner_.GameStarted(); }
+    int CharacterLayer() const override { return 0; }
+    int HitAbleLayer() const override { return 9; }
+    int GroundLayer() const override { return 10; }
+    int DestructiveObjectLayer() const override { return 12; }
+    const engine::Template* Resource(SceneTemplate which) const override { return inner_.Resource(which); }
+    engine::Transform* HUDRoot() const override { return inner_.HUDRoot(); }
+
+private:
+    RecordingLevel& inner_;
+};
+
 
 struct BeamWorld : CharacterWorld {
     BeamWorld() {
@@ -83,6 +101,42 @@ TEST(Pools, ALifeNumberTellsAReissuedInstance) {
     EXPECT_NE(pools.life_of(again), mine);
     engine::Object& other = w.world->create_object("Loose");
     EXPECT_EQ(pools.life_of(other), 0u);
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+TEST(SkillBase, TenThousandBulletsThatHitKeepTheSkillPoolSteady) {
+    BeamWorld w;
+    CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
+    CharacterHealth& enemy = w.Place({0, 0, 5}, RoleType::Monster, CharacterTeam::Team2);
+    enemy.HP = enemy.MaxHP = 100000000;
+    LayerLevel layers(*w.level);
+    LevelServices* previous = LevelServices::Install(&layers);
+    test::write_file(w.dir / "resources/Skill/Bullet.template.json", R"({"name": "Bullet", "components": [
+        {"type": "SkillBase", "SpawnPostion": "User", "SpawnRotation": "User"},
+        {"type": "SkillAffectTrigger", "DespawnWhenHit": true}, {"type": "SkillDamage", "Damage": 3, "CauseHit": false},
+        {"type": "SkillAutoDespawn", "DelayTime": 2}]})");
+    auto bullet = w.world->resources().load_or_throw<engine::Template>("Skill/Bullet");
+    engine::Collider& body = *enemy.get_component<engine::Collider>();
+    engine::Pool& pool = w.world->pools().get("Skill");
+    std::size_t peak = 0;
+    for (int i = 0; i < 10000; ++i) {
+        SkillBase* s = SkillBase::SpawnSkill(*bullet, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
+        ASSERT_NE(s, nullptr);
+        // A return asked for this life that comes due in a later one must do nothing.
+        if (i % 7 == 0) s->DespawnImmediately(0.05f);
+        s->RouteTrigger(body);  // the hit: damage, then back to the pool
+        peak = std::max(peak, pool.spawned_count() + pool.available_count());
+        if (i % 50 == 0) w.Frames(1);
+    }
+    EXPECT_EQ(enemy.HP, 100000000 - 3 * 10000);
+    EXPECT_EQ(pool.spawned_count(), 0u);
+    EXPECT_LE(peak, 2u);  // one instance in use, perhaps one more for the frame
+    LevelServices::Install(previous);
 }
 
 }  // namespace
