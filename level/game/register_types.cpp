@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "level/areas/spawn_area.h"
 #include "level/areas/spawn_point.h"
+#include "level/camera/camera_shakes.h"
 #include "level/camera/qelt_camera.h"
 #include "level/effects/effect_system.h"
 #include "level/effects/register_types.h"
@@ -24,6 +25,9 @@ void register_level_types(engine::TypeRegistry& types) {
     types.add_component<SpawnPoint>("SpawnPoint");
     types.add_component<SpawnArea>("SpawnArea");
     types.add_component<QeltCamera>("QeltCamera");
+    types.add_component<ScreenCameraShake>("ScreenCameraShake");
+    types.add_component<CameraShakeCurve>("CameraShakeCurve");
+    types.add_component<KreshCamera>("KreshCamera");
     types.add_component<EffectSystem>("EffectSystem");
     RegisterEffectTypes(types);
 }
