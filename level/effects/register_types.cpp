@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "level/effects/effect_holders.h"
+#include "level/effects/explosion_post_fx.h"
 #include "level/effects/radial_blur.h"
 #include "level/effects/screen_color_effects.h"
 #include "level/effects/screen_effect_triggers.h"
@@ -29,6 +30,9 @@ void RegisterEffectTypes(engine::TypeRegistry& types) {
     types.add_component<GradientContainer>("GradientContainer");
     types.add_component<ScreenRadialBlur>("ScreenRadialBlur");
     types.add_component<ScreenColorAdd>("ScreenColorAdd");
+    types.add_component<MFExplosionPostFX>("MFExplosionPostFX");
+    types.add_component<ScreenExplosion>("ScreenExplosion");
+    types.add_component<MFExplosionTester>("MFExplosionTester");
 }
 
 }  // namespace Games

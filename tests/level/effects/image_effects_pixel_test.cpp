@@ -7,6 +7,7 @@
 #include "engine/render/render_context.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "level/effects/explosion_post_fx.h"
 #include "level/effects/screen_color_effects.h"
 #include "level/effects/vund_blur.h"
 #include "level/effects/vund_screen_bloom.h"
@@ -127,6 +128,28 @@ TEST_F(EffectPixelTest, BloomBrightensAroundAnImageAboveItsThreshold) {
     const engine::Image out = run(bloom, in);
     EXPECT_GT(pixel(out, 3, 8)[0], 40 + 5) << "light bled next to the bright patch";
     EXPECT_EQ(pixel(out, 8, 8)[0], 255);
+}
+
+TEST_F(EffectPixelTest, ExplosionOfAmplitudeZeroIsTheIdentity) {
+    auto& fx = effect<Games::MFExplosionPostFX>();
+    Games::MFExplosionPostFX::S_WaveParams p(0, 20, 1.4f, 1.5f, 1, 0);
+    p.m_WaveColor = engine::Color(1, 0, 0, 1);  // no strength, no tint
+    fx.EmitGrenadeExplosionWave({0.5f, 0.5f}, p);
+    world.step(0.2f);  // the wave has spread over the card
+    const engine::Image in = card();
+    expect_map(in, run(fx, in), [](Rgba c) { return c; });
+}
+
+TEST_F(EffectPixelTest, ExplosionWaveMovesTheImage) {
+    auto& fx = effect<Games::MFExplosionPostFX>();
+    fx.EmitGrenadeExplosionWave({0.5f, 0.5f}, Games::MFExplosionPostFX::S_WaveParams(3, 20, 1.4f, 1.5f, 1, 0));
+    world.step(0.2f);
+    const engine::Image in = image(32, 32, [](int x, int) { return Rgba{x * 8, 255 - x * 8, 0, 255}; });
+    const engine::Image out = run(fx, in);
+    int changed = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) changed += !test::near_rgba(pixel(out, x, y), pixel(in, x, y), 2);
+    EXPECT_GT(changed, 20);
 }
 
 }  // namespace
