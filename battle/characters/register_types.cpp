@@ -24,6 +24,7 @@
 #include "battle/skills/skill_base.h"
 #include "battle/skills/skill_course_parts.h"
 #include "battle/skills/skill_effects.h"
+#include "battle/skills/skill_obstacle.h"
 #include "battle/skills/skill_ray_handlers.h"
 #include "battle/skills/skill_fadeout.h"
 #include "battle/skills/skill_indictor.h"
@@ -112,6 +113,7 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<SkillRevive>("SkillRevive");
     types.add_component<SkillChangeAnimationSpeed>("SkillChangeAnimationSpeed");
     types.add_component<SkillAudioAtSpawn>("SkillAudioAtSpawn");
+    types.add_component<SkillCreateObstacle>("SkillCreateObstacle");
     types.add_component<SkillGenerateChildObj>("SkillGenerateChildObj");
     types.add_component<SkillGenerateChildSkill>("SkillGenerateChildSkill");
     types.add_component<SkillGenerateChildSkillInterval>("SkillGenerateChildSkillInterval");

@@ -1,5 +1,6 @@
 #include "battle/skills/skill_effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/characters/character_health.h"

@@ -7,7 +7,9 @@
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
 #include "battle/skills/skill_base.h"
+#include "battle/skills/skill_obstacle.h"
 #include "battle/skills/skill_ray_handlers.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/scene/object.h"
@@ -136,6 +138,39 @@ TEST(SkillBase, TenThousandBulletsThatHitKeepTheSkillPoolSteady) {
     EXPECT_EQ(enemy.HP, 100000000 - 3 * 10000);
     EXPECT_EQ(pool.spawned_count(), 0u);
     EXPECT_LE(peak, 2u);  // one instance in use, perhaps one more for the frame
+    LevelServices::Install(previous);
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+TEST(SkillCreateObstacle, PushesEnemiesOutAndCountsTheUsersHeroes) {
+    BeamWorld w;
+    LayerLevel layers(*w.level);
+    LevelServices* previous = LevelServices::Install(&layers);
+    CharacterHealth& user = w.Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
+    CharacterHealth& enemy = w.Spawn({0.8f, 0, 0.3f}, RoleType::Monster, 100, CharacterTeam::Team2);
+    w.Frames(2);
+    test::write_file(w.dir / "resources/Skill/Wall.template.json", R"({"name": "Wall", "components": [
+        {"type": "SkillBase", "SpawnPostion": "User", "SpawnRotation": "User"},
+        {"type": "NavMeshAgent", "radius": 3, "height": 2},
+        {"type": "CapsuleCollider", "radius": 3, "height": 2},
+        {"type": "SkillAffectUserAtSpawned"},
+        {"type": "SkillCreateObstacle", "Lerp": true, "LerpSpeed": 1}]})");
+    auto wall = w.world->resources().load_or_throw<engine::Template>("Skill/Wall");
+    SkillBase* s = SkillBase::SpawnSkill(*wall, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
+    ASSERT_NE(s, nullptr);
+    auto* obstacle = s->get_component<SkillCreateObstacle>();
+    EXPECT_TRUE(obstacle->started);
+    EXPECT_TRUE(s->get_component<engine::CapsuleCollider>()->is_trigger());
+    EXPECT_EQ(s->get_component<engine::NavMeshAgent>()->avoidance_priority(), 0);
+    w.Run(0.5f);
+    EXPECT_EQ(obstacle->heroCount, 1);  // the user stands inside
+    const float out = engine::distance(enemy.Position(), s->transform().position());
+    EXPECT_GE(out, 1.9f);  // pushed to the edge of the inner sphere (radius - 1)
     LevelServices::Install(previous);
 }
 
