@@ -40,6 +40,26 @@ TEST(Screenshot, WritesTheLastFrameOfThePrimitivesScene) {
     EXPECT_TRUE(blue_hero);
 }
 
+TEST(Screenshot, TheArenaShowsItsCharactersWithTheirBars) {
+    test::TempDir dir;
+    const auto file = dir / "arena.png";
+    ASSERT_EQ(test::run_game("--scene Arena --headless --screenshot " + file.string() + " --seconds 1").status, 0);
+    const auto img = engine::read_image(file);
+    ASSERT_TRUE(img);
+    // The hero's green bar, the enemies' red bars (the bars' own flat colours) and the blue hero.
+    int green = 0, red = 0, blue = 0;
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x) {
+            const std::uint8_t* p = img->at(x, y);
+            if (p[0] < 70 && p[1] > 180 && p[2] > 90 && p[2] < 140) ++green;
+            if (p[0] > 220 && p[1] > 60 && p[1] < 90 && p[2] > 45 && p[2] < 75) ++red;
+            if (p[2] > 150 && p[0] < 80 && p[1] < 170) ++blue;
+        }
+    EXPECT_GT(green, 300);  // one bar of about 73 x 9 pixels
+    EXPECT_GT(red, 5 * 300);
+    EXPECT_GT(blue, 500);
+}
+
 TEST(Screenshot, BadOptionsFail) {
     EXPECT_NE(run_game("--headless --screenshot"), 0);
     EXPECT_NE(run_game("--headless --screenshot x.png --seconds soon"), 0);
