@@ -132,6 +132,19 @@ TEST_F(Arena, AHundredSpawnAndKillCyclesKeepTheObjectCount) {
     EXPECT_EQ(world->object_count(), objects);
 }
 
+TEST_F(Arena, TheQueensShadowBoltsHomeOnTheHero) {
+    CharacterHealth& hero = Spawn("Hero/Ranger", {0, 0, 2});
+    CharacterHealth& queen = Spawn("Enemy/WraithQueen", {0, 0, 8});
+    Run(1.0f);
+    hero.HP = hero.MaxHP = 100000;
+    auto t = world->resources().load_or_throw<engine::Template>("skill/BossShadowBurst");
+    ASSERT_NE(SkillBase::SpawnSkill(*t, SkillInfo(queen.Position(), queen.transform().rotation(), &queen.transform(), &queen,
+                                                  &hero, false, nullptr, 8, false)),
+              nullptr);
+    Run(3.0f);  // one bolt per hero within 12 m: the arena's own hero and this one
+    EXPECT_LT(hero.HP, 100000);
+}
+
 TEST_F(Arena, ShippedSkillsHitTheirTargets) {
     CharacterHealth& hero = Spawn("Hero/Ranger", {0, 0, -6});
     CharacterHealth& ghoul = Spawn("Enemy/Ghoul", {0, 0, 0});
