@@ -3,10 +3,14 @@
 #include "engine/scene/type_registry.h"
 #include "level/effects/effect_holders.h"
 #include "level/effects/explosion_post_fx.h"
+#include "level/effects/material_animations.h"
 #include "level/effects/radial_blur.h"
 #include "level/effects/screen_color_effects.h"
 #include "level/effects/screen_effect_triggers.h"
 #include "level/effects/screen_explore.h"
+#include "level/effects/sprite_sheet_animation.h"
+#include "level/effects/sucker_trail.h"
+#include "level/effects/trail_reset.h"
 #include "level/effects/vund_blur.h"
 #include "level/effects/vund_screen_bloom.h"
 
@@ -33,6 +37,15 @@ void RegisterEffectTypes(engine::TypeRegistry& types) {
     types.add_component<MFExplosionPostFX>("MFExplosionPostFX");
     types.add_component<ScreenExplosion>("ScreenExplosion");
     types.add_component<MFExplosionTester>("MFExplosionTester");
+    types.add_component<SuckerTrail>("SuckerTrail");
+    types.add_component<TrailSpriteSheetAnim_origin>("TrailSpriteSheetAnim_origin");
+    types.add_component<LineSpriteSheetaAnimation>("LineSpriteSheetaAnimation");
+    types.add_component<ResetBetterSmoke>("ResetBetterSmoke");
+    types.add_component<ResetBetterSmoothTrail>("ResetBetterSmoothTrail");
+    types.add_component<ResetBetterTrail>("ResetBetterTrail");
+    types.add_component<Melt>("Melt");
+    types.add_component<RimAniCurve>("RimAniCurve");
+    types.add_component<AlphaAniByCure>("AlphaAniByCure");
 }
 
 }  // namespace Games
