@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "level/effects/effect_system.h"
+#include "services/ads/tomorrow_refresh.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
 #include "ui/roots/hud_root.h"
@@ -19,6 +20,11 @@ void BattleServices::ResumeGame() {
 bool BattleServices::PauseBoardOpen() const {
     const UI::MainUIController* screens = UI::MainUIController::Instance();
     return screens && screens->CurrentDialogType() == UI::DialogType::Pause;
+}
+
+float BattleServices::AtkUpPercent() const {
+    const GameClient::TomorrowRefresh* bonuses = GameClient::TomorrowRefresh::Ins();
+    return bonuses ? bonuses->Atk_Up_Percent : 1.0f;
 }
 
 const engine::Template* BattleServices::Resource(Game::SceneTemplate which) const {

@@ -12,6 +12,7 @@ public:
     bool GameStarted() const override;
     void ResumeGame() override;
     bool PauseBoardOpen() const override;
+    float AtkUpPercent() const override;
     const engine::Template* Resource(Game::SceneTemplate which) const override;
     int CharacterLayer() const override;
     int HitAbleLayer() const override;
