@@ -1,6 +1,7 @@
 #pragma once
 // A marked point of a fight area: where the hero enters, where the boss and
-// the monsters appear. Only its position and rotation are used in play.
+// the monsters appear. Only its position and rotation are used in play; the
+// marker meshes under it are drawn in debug builds only.
 #include <cstdint>
 
 #include "engine/scene/component.h"
@@ -19,6 +20,9 @@ public:
     PointType Type = PointType::Monster;
 
     static void describe(engine::TypeBuilder<SpawnPoint>& t);
+
+protected:
+    void on_create() override;
 };
 
 }  // namespace Games
