@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registry.h"
 #include "client/game/level_info.h"
 #include "client/game/mod_game.h"
 #include "client/game/survival_info.h"
@@ -66,6 +67,8 @@ inline std::int64_t AtMillisecond(int ms) { return engine::unix_ms_from_utc(2024
 class RunFixture : public ClientFixture {
 public:
     RunFixture() : clock_(std::make_shared<engine::FixedClock>(AtMillisecond(0), 0)), scopedClock_(clock_) {
+        // The shipped level scenes name the components of every layer.
+        game_app::register_game_types();
         UI::InstallClientScreens();
         Games::InstallLevelPlay();
         client().object().keep_across_loads();
