@@ -10,6 +10,7 @@
 #include "level/effects/fade_controller.h"
 #include "level/effects/fade_parts.h"
 #include "level/effects/register_types.h"
+#include "level/game/donot_destroy.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
 #include "level/game/placed_characters.h"
@@ -24,6 +25,7 @@ void register_level_types(engine::TypeRegistry& types) {
                               {{"Hero", PointType::Hero}, {"Boss", PointType::Boss}, {"Monster", PointType::Monster}});
 
     types.add_component<GameManager>("GameManager");
+    types.add_component<DonotDestroy>("DonotDestroy");
     types.add_component<GloabResource>("GloabResource");
     types.add_component<LayerManager>("LayerManager");
     types.add_component<PlacedCharacters>("PlacedCharacters");

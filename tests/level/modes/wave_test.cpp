@@ -15,6 +15,7 @@
 #include "client/events/mod_event_manager.h"
 #include "client/game/mod_game.h"
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "level/areas/spawn_area.h"
 #include "level/game/game_manager.h"
@@ -318,6 +319,84 @@ TEST(NumberExt, IntToMinutesString) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(NumberExt::IntToMinutesString(c.seconds), c.text);
     }
+}
+
+}  // namespace
+}  // namespace Games
+
+namespace Games {
+namespace {
+
+// A mode that records what the manager calls, and the flags it sees.
+struct LifeMode : GameLevelMode {
+    std::vector<std::string> calls;
+    bool startedAtBegin = true;
+    void OnBegin() override {
+        calls.push_back("begin");
+        startedAtBegin = GameManager::GameStarted;
+    }
+    void OnFrame() override { calls.push_back("frame"); }
+    void PauseGame() override { calls.push_back("pause"); }
+    void ResumeGame() override { calls.push_back("resume"); }
+    void GameOver() override { calls.push_back("over"); }
+    void OnRelease() override { calls.push_back("release"); }
+};
+
+class Manager : public ::testing::Test {
+protected:
+    void SetUp() override { client.Load(); }
+    void TearDown() override { GameManager::GameStarted = GameManager::isOnGame = false; }
+    test::ClientFixture client;
+    Game::testing::CharacterWorld level;
+};
+
+TEST_F(Manager, PlayTicksOnlyAfterTheModeHasBegunAndWhileNotPaused) {
+    GameClient::Client::Game()->Mode = GameClient::GameMode::Survival;
+    GameManager& manager = level.world->create_object("GameManager").add_component<GameManager>();
+    ASSERT_NE(manager.GameMode, nullptr);
+    EXPECT_EQ(manager.GameMode->mode, GameClient::GameMode::Survival);
+    auto made = std::make_unique<LifeMode>();
+    LifeMode& mode = *made;
+    manager.GameMode = std::move(made);
+    EXPECT_FALSE(GameManager::GameStarted);
+    level.Frames(1);
+    ASSERT_FALSE(mode.calls.empty());
+    EXPECT_EQ(mode.calls.front(), "begin");
+    EXPECT_FALSE(mode.startedAtBegin);
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_TRUE(GameManager::isOnGame);
+
+    manager.PauseGame();
+    mode.calls.clear();
+    level.Frames(3);
+    EXPECT_EQ(mode.calls, (std::vector<std::string>{}));
+    // Game over keeps the pause's GameStarted and ends the level; the time scale is back at 1.
+    level.world->time().set_time_scale(0.3f);
+    manager.GameOver();
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_FALSE(GameManager::isOnGame);
+    EXPECT_EQ(level.world->time().time_scale(), 1.0f);
+    manager.ResumeGame();
+    level.Frames(1);
+    EXPECT_EQ(mode.calls, (std::vector<std::string>{"over", "resume", "frame"}));
+    manager.object().destroy();
+    level.Frames(1);
+    EXPECT_EQ(mode.calls.back(), "release");
+    EXPECT_EQ(GameManager::Ins(), nullptr);
+}
+
+TEST_F(Manager, AnUnknownModeRunsTheLevelWithoutOne) {
+    GameClient::Client::Game()->Mode = static_cast<GameClient::GameMode>(9);
+    engine::LogCapture capture;
+    GameManager& manager = level.world->create_object("GameManager").add_component<GameManager>();
+    EXPECT_EQ(manager.GameMode, nullptr);
+    EXPECT_TRUE(capture.contains("Unknown game mode 9"));
+    level.Frames(2);
+    manager.PauseGame();
+    manager.ResumeGame();
+    manager.SpawnEnemy();
+    manager.GameOver();
+    EXPECT_EQ(manager.GetGameMode<GameLevelMode>(), nullptr);
 }
 
 }  // namespace
