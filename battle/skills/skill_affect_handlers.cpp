@@ -45,31 +45,33 @@ void SkillAffectHandler::describe(engine::TypeBuilder<SkillAffectHandler>& t) {
     t.base<SkillEffectBase>().field("AffectIndex", &SkillAffectHandler::AffectIndex);
 }
 
-// ---- sphere at spawn ----------------------------------------------------------
+// ---- handlers acting at spawn or after a delay ------------------------------------------
 
-void SkillAffectOverlapAtSpawned::on_create() {
+void SkillAffectDelayed::on_create() {
     SkillEffectBase::on_create();
-    if (SkillBase* s = Skill()) s->doSkillSpawned.add([this] { HandleAffectOverLapAtSpawn(); });
+    if (SkillBase* s = Skill()) s->doSkillSpawned.add([this] { OnSpawned(); });
 }
 
-void SkillAffectOverlapAtSpawned::on_enable() {
+void SkillAffectDelayed::on_enable() {
     timerStarted = false;
     delayTimer = 0;
 }
 
-void SkillAffectOverlapAtSpawned::HandleAffectOverLapAtSpawn() {
-    if (!Delay) AffectSphere();
+void SkillAffectDelayed::OnSpawned() {
+    if (!Delay) Act();
     else timerStarted = true;
 }
 
-void SkillAffectOverlapAtSpawned::on_update() {
+void SkillAffectDelayed::on_update() {
     if (!timerStarted) return;
     delayTimer += time().delta_time();
     if (DelayTime <= delayTimer) {
         timerStarted = false;
-        AffectSphere();
+        Act();
     }
 }
+
+// ---- sphere at spawn ----------------------------------------------------------
 
 void SkillAffectOverlapAtSpawned::AffectSphere() {
     SkillBase* s = Skill();
@@ -88,9 +90,7 @@ void SkillAffectOverlapAtSpawned::AffectSphere() {
 }
 
 void SkillAffectOverlapAtSpawned::describe(engine::TypeBuilder<SkillAffectOverlapAtSpawned>& t) {
-    t.base<SkillAffectHandler>()
-        .field("Delay", &SkillAffectOverlapAtSpawned::Delay)
-        .field("DelayTime", &SkillAffectOverlapAtSpawned::DelayTime)
+    t.base<SkillAffectDelayed>()
         .field("Radius", &SkillAffectOverlapAtSpawned::Radius)
         .field("Offset", &SkillAffectOverlapAtSpawned::Offset)
         .field("ShowEffect", &SkillAffectOverlapAtSpawned::ShowEffect)
@@ -99,7 +99,7 @@ void SkillAffectOverlapAtSpawned::describe(engine::TypeBuilder<SkillAffectOverla
 }
 
 void SkillAffectOverlapAtSpawnedInterval::on_enable() {
-    SkillAffectOverlapAtSpawned::on_enable();
+    SkillAffectDelayed::on_enable();
     affectedNumber = 0;
     delayed = false;
 }
@@ -197,32 +197,6 @@ void SkillAffectFanSpawnedSustain::on_update() {
 
 void SkillAffectFanSpawnedSustain::describe(engine::TypeBuilder<SkillAffectFanSpawnedSustain>& t) {
     t.base<SkillAffectFanSpawn>().field("Interval", &SkillAffectFanSpawnedSustain::Interval);
-}
-
-// ---- delayed handlers of a fixed set ------------------------------------------
-
-void SkillAffectDelayed::on_create() {
-    SkillEffectBase::on_create();
-    if (SkillBase* s = Skill()) s->doSkillSpawned.add([this] { OnSpawned(); });
-}
-
-void SkillAffectDelayed::on_enable() {
-    timerStarted = false;
-    delayTimer = 0;
-}
-
-void SkillAffectDelayed::OnSpawned() {
-    if (!Delay) Act();
-    else timerStarted = true;
-}
-
-void SkillAffectDelayed::on_update() {
-    if (!timerStarted) return;
-    delayTimer += time().delta_time();
-    if (DelayTime <= delayTimer) {
-        timerStarted = false;
-        Act();
-    }
 }
 
 void SkillAffectAllEnemyAtSpawned::Act() {

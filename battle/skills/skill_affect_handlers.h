@@ -30,29 +30,43 @@ protected:
     }
 };
 
-// Everyone on the affect layer within Radius of a point at spawn (or after a delay).
-class SkillAffectOverlapAtSpawned : public SkillAffectHandler {
+// Handlers that act at spawn, or DelayTime seconds after it.
+class SkillAffectDelayed : public SkillAffectHandler {
 public:
     bool Delay = false;
     float DelayTime = 0;
+    float delayTimer = 0;
+    bool timerStarted = false;
+
+    static void describe(engine::TypeBuilder<SkillAffectDelayed>& t);
+
+protected:
+    void on_create() override;
+    void on_enable() override;
+    void on_update() override;
+    virtual void Act() = 0;
+    // At spawn: act now, or start the delay.
+    virtual void OnSpawned();
+};
+
+// Everyone on the affect layer within Radius of a point at spawn (or after a delay).
+class SkillAffectOverlapAtSpawned : public SkillAffectDelayed {
+public:
     float Radius = 0;
     engine::Vector3 Offset{};  // in the object's own axes
     bool ShowEffect = true;
     bool Alive = true;        // living characters, or only dead ones
     bool AffectEnemy = true;  // enemies, or only the user's team
-    float delayTimer = 0;
-    bool timerStarted = false;
 
-    virtual void HandleAffectOverLapAtSpawn();
+    virtual void HandleAffectOverLapAtSpawn() { SkillAffectDelayed::OnSpawned(); }
     // One sweep of the sphere.
     void AffectSphere();
 
     static void describe(engine::TypeBuilder<SkillAffectOverlapAtSpawned>& t);
 
 protected:
-    void on_create() override;
-    void on_enable() override;
-    void on_update() override;
+    void OnSpawned() final { HandleAffectOverLapAtSpawn(); }
+    void Act() override { AffectSphere(); }
 };
 
 // The sphere AffectCount times, AffectInterval apart; the first one interval after the start.
@@ -109,26 +123,6 @@ protected:
 
 private:
     float template_interval_ = -1;  // the template's Interval, before an argument replaced it
-};
-
-// Delayed handlers acting once on a fixed set of characters.
-class SkillAffectDelayed : public SkillAffectHandler {
-public:
-    bool Delay = false;
-    float DelayTime = 0;
-    float delayTimer = 0;
-    bool timerStarted = false;
-
-    static void describe(engine::TypeBuilder<SkillAffectDelayed>& t);
-
-protected:
-    void on_create() override;
-    void on_enable() override;
-    void on_update() override;
-    virtual void Act() = 0;
-
-private:
-    void OnSpawned();
 };
 
 // Every enemy in the registry, in list order (a copy: kills remove entries meanwhile).
