@@ -245,6 +245,9 @@ int run(const Options& o) {
         if (seconds && !fixed_frames && time.unscaled_time_precise() - start_time >= *seconds) break;
     }
     world.send_application_quit();
+    // The World's audio device goes with it, and exit need not wait for the audio
+    // thread to drain.
+    engine::AudioDevice::leave_open_at_exit();
     char summary[128];
     std::snprintf(summary, sizeof summary, "[Engine] quit after %llu frames, %.2f s of game time",
                   static_cast<unsigned long long>(time.frame_count()), time.unscaled_time_precise());

@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<bool> device_taken{false};
 std::atomic<std::uint32_t> openings{0};
+std::atomic<bool> process_ending{false};
 
 }  // namespace
 
@@ -48,9 +49,16 @@ AudioDevice::AudioDevice(Mode mode) {
     log::info("[Audio] device open (" + driver_ + ")");
 }
 
+void AudioDevice::leave_open_at_exit() { process_ending = true; }
+
 AudioDevice::~AudioDevice() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    if (process_ending) {
+        // Paused, the audio thread fills silence without calling into the mixer.
+        SDL_PauseAudio(1);
+        return;
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

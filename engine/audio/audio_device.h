@@ -44,6 +44,11 @@ public:
     // Whether the device still sounds the voice (it keeps its own real-time pace).
     bool sounding(Voice voice) const;
 
+    // The process is ending: a device closed from now on stops and pauses its sounds
+    // and leaves the rest to the system, because closing waits for the audio thread to
+    // drain (two buffer lengths on top of its current one, about 70 ms).
+    static void leave_open_at_exit();
+
     // SDL_mixer mixes 8 channels unless asked for more; every playing source
     // and one-shot holds one, and a fight sounds far more than 8 at once.
     static constexpr int kChannels = 64;

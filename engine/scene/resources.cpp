@@ -4,7 +4,11 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type_registry.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +64,50 @@ std::vector<std::filesystem::path> Resources::search_roots() const {
     return roots;
 }
 
+const std::unordered_set<std::string>* Resources::folder_names(const std::filesystem::path& folder) const {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    FolderListing& listing = listings_[folder.string()];
+    // File times tick coarsely (a few ms): a folder changed that recently may change
+    // again without a new time, so its listing is taken afresh until it is older.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const bool settled = now.tv_sec - info.st_mtim.tv_sec >= 2;
+    const bool current = listing.device == info.st_dev && listing.inode == info.st_ino &&
+                         listing.seconds == info.st_mtim.tv_sec && listing.nanoseconds == info.st_mtim.tv_nsec;
+    if (!settled || !current) {
+        listing.device = info.st_dev;
+        listing.inode = info.st_ino;
+        listing.seconds = settled ? info.st_mtim.tv_sec : -1;  // -1: never taken as current
+        listing.nanoseconds = info.st_mtim.tv_nsec;
+        listing.names.clear();
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) listing.names.insert(entry->d_name);
+            ::closedir(dir);
+        }
+    }
+    return &listing.names;
+}
+
+template <class F>
+void Resources::each_file(const std::filesystem::path& root, std::string_view path, F&& fn) const {
+    const std::size_t slash = path.rfind('/');
+    const std::filesystem::path folder = slash == std::string_view::npos ? root : root / path.substr(0, slash);
+    const std::string base(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    const std::unordered_set<std::string>* names = folder_names(folder);
+    if (!names) return;
+    for (const Type& type : types_) {
+        const std::string file_name = base + type.suffix;
+        if (!names->contains(file_name)) continue;
+        std::error_code ec;
+        const std::filesystem::path file = folder / file_name;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        if (fn(type, file)) return;
+        names = folder_names(folder);  // a load may have looked at the folder again
+        if (!names) return;
+    }
+}
+
 void Resources::add_type(std::string type_name, std::string suffix, ResourceLoader loader) {
     types_.push_back({std::move(type_name), std::move(suffix), std::move(loader)});
 }
@@ -76,13 +124,13 @@ std::shared_ptr<Resource> Resources::load_matching(std::string_view path, bool (
     }
     const std::string name(path);
     for (const std::filesystem::path& root : search_roots()) {
-        for (const Type& type : types_) {
-            const std::filesystem::path file = root / (name + type.suffix);
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) continue;
+        std::shared_ptr<Resource> found;
+        each_file(root, name, [&](const Type& type, const std::filesystem::path& file) {
             std::shared_ptr<Resource> r = load_file(type, name, file, broken);
-            if (r && matches(*r)) return r;
-        }
+            if (r && matches(*r)) found = std::move(r);
+            return found != nullptr;
+        });
+        if (found) return found;
     }
     return nullptr;
 }
@@ -134,10 +182,11 @@ void Resources::publish_early(const ResourceSource& source, std::shared_ptr<Reso
 
 bool Resources::exists(std::string_view path) const {
     if (!is_valid_resource_path(path)) return false;
-    std::error_code ec;
-    for (const std::filesystem::path& root : search_roots())
-        for (const Type& type : types_)
-            if (std::filesystem::is_regular_file(root / (std::string(path) + type.suffix), ec)) return true;
+    bool found = false;
+    for (const std::filesystem::path& root : search_roots()) {
+        each_file(root, path, [&](const Type&, const std::filesystem::path&) { return found = true; });
+        if (found) return true;
+    }
     return false;
 }
 

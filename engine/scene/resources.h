@@ -12,6 +12,9 @@
 #include "engine/scene/load_error.h"
 
 #include <filesystem>
+#include <cstdint>
+#include <unordered_set>
+#include <unordered_map>
 #include <functional>
 #include <map>
 #include <memory>
@@ -161,12 +164,26 @@ private:
         else return dynamic_cast<const T*>(&r) != nullptr;
     }
     std::vector<std::filesystem::path> search_roots() const;
+    // The entry names of a folder (null when it is none). A folder is listed once
+    // and the names kept while it is unchanged, so that the many suffixes and roots
+    // a name is tried under cost one look at the folder instead of a failed file
+    // lookup each.
+    const std::unordered_set<std::string>* folder_names(const std::filesystem::path& folder) const;
+    // The regular files root/path + suffix of the registered types, in type order.
+    template <class F>
+    void each_file(const std::filesystem::path& root, std::string_view path, F&& fn) const;
+    struct FolderListing {
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t seconds = 0, nanoseconds = 0;
+        std::unordered_set<std::string> names;
+    };
     std::shared_ptr<Resource> load_file(const Type& type, const std::string& name, const std::filesystem::path& file,
                                         BrokenFiles broken);
 
     std::filesystem::path root_;
     std::vector<std::filesystem::path> fallback_roots_;
     std::vector<Type> types_;
+    mutable std::unordered_map<std::string, FolderListing> listings_;
     std::map<std::string, std::shared_ptr<Resource>> cache_;  // by file path
     std::vector<std::function<void()>> pending_;
 };

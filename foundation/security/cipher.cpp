@@ -43,13 +43,21 @@ const EVP_CIPHER* des_cbc() {
     return cipher;
 }
 
+// Fetched once: the built-in EVP_aes_* descriptors make OpenSSL 3 look the
+// implementation up again on every initialisation.
 const EVP_CIPHER* aes_cbc(std::size_t key_size) {
+    static const EVP_CIPHER* const ciphers[] = {EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr),
+                                                EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr),
+                                                EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)};
+    const EVP_CIPHER* cipher = nullptr;
     switch (key_size) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
+        case 16: cipher = ciphers[0]; break;
+        case 24: cipher = ciphers[1]; break;
+        case 32: cipher = ciphers[2]; break;
         default: throw CryptoError("Specified key is not a valid size for this algorithm.");
     }
+    if (!cipher) throw CryptoError(openssl_error("AES-CBC is not available"));
+    return cipher;
 }
 
 struct CtxDeleter {

@@ -3,7 +3,11 @@
 #include "engine/files/files.h"
 #include "foundation/security/errors.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace KorviPlugin::Security::KeyAssets {
@@ -23,6 +27,42 @@ std::optional<std::string> find_field(std::string_view text, std::string_view fi
         }
     }
     return std::nullopt;
+}
+
+// The text of an asset file, read once per version of the file: a call whose file has
+// the same identity, size and modification time as at the last read takes the text
+// kept then, so that each decrypt does not open and parse the asset again while a
+// replaced asset is still seen on the next call.
+std::optional<std::string> asset_text(const std::filesystem::path& file) {
+    struct Version {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        std::int64_t seconds;
+        long nanoseconds;
+        bool operator==(const Version&) const = default;
+    };
+    struct Kept {
+        Version version;
+        std::string text;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Kept> kept;
+
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    const Version version{info.st_dev, info.st_ino, info.st_size, static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                          info.st_mtim.tv_nsec};
+    std::lock_guard lock(mutex);
+    const auto found = kept.find(file.string());
+    if (found != kept.end() && found->second.version == version) return found->second.text;
+    std::optional<std::string> text = asset_text(file);
+    if (!text) {
+        kept.erase(file.string());
+        return std::nullopt;
+    }
+    kept[file.string()] = Kept{version, *text};
+    return text;
 }
 
 }  // namespace

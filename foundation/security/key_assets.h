@@ -8,8 +8,9 @@
 //     iv=<iv text>
 //
 // The default assets can be replaced per deployment by environment variables
-// (GAME_AES_KEY, GAME_AES_IV, GAME_DES_KEY, GAME_DES_IV). The asset is read
-// again on every call. Key texts are secrets: nothing here logs them, and
+// (GAME_AES_KEY, GAME_AES_IV, GAME_DES_KEY, GAME_DES_IV). A file is read once
+// per version: a call sees a replaced or changed asset, and otherwise takes the
+// text read before. Key texts are secrets: nothing here logs them, and
 // errors name the asset, never its content.
 #include <filesystem>
 #include <string>
