@@ -165,16 +165,19 @@ TEST_F(SaveFileTest, AKillAtAnyPointLeavesTheBalanceAndTheSaveOfOneWrite) {
                 loop.Write(save);
             }
         }
-        usleep(1000 + random() % 25000);
+        // Kill only after the first write has landed, so a loaded machine (or a
+        // sanitizer build) that starts the child slowly still tests every round.
+        for (int waited = 0; !fs::exists(folder / "GameCache") && waited < 10000; ++waited) usleep(1000);
+        usleep(random() % 25000);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        if (!fs::exists(folder / "GameCache")) continue;  // killed before the first write
+        ASSERT_TRUE(fs::exists(folder / "GameCache"));
         engine::files::set_persistent_data_path(folder.path());
         const nlohmann::ordered_json save = loop.Read();
         EXPECT_EQ(StartingCoins(save), save["Player"]["Exp"].get<int>());
         ++checked;
     }
-    EXPECT_GT(checked, 30);
+    EXPECT_EQ(checked, 60);
 }
 
 TEST_F(SaveFileTest, SettingsSavedAfterTheLastSaveStillWin) {
