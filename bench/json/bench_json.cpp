@@ -174,7 +174,8 @@ void TreeMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(TreeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One run only: a repetition would reuse the first tree's freed nodes and show less.
+BENCHMARK(TreeMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOurs)->DenseRange(0, 2);
 BENCHMARK(ParseNlohmann)->DenseRange(0, 2);
 BENCHMARK(ParseRapid)->DenseRange(0, 2);
