@@ -26,7 +26,34 @@ void WarnZeroTime(float time, const char* who) {
 
 }  // namespace
 
-// --- QeltLuminanceHolder ---
+// --- curve holders ---
+
+namespace {
+
+// Switches the holder and its effect on; the effect may be missing from the scene.
+void StartCurve(engine::Component& holder, engine::Component* effect, float time, bool& reported, const char* what) {
+    WarnZeroTime(time, what);
+    holder.set_enabled(true);
+    if (effect)
+        effect->set_enabled(true);
+    else
+        ReportMissing(reported, std::string(what) + "'s effect");
+}
+
+// One frame: the effect's value follows the curve; past the time the holder
+// (and, when asked, the effect) switches off.
+template <class Effect>
+void StepCurve(engine::Component& holder, Effect* effect, float Effect::*value, const engine::Curve& curve,
+               float time, float& timer, bool disableAfterAnim, float dt) {
+    timer += dt;
+    if (effect) effect->*value = curve.evaluate(Progress(timer, time));
+    if (timer >= time) {
+        if (disableAfterAnim && effect) effect->set_enabled(false);
+        holder.set_enabled(false);
+    }
+}
+
+}  // namespace
 
 void QeltLuminanceHolder::on_create() {
     ins_ = this;
@@ -38,28 +65,17 @@ void QeltLuminanceHolder::on_destroy() {
 }
 
 void QeltLuminanceHolder::StartAnim(const engine::Curve& c, float t, bool disable) {
-    WarnZeroTime(t, "Saturation holder");
     curve = c;
     time = t;
     disableAfterAnim = disable;
     timer = 0;
-    set_enabled(true);
-    if (QeltLuminance* effect = QeltLuminance::ins()) {
-        effect->set_enabled(true);
-    } else {
-        static bool reported = false;
-        ReportMissing(reported, "The saturation effect (QeltLuminance)");
-    }
+    static bool reported = false;
+    StartCurve(*this, QeltLuminance::ins(), t, reported, "Saturation holder");
 }
 
 void QeltLuminanceHolder::on_update() {
-    timer += engine::Component::time().delta_time();
-    QeltLuminance* effect = QeltLuminance::ins();
-    if (effect) effect->saturation = curve.evaluate(Progress(timer, time));
-    if (timer >= time) {
-        if (disableAfterAnim && effect) effect->set_enabled(false);
-        set_enabled(false);
-    }
+    StepCurve(*this, QeltLuminance::ins(), &QeltLuminance::saturation, curve, time, timer, disableAfterAnim,
+              engine::Component::time().delta_time());
 }
 
 void QeltLuminanceHolder::describe(engine::TypeBuilder<QeltLuminanceHolder>& t) {
@@ -68,31 +84,18 @@ void QeltLuminanceHolder::describe(engine::TypeBuilder<QeltLuminanceHolder>& t) 
         .field("disableAfterAnim", &QeltLuminanceHolder::disableAfterAnim);
 }
 
-// --- VundBlurHolder ---
-
 void VundBlurHolder::StartAnim(const engine::Curve& c, float t, bool disable) {
-    WarnZeroTime(t, "Blur holder");
     amountCurve = c;
     time = t;
     disableAfterAnim = disable;
     timer = 0;
-    set_enabled(true);
-    if (VundBlur* effect = VundBlur::ins()) {
-        effect->set_enabled(true);
-    } else {
-        static bool reported = false;
-        ReportMissing(reported, "The blur effect (VundBlur)");
-    }
+    static bool reported = false;
+    StartCurve(*this, VundBlur::ins(), t, reported, "Blur holder");
 }
 
 void VundBlurHolder::on_update() {
-    timer += engine::Component::time().delta_time();
-    VundBlur* effect = VundBlur::ins();
-    if (effect) effect->Amount = amountCurve.evaluate(Progress(timer, time));
-    if (timer >= time) {
-        if (disableAfterAnim && effect) effect->set_enabled(false);
-        set_enabled(false);
-    }
+    StepCurve(*this, VundBlur::ins(), &VundBlur::Amount, amountCurve, time, timer, disableAfterAnim,
+              engine::Component::time().delta_time());
 }
 
 void VundBlurHolder::describe(engine::TypeBuilder<VundBlurHolder>& t) {
