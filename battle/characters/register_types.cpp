@@ -13,6 +13,7 @@
 #include "battle/characters/state_behaviours.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
 #include "battle/hud/character_hud.h"
 #include "battle/hud/direction_indicator.h"
 #include "battle/hud/hud_bar.h"
@@ -90,6 +91,9 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<Hero>("Hero");
     types.add_component<CharacterAttack>("CharacterAttack");
     types.add_component<CharacterWeapon>("CharacterWeapon");
+    types.add_component<Weapon>("Weapon");
+    types.add_component<BulletWeapon>("BulletWeapon");
+    types.add_component<ProjectileWeapon>("ProjectileWeapon");
     types.add_component<CharacterSkill>("CharacterSkill");
     types.add_component<AutoDespawnEffect>("AutoDespawnEffect");
     types.add_component<SkillBase>("SkillBase");
