@@ -20,6 +20,7 @@
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
 #include "services/config/register_types.h"
+#include "services/spree/register_types.h"
 #include "services/web/register_types.h"
 #include "ui/roots/hud_root.h"
 #include "ui/stack/register_types.h"
@@ -45,6 +46,7 @@ void register_game_types(engine::TypeRegistry& types) {
     types.add_component<Utility>("Utility");
     GameClient::register_config_types(types);
     GameClient::register_ads_types(types);
+    GameClient::register_spree_types(types);
     Update::register_boot_types(types);
     register_web_types(types);
     Game::RegisterBattleTypes(types);

@@ -42,6 +42,8 @@ public:
         for (const auto& entry : rows_) list.push_back(entry.second.get());
         return list;
     }
+    // Adds a row under `key`; false (the row dropped) when the key is taken.
+    bool Add(std::int32_t key, std::unique_ptr<Row> row) { return rows_.Add(key, std::move(row)); }
     std::size_t size() const { return rows_.size(); }
     void Clear() { rows_.Clear(); }
 

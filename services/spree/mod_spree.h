@@ -1,58 +1,74 @@
 #pragma once
-// Bundles: the "Spree" and "SpreeShow" tables and the show points at which the
-// game may offer a bundle.
+// Bundles: the "Spree" and "SpreeShow" tables (or the server's forms of them),
+// the show points at which the game offers a bundle, the bundles for sale, and
+// GetAllReward, the one road by which bundles, purchases and redeem codes
+// grant their items. The screens are reached through ShopScreens.
+//
+// A bundle counts as bought once when the encrypted setting "HasBuySpree"
+// followed by its pay code is 1 (the screens write it after a payment).
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "client/core/client_module.h"
-#include "client/data/item_data.h"
 #include "client/data/row_table.h"
+#include "engine/scene/type_registry.h"
+#include "foundation/json/json.h"
+#include "services/spree/spree_data.h"
 
 namespace GameClient {
 
-// The moments at which a bundle may be offered.
-enum class ShowPoint : std::int32_t {
-    None = -1, EnterGame = 0, MainMenu = 1, GameModStart = 2, ArmSupply = 3, BossLevelStart = 4, BossClear = 5,
-    Survival = 6,
-};
-
-// The member name of a show point ("EnterGame"); empty for a value that names none.
-std::string_view ToString(ShowPoint point);
-
-// A bundle (row of "Spree"); its cost comes as the cost type, pay code and pay value.
-struct SpreeData {
-    explicit SpreeData(const TableRows& row);
-    std::int32_t ID = 0;
-    std::string Name;
-    std::string BtnName;
-    bool IsHot = false;
-    bool IsBuyMore = false;
-    std::int32_t CostType = 0;
-    std::int32_t PayCode = 0;
-    std::int32_t PayValue = 0;
-    std::vector<AwardItem> Awards;
-    std::int32_t Sort = 0;
-};
-
-// The bundles offered at a show point (row of "SpreeShow"); 0 means none.
-struct SpreeShowInfo {
-    explicit SpreeShowInfo(const TableRows& row);
-    ShowPoint Point = ShowPoint::None;
-    std::int32_t FreeSpreeID = 0;
-    std::int32_t RMBSpreeID = 0;
-};
-
 class ModSpree : public ClientModule {
 public:
+    // The show info of the last show point reached while bundle display was on.
+    std::optional<SpreeShowInfo> CurrentShowInfo;
+    // The show points came from the server's form.
+    bool isGetDataFormServer = false;
+    // Bundles are offered at show points.
+    bool ShowSpree = false;
+    // The bundle dialog starts a paid bundle's purchase by itself.
+    bool AutoBuy = false;
+    // The pay boards ask before a purchase.
+    bool ShouldConfirm = false;
+
     // Reads "Spree", then "SpreeShow".
     void InitData(JsonLiteDB& db) override;
-    // Logs the point; offering a bundle at it comes with the bundle service.
-    void OnArriveShowPoint(ShowPoint point);
 
-    SpreeData* Item(std::int32_t id) const { return SpreeDatas.Item(id); }
-    SpreeShowInfo* ShowInfo(ShowPoint point) const { return SpreeShowInfos.Item(static_cast<std::int32_t>(point)); }
+    // The game has reached `point`: with the display on, its show info becomes
+    // CurrentShowInfo. At BossLevelStart the paused level is resumed unless a
+    // bundle is offered there that the player may still take.
+    void OnArriveShowPoint(ShowPoint point);
+    // The show info of a point; null (logged) when none.
+    SpreeShowInfo* GetSpreeShowInfo(ShowPoint point) const;
+    // The bundle; null (logged) when none.
+    SpreeData* GetSpreeDataByID(std::int32_t id) const;
+    // The real-money bundles still for sale (repeatable or not yet bought), by Sort.
+    std::vector<SpreeData*> GetAllSpreeData() const;
+    // Whether the once-only bundle with this pay code has been bought.
+    static bool HasBought(std::int32_t payCode);
+
+    // Grants every item in order, writes the save with the save point, then
+    // refreshes the top bar and the HUD, shows the list in the purchase tip and
+    // confirms the bundle dialog.
+    void GetAllReward(const std::vector<AwardItem>& items);
+    // Grants one item by the kind of its item row. Unknown items and amounts
+    // of 0 or less are logged and skipped.
+    void GetReward(const AwardItem& item);
+
+    // The server's bundles replace the table's (an empty array changes nothing;
+    // a malformed element is logged and skipped).
+    void UpdateSpreeDatas(const KorviPlugin::Data::Json::JArray& array);
+    // Element n of the array is [free id, paid id] of show point n (an empty
+    // array changes nothing; a malformed element is logged and skipped).
+    void UpdateSpreeShowInfos(const KorviPlugin::Data::Json::JArray& array);
+
+    static void describe(engine::TypeBuilder<ModSpree>& t) {
+        t.field("ShowSpree", &ModSpree::ShowSpree)
+            .field("AutoBuy", &ModSpree::AutoBuy)
+            .field("ShouldConfirm", &ModSpree::ShouldConfirm);
+    }
 
 private:
     RowTable<SpreeData> SpreeDatas;

@@ -147,8 +147,11 @@ inline ojson BaseSave() {
 
 class ClientFixture {
 public:
-    ClientFixture() {
-        engine::files::set_persistent_data_path(dir_.path());
+    ClientFixture() : ClientFixture(std::filesystem::path()) {}
+    // A client on the files of `folder` (kept by the caller, so that a second
+    // client can start on them); an empty path: a scratch folder of its own.
+    explicit ClientFixture(const std::filesystem::path& folder) : folder_(folder.empty() ? dir_.path() : folder) {
+        engine::files::set_persistent_data_path(folder_);
         engine::Object& root = world_.create_object("Client");
 #define TEST_ADD_CLIENT_MODULE(Type, Accessor) root.add_component<GameClient::Type>();
         GAME_CLIENT_MODULES(TEST_ADD_CLIENT_MODULE)
@@ -164,7 +167,7 @@ public:
 
     GameClient::Client& client() { return *client_; }
     GameClient::PlayerInfo& player() { return *GameClient::Client::Player(); }
-    const std::filesystem::path& folder() const { return dir_.path(); }
+    const std::filesystem::path& folder() const { return folder_; }
 
     // Every module's InitData with the document, in module order.
     void LoadData(const ojson& document) {
@@ -184,15 +187,16 @@ public:
     // Whether `action` writes the save file.
     template <class F>
     bool Saves(F&& action) {
-        std::filesystem::remove(dir_.path() / "GameCache");
+        std::filesystem::remove(folder_ / "GameCache");
         action();
-        return std::filesystem::exists(dir_.path() / "GameCache");
+        return std::filesystem::exists(folder_ / "GameCache");
     }
     // The save file as written.
-    ojson SavedFile() const { return GameClient::SaveFile::Decode(dir_.path() / "GameCache"); }
+    ojson SavedFile() const { return GameClient::SaveFile::Decode(folder_ / "GameCache"); }
 
 private:
     TempDir dir_;
+    std::filesystem::path folder_;
     engine::World world_;
     GameClient::Client* client_ = nullptr;
     GameClient::JsonLiteDB db_;

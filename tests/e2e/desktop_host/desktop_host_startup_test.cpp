@@ -41,6 +41,9 @@ TEST(DesktopHostStartUp, ExactlyTheExpectedHostCalls) {
                                            "getDeviceID()",                  // analytics: the device id
                                            "initLeaderboard()",
                                            "initAds()",
+                                           "getPkgType()",                   // purchase: the paid results
+                                           "getPkgType()",                   // and the order list are asked
+                                           "updatePrice(\"{}\")",            // the products' kinds (none here)
                                        }))
         << first.output;
     // Nothing scheduled is left behind by a run that never paused.

@@ -53,14 +53,14 @@ TEST_F(ShopTablesTest, TheRevivePackIsNamedByTheStoredSetting) {
 TEST_F(ShopTablesTest, BundlesAndTheirShowPoints) {
     ModSpree& spree = world.create_object("Spree").add_component<ModSpree>();
     spree.InitData(db);
-    const SpreeData* starter = spree.Item(1);
+    const SpreeData* starter = spree.GetSpreeDataByID(1);
     ASSERT_NE(starter, nullptr);
-    ASSERT_EQ(starter->Awards.size(), 3u);
-    EXPECT_EQ(starter->Awards[1].ItemID, 101);
-    EXPECT_EQ(starter->Awards[1].Amount, 100);
-    ASSERT_NE(spree.ShowInfo(ShowPoint::BossLevelStart), nullptr);
-    EXPECT_EQ(spree.ShowInfo(ShowPoint::BossLevelStart)->FreeSpreeID, 2);
-    EXPECT_EQ(spree.ShowInfo(ShowPoint::MainMenu), nullptr);
+    ASSERT_EQ(starter->Contents.size(), 3u);
+    EXPECT_EQ(starter->Contents[1].ItemID, 101);
+    EXPECT_EQ(starter->Contents[1].Amount, 100);
+    ASSERT_NE(spree.GetSpreeShowInfo(ShowPoint::BossLevelStart), nullptr);
+    EXPECT_EQ(spree.GetSpreeShowInfo(ShowPoint::BossLevelStart)->FreeSpreeID, 2);
+    EXPECT_EQ(spree.GetSpreeShowInfo(ShowPoint::MainMenu), nullptr);
 }
 
 TEST_F(ShopTablesTest, ABadAwardNamesItsCell) {
