@@ -15,6 +15,7 @@
 #include "services/host/mod_native.h"
 #include "services/spree/mod_spree.h"
 #include "services/spree/shop_screens.h"
+#include "services/spree/spree_data.h"
 
 namespace GameClient {
 
@@ -105,14 +106,12 @@ bool ModIAP::UpdateResults(const JRef<JArray>& results, bool /*isRestore*/) {
             engine::log::info("[IAP] Order " + orderId + " was granted before: skipped");
             continue;
         }
-        const auto pair = element->GetArray();
-        const auto id = pair && pair->Count() >= 2 ? (*pair)[0]->GetInt() : std::nullopt;
-        const auto amount = pair && pair->Count() >= 2 ? (*pair)[1]->GetInt() : std::nullopt;
-        if (!id || !amount || !(*pair)[0]->IsNumber() || !(*pair)[1]->IsNumber()) {
+        const auto item = AwardOf(*element);
+        if (!item) {
             engine::log::warning("[IAP] A paid item that is not [item id, amount] is skipped");
             continue;
         }
-        items.emplace_back(*id, *amount);
+        items.push_back(*item);
         if (!orderId.empty()) newOrders.insert(orderId);
     }
     if (items.empty()) return false;

@@ -6,6 +6,7 @@
 #include "foundation/localization/localization.h"
 #include "services/backend/korvi_game_center.h"
 #include "services/spree/shop_screens.h"
+#include "services/spree/spree_data.h"
 
 namespace GameClient {
 
@@ -36,11 +37,8 @@ std::vector<AwardItem> RewardsOf(const JRef<JToken>& result) {
     const auto array = result ? result->GetArray() : nullptr;
     if (!array) return items;
     for (const auto& element : *array) {
-        const auto pair = element->GetArray();
-        const auto id = pair && pair->Count() == 2 ? (*pair)[0]->GetInt() : std::nullopt;
-        const auto amount = pair && pair->Count() == 2 ? (*pair)[1]->GetInt() : std::nullopt;
-        if (id && amount && (*pair)[0]->IsNumber() && (*pair)[1]->IsNumber())
-            items.emplace_back(*id, *amount);
+        if (const auto item = AwardOf(*element))
+            items.push_back(*item);
         else
             engine::log::warning("[UseRedeemCode] A result element that is not [item id, amount] is skipped");
     }

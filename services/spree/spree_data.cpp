@@ -70,6 +70,18 @@ SpreeData::SpreeData(const JObject& json)
     }
 }
 
+std::optional<AwardItem> AwardOf(const JToken& element) {
+    const auto pair = element.GetArray();
+    if (!pair || pair->Count() != 2) return std::nullopt;
+    const JToken& id = *(*pair)[0];
+    const JToken& amount = *(*pair)[1];
+    if (!id.IsNumber() || !amount.IsNumber()) return std::nullopt;
+    const auto idValue = id.GetInt();
+    const auto amountValue = amount.GetInt();
+    if (!idValue || !amountValue) return std::nullopt;
+    return AwardItem(*idValue, *amountValue);
+}
+
 SpreeShowInfo::SpreeShowInfo(const TableRows& row)
     : Point(row.Enum<ShowPoint>("ShowPoint")), FreeSpreeID(row.Int("Free")), RMBSpreeID(row.Int("RMB")) {}
 

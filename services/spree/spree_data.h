@@ -2,6 +2,7 @@
 // A bundle and the bundles offered at a show point, each read from its table
 // row or from the server's JSON form.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ enum class ShowPoint : std::int32_t {
 
 // The member name of a show point ("EnterGame"); empty for a value that names none.
 std::string_view ToString(ShowPoint point);
+
+// An element [item id, amount] of a server or host answer (two integers);
+// none for anything else.
+std::optional<AwardItem> AwardOf(const KorviPlugin::Data::Json::JToken& element);
 
 // A bundle of up to three items.
 struct SpreeData {
