@@ -206,6 +206,25 @@ TEST_F(Purchase, AnOfflineOrderGoesStraightToTheHost) {
         EXPECT_EQ(backend.count(api), 0u) << api;
 }
 
+TEST_F(Purchase, OnlyANonConsumableProductRestores) {
+    Restart(nlohmann::json{{"restore", {{"outcomes", {"success", "cancel"}}, {"delay", 1}}}});
+    ASSERT_TRUE(Started());
+    auto restore = [&](IAPProduct& product) {
+        std::optional<JRef<JArray>> answer;
+        product.Restore([&](const JRef<JArray>& goods) { answer = goods; });
+        EXPECT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        return answer.value_or(nullptr);
+    };
+    engine::LogCapture log;
+    EXPECT_FALSE(restore(Product()));  // a consumable
+    EXPECT_TRUE(log.contains("This Product is not NonConsumable, can not restore!"));
+    Product().Type = GameClient::IAPProductType::NonConsumable;
+    const auto goods = restore(Product());
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->ToString(), "[[102,80]]");
+    EXPECT_FALSE(restore(Product()));  // the host cancels
+}
+
 TEST_F(Purchase, PaidResultsWithoutTheirMembersAreSkipped) {
     backend.set_answer("Order.GetPayResult",
                        Json{{"P", Json::array({{{"payload", {{101, 1}}}}, {{"count", 1}}, 7,
