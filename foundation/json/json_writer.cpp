@@ -1,6 +1,7 @@
 #include "foundation/json/json_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -269,7 +270,8 @@ void JsonWriter::Write(bool value) {
 void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
 void JsonWriter::Write(std::int64_t value) {
-    write_formatted([value](char* out) { return engine::format_decimal(out, value); });
+    // Straight into the buffer: the general formatter goes through a scratch copy.
+    write_formatted([value](char* out) { return std::to_chars(out, out + engine::kNumberTextCapacity, value).ptr; });
 }
 
 void JsonWriter::Write(std::uint64_t value) {
