@@ -1,7 +1,9 @@
 #include "app/battle_services.h"
 
 #include "engine/scene/template.h"
+#include "level/effects/effect_fade_out.h"
 #include "level/effects/effect_system.h"
+#include "engine/scene/object.h"
 #include "services/ads/tomorrow_refresh.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
@@ -84,6 +86,17 @@ void BattleServices::ShowDeadEffect(GameClient::BodyType type, engine::Vector3 p
 void InstallBattleServices() {
     static BattleServices services;
     Game::LevelServices::Install(&services);
+}
+
+}  // namespace game_app
+
+namespace game_app {
+
+bool BattleServices::FadeOutEffect(engine::Object& effect) {
+    Games::EffectFadeOut* fade = effect.get_component<Games::EffectFadeOut>();
+    if (!fade) return false;
+    fade->StartFadeOut();
+    return true;
 }
 
 }  // namespace game_app

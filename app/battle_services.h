@@ -21,6 +21,7 @@ public:
     engine::Transform* HUDRoot() const override;
     void ShowHitEffect(GameClient::BodyType type, engine::Vector3 position) override;
     void ShowDeadEffect(GameClient::BodyType type, engine::Vector3 position, bool isCrit) override;
+    bool FadeOutEffect(engine::Object& effect) override;
 };
 
 // Installs the one BattleServices.

@@ -84,6 +84,8 @@ void CharacterHealth::Hit(bool causeHit) {
 
 void CharacterHealth::Dead(bool isCritDamage) {
     DestroyHud();
+    // A skill-on-death buff fires first: the stop of all buffs below ends it.
+    if (characterBuff && characterBuff->buffUseSkillOnDead) characterBuff->buffUseSkillOnDead->OnOwnerDying();
     if (characterBuff) characterBuff->StopAllBuff();
     IsAlive = false;
     if (characterSkill) characterSkill->UsingSkill = false;

@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioSource;
+class Object;
 class Template;
 class Transform;
 }  // namespace engine
@@ -67,6 +68,9 @@ public:
     // The effect table's hit and dead effects of a body type.
     virtual void ShowHitEffect(GameClient::BodyType /*type*/, engine::Vector3 /*position*/) {}
     virtual void ShowDeadEffect(GameClient::BodyType /*type*/, engine::Vector3 /*position*/, bool /*isCrit*/) {}
+    // Starts the fade-out of a buff's effect object, which then removes
+    // itself; false when the object has no fade-out (the caller destroys it).
+    virtual bool FadeOutEffect(engine::Object& /*effect*/) { return false; }
 };
 
 // The installed services (LevelServices::Current()).

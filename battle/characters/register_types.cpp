@@ -133,6 +133,7 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<EffectAutoDespawn>("EffectAutoDespawn");
     types.add_component<EnableTriggerAfter>("EnableTriggerAfter");
     types.add_component<CharacterBuff>("CharacterBuff");
+    types.add_component<BuffEffect>("BuffEffect");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");
     types.add_component<HUDText>("HUDText");
