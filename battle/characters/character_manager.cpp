@@ -1,8 +1,15 @@
 #include "battle/characters/character_manager.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "battle/characters/character_health.h"
 #include "battle/characters/hero.h"
+#include "battle/characters/level_services.h"
+#include "battle/combat/character_attack.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/type_registry.h"
 
@@ -29,6 +36,43 @@ void remove(CharacterManager::List& list, CharacterBase* c) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<CharacterBase*> FindNearest(const CharacterBase& character, bool sameTeam, CharacterBase*& nearest) {
+    std::vector<CharacterBase*> found;
+    nearest = nullptr;
+    const CharacterHealth* self = character.characterHealth;
+    const float range = character.characterAttack ? character.characterAttack->EnemyLockRange : 0.0f;
+    if (!self) return found;
+    const engine::Vector3 at = character.Position();
+    float best = std::numeric_limits<float>::infinity();
+    for (engine::Collider* collider : engine::Physics::of(character.world()).overlap_sphere(
+             at, range, engine::layer_bit(Services().CharacterLayer()))) {
+        CharacterBase* c = collider->object().get_component<CharacterBase>();
+        if (!c || !c->characterHealth || !c->IsAlive()) continue;
+        if ((c->characterHealth->Team == self->Team) != sameTeam) continue;
+        found.push_back(c);
+        const float d = engine::distance(at, c->Position());
+        if (d <= best) {
+            best = d;
+            nearest = c;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<CharacterBase*> CharacterManager::FindNearestEnemyOnLockRange(const CharacterBase& character,
+                                                                          CharacterBase*& nearestEnemy) {
+    return FindNearest(character, false, nearestEnemy);
+}
+
+std::vector<CharacterBase*> CharacterManager::FindNearestAllyOnLockRange(const CharacterBase& character,
+                                                                         CharacterBase*& nearestAlly) {
+    return FindNearest(character, true, nearestAlly);
+}
 
 bool CharacterManager::Contains(const List& list, const CharacterBase* character) {
     return std::any_of(list.begin(), list.end(),

@@ -29,6 +29,15 @@ public:
     static void HeroDead(CharacterBase* hero);
     static void EnemySpawn(CharacterBase* enemy);
     static void EnemyDead(CharacterBase* enemy);
+    // Living characters of another team within the character's lock range on
+    // the character layer, in the physics query's order, and the nearest of
+    // them (a later one at an equal distance wins; null when none).
+    static std::vector<CharacterBase*> FindNearestEnemyOnLockRange(const CharacterBase& character,
+                                                                   CharacterBase*& nearestEnemy);
+    // The same for the character's own team (the character itself among them
+    // when its collider is on the character layer).
+    static std::vector<CharacterBase*> FindNearestAllyOnLockRange(const CharacterBase& character,
+                                                                  CharacterBase*& nearestAlly);
     // Whether the list holds the character (or its health component's object).
     static bool Contains(const List& list, const CharacterBase* character);
     // Empties both lists and the hero table.

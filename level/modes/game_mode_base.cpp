@@ -6,6 +6,7 @@
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/character_move.h"
+#include "battle/characters/character_utility.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
@@ -43,55 +44,6 @@ void FaceAtOwnHeight(engine::Transform& o, engine::Vector3 target) {
     if ((flat - at).squared_length() > 1e-8f) o.look_at(flat);
 }
 
-// The character template of a hero row ("Hero/" or "Enemy/" + its template
-// name). A name the table has no business giving (outside the resource root)
-// or a missing template is logged and gives none.
-std::shared_ptr<engine::Template> CharacterTemplate(engine::World& world, const GameClient::HeroInfo& info) {
-    if (!info.Data) {
-        engine::log::error("[Game] A character record without its hero row");
-        return nullptr;
-    }
-    const std::string path = info.Data->TemplatePath();
-    if (!IsSafeTableName(info.Data->Prefab) || !IsSafeTableName(path)) {
-        engine::log::error("[Game] Character template name rejected: " + path);
-        return nullptr;
-    }
-    try {
-        if (auto t = world.resources().load<engine::Template>(path)) return t;
-    } catch (const std::exception& e) {
-        engine::log::error("[Game] Character template " + path + " could not be read: " + e.what());
-        return nullptr;
-    }
-    engine::log::error("[Game] Character template not found: " + path);
-    return nullptr;
-}
-
-// A character from its row's template with the record's life, in the given
-// role; the registry learns of it. This is what level play needs of the
-// character factory: the record's attributes, skills and weapons are given by
-// that factory.
-Game::CharacterHealth* CreateCharacter(engine::World& world, const GameClient::HeroInfo& info,
-                                       engine::Vector3 position, std::optional<engine::Quaternion> rotation,
-                                       Game::RoleType role) {
-    auto source = CharacterTemplate(world, info);
-    if (!source) return nullptr;
-    engine::InstantiateOptions options;
-    options.position = position;
-    options.rotation = rotation;
-    engine::Object& o = world.instantiate(*source, options);
-    auto* health = o.get_component<Game::CharacterHealth>();
-    if (!health) {
-        engine::log::error("[Game] Character template " + info.Data->TemplatePath() + " has no CharacterHealth");
-        o.destroy();
-        return nullptr;
-    }
-    health->HeroInfo = std::const_pointer_cast<GameClient::HeroInfo>(info.shared_from_this());
-    health->BodyType = info.Data->BodyType;
-    health->RoleType = role;
-    if (info.Life > 0) health->MaxHP = health->HP = info.Life;
-    return health;
-}
-
 void LogProgress(std::string_view line) {
     if (GameClient::Client::ShowLog()) engine::log::info(line);
 }
@@ -126,14 +78,13 @@ engine::Routine GameModeBase::OnBossPreSpawn() { co_return; }
 Game::CharacterBase* GameModeBase::InitMainHero(const GameClient::HeroInfo& info, engine::Vector3 position,
                                                 engine::Quaternion rotation) {
     if (!host) return nullptr;
-    Game::CharacterHealth* hero = CreateCharacter(host->world(), info, position, rotation, Game::RoleType::Hero);
-    if (!hero) return nullptr;
-    hero->Team = Game::CharacterTeam::Team1;
-    // The doors' navigation areas stay closed until a door opens them.
-    if (hero->characterMove && hero->characterMove->agent) {
-        engine::NavMeshAgent& agent = *hero->characterMove->agent;
-        agent.set_area_mask(agent.area_mask() & ~((1u << 3) | (1u << 4) | (1u << 5)));
+    if (!IsSafeTableName(info.Data ? info.Data->Prefab : std::string())) {
+        engine::log::error("[Game] Hero template name rejected");
+        return nullptr;
     }
+    Game::CharacterHealth* hero = Game::CharacterUtility::CreateHero(
+        host->world(), std::const_pointer_cast<GameClient::HeroInfo>(info.shared_from_this()), position, rotation);
+    if (!hero) return nullptr;
     hero->InitHud(true);
     if (hero->characterAttack) hero->characterAttack->UseAi = false;
     Game::Hero::Heros[Game::Hero::mainHeroIndex] = hero;
@@ -147,8 +98,13 @@ Game::CharacterBase* GameModeBase::InstantiateEnemy(const GameClient::HeroInfo& 
                                                     const Game::CharacterBase* hero) {
     if (!host) return nullptr;
     const bool boss = info.EliteType == GameClient::EliteType::Boss;
-    Game::CharacterHealth* enemy = CreateCharacter(host->world(), info, position, std::nullopt,
-                                                   boss ? Game::RoleType::Boss : Game::RoleType::Monster);
+    if (!IsSafeTableName(info.Data ? info.Data->Prefab : std::string())) {
+        engine::log::error("[Game] Enemy template name rejected");
+        return nullptr;
+    }
+    Game::CharacterHealth* enemy = Game::CharacterUtility::CreateEnemy(
+        host->world(), std::const_pointer_cast<GameClient::HeroInfo>(info.shared_from_this()), position,
+        engine::Quaternion::identity());
     if (!enemy) return nullptr;
     enemy->Team = Game::CharacterTeam::Team2;
     enemy->InitHud(false);

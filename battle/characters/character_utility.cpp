@@ -1,0 +1,136 @@
+#include "battle/characters/character_utility.h"
+
+#include <exception>
+#include <string>
+
+#include "battle/characters/character_health.h"
+#include "battle/characters/character_move.h"
+#include "battle/characters/hero.h"
+#include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
+#include "client/core/client.h"
+#include "client/data/hero_data.h"
+#include "client/data/hero_info.h"
+#include "client/game/mod_game.h"
+#include "client/player/player_info.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+namespace Game {
+
+namespace {
+
+// A template name from the tables stays inside its resource folder.
+bool SafeName(const std::string& name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+std::shared_ptr<engine::Template> Load(engine::World& world, const std::string& path) {
+    try {
+        return world.resources().load<engine::Template>(path);
+    } catch (const std::exception& e) {
+        engine::log::error("[Game] Character template " + path + " could not be read: " + e.what());
+        return nullptr;
+    }
+}
+
+// The record's template under `folder`, or null (logged with `missing` + the path).
+std::shared_ptr<engine::Template> TemplateOf(engine::World& world, const GameClient::HeroInfo* info,
+                                             const std::string& folder, const std::string& missing) {
+    if (!info || !info->Data) {
+        engine::log::error("[Game] A character record without its hero row");
+        return nullptr;
+    }
+    const std::string path = folder + info->Data->Prefab;
+    if (!SafeName(info->Data->Prefab)) {
+        engine::log::error("[Game] Character template name rejected: " + path);
+        return nullptr;
+    }
+    auto t = Load(world, path);
+    if (!t) engine::log::error(missing + path);
+    return t;
+}
+
+}  // namespace
+
+CharacterBase* CharacterUtility::CreateCharacter(engine::World& world, const engine::Template& source,
+                                                 engine::Vector3 position, engine::Quaternion) {
+    engine::InstantiateOptions options;
+    options.position = position;
+    options.rotation = engine::Quaternion::identity();
+    engine::Object& o = world.instantiate(source, options);
+    auto* character = o.get_component<CharacterHealth>();
+    if (!character) {
+        engine::log::error("[Game] Character template " + source.object_name() + " has no CharacterHealth");
+        o.destroy();
+        return nullptr;
+    }
+    return character;
+}
+
+CharacterHealth* CharacterUtility::CreateHero(engine::World& world,
+                                              const std::shared_ptr<GameClient::HeroInfo>& heroInfo,
+                                              engine::Vector3 position, engine::Quaternion rotation) {
+    auto source = TemplateOf(world, heroInfo.get(), "Hero/", "[Game] Character template not found: ");
+    if (!source) return nullptr;
+    auto* health = static_cast<CharacterHealth*>(CreateCharacter(world, *source, position, rotation));
+    if (!health) return nullptr;
+    engine::Object& o = health->object();
+    if (!o.get_component<Hero>()) o.add_component<Hero>();
+    for (CharacterBase* c : o.get_components<CharacterBase>()) c->Init();
+
+    const GameClient::HeroInfo& info = *heroInfo;
+    health->HeroInfo = heroInfo;
+    health->MaxHP = info.Life;
+    health->HP = info.Life;
+    const GameClient::ModGame* game = GameClient::Client::Game();
+    const GameClient::PlayerInfo* player = GameClient::Client::Player();
+    if (game && game->Mode == GameClient::GameMode::Level && player && player->HP >= 0)
+        health->HP = static_cast<int>(player->HP * static_cast<float>(info.Life));
+    health->Level = info.Level;
+    if (CharacterAttack* attack = health->characterAttack) {
+        attack->AttackPower = info.AttackPower;
+        attack->AttackRange = info.AttackRange;
+        attack->AttackRate = info.AttackSpeed;
+    }
+    if (CharacterMove* move = health->characterMove) {
+        move->WalkSpeed = info.WalkSpeed;
+        move->RunSpeed = info.RunSpeed;
+    }
+    health->RoleType = RoleType::Hero;
+    health->Team = CharacterTeam::Team1;
+    if (CharacterWeapon* weapon = health->characterWeapon) weapon->InitWeaponWithWeaponInfo(info.Weapons);
+    // The doors' navigation areas stay closed until level play opens them.
+    if (CharacterMove* move = health->characterMove)
+        for (int area : {3, 4, 5}) move->RemoveWalkAbleLayer(area);
+    return health;
+}
+
+CharacterHealth* CharacterUtility::CreateEnemy(engine::World& world, const std::shared_ptr<GameClient::HeroInfo>& info,
+                                               engine::Vector3 position, engine::Quaternion rotation) {
+    auto source = TemplateOf(world, info.get(), "Enemy/", "Don't find ");
+    if (!source) return nullptr;
+    auto* health = static_cast<CharacterHealth*>(CreateCharacter(world, *source, position, rotation));
+    if (!health) return nullptr;
+    health->HeroInfo = info;
+    health->MaxHP = health->HP = info->Life;
+    health->Level = info->Level;
+    health->BodyType = info->Data->BodyType;
+    if (CharacterAttack* attack = health->characterAttack) {
+        attack->AttackPower = info->AttackPower;
+        attack->AttackRange = info->AttackRange;
+        attack->SetAttackRate(info->AttackSpeed);
+    }
+    if (CharacterMove* move = health->characterMove) {
+        move->WalkSpeed = info->WalkSpeed;
+        move->RunSpeed = info->RunSpeed;
+    }
+    health->RoleType = info->EliteType == GameClient::EliteType::Boss ? RoleType::Boss : RoleType::Monster;
+    return health;
+}
+
+}  // namespace Game
