@@ -22,8 +22,9 @@
 #include "services/config/register_types.h"
 #include "services/spree/register_types.h"
 #include "services/web/register_types.h"
-#include "ui/roots/hud_root.h"
+#include "ui/sound/register_types.h"
 #include "ui/stack/register_types.h"
+#include "ui/toolkit/register_types.h"
 
 namespace game_app {
 
@@ -51,9 +52,10 @@ void register_game_types(engine::TypeRegistry& types) {
     register_web_types(types);
     Game::RegisterBattleTypes(types);
     Games::register_level_types(types);
-    types.add_component<UI::HUDRoot>("HUDRoot");
 
     UI::register_stack_types(types);
+    UI::register_sound_types(types);
+    UI::register_toolkit_types(types);
     UI::register_menu_types(types);
 }
 

@@ -93,6 +93,14 @@ public:
         for (const auto& [n, v] : values) table.values.emplace_back(std::string(n), static_cast<long long>(v));
         enums_[std::type_index(typeid(E))] = std::move(table);
     }
+    // The same from a table of names and values kept elsewhere.
+    template <class E, std::size_t N>
+        requires std::is_enum_v<E>
+    void add_enum(std::string type_name, const std::pair<std::string_view, E> (&values)[N]) {
+        EnumTable table{std::move(type_name), {}};
+        for (const auto& [n, v] : values) table.values.emplace_back(std::string(n), static_cast<long long>(v));
+        enums_[std::type_index(typeid(E))] = std::move(table);
+    }
 
     const ComponentType* find(std::string_view name) const;
     const ComponentType* find(const std::type_info& type) const;

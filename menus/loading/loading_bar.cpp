@@ -4,7 +4,7 @@
 #include "engine/base/number_text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
-#include "ui/stack/load_root_controller.h"
+#include "ui/roots/load_root_controller.h"
 
 namespace UI {
 

@@ -5,7 +5,7 @@
 // outside is logged, so a headless run shows the progress.
 #include "engine/scene/component.h"
 #include "engine/scene/type_registry.h"
-#include "ui/stack/loading_view.h"
+#include "ui/base/loading_view.h"
 
 namespace UI {
 
@@ -18,10 +18,11 @@ public:
     // Seconds the fill needs from 0 to 1 once loading is reported done.
     float quickTime = 0.2f;
 
-    bool IsLoaded() const { return isLoaded; }
+    void SetProgress(float fraction) override { iProgress = fraction; }
+    bool IsLoaded() const override { return isLoaded; }
     void SetIsLoaded(bool loaded) override { isLoaded = loaded; }
     // Whether the bar's object is active.
-    bool IsShowing() const;
+    bool IsShowing() const override;
     // The fill drawn this frame.
     float Fill() const { return fill_; }
 

@@ -9,9 +9,9 @@
 #include "menus/loading/loading_bar.h"
 #include "menus/main/main_board.h"
 #include "ui/hud/game_play_board.h"
-#include "ui/stack/load_root_controller.h"
+#include "ui/roots/load_root_controller.h"
 #include "ui/stack/main_ui_controller.h"
-#include "ui/stack/ui_info.h"
+#include "ui/base/ui_info.h"
 #include "ui/toolkit/ui_helper.h"
 
 namespace UI {

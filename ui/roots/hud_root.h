@@ -2,12 +2,13 @@
 // The root of the world-space HUD items: characters' health bars and floating
 // texts are placed under its transform.
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 namespace UI {
 
 class HUDRoot : public engine::Component {
 public:
-    static HUDRoot* Ins() { return ins_; }
+    static HUDRoot* Ins() { return ins_.get(); }
 
     // Every direct child active (ShowHUD) or inactive (HideHUD, ClearHUD).
     void ShowHUD() { SetChildrenActive(true); }
@@ -17,12 +18,12 @@ public:
 protected:
     void on_create() override { ins_ = this; }
     void on_destroy() override {
-        if (ins_ == this) ins_ = nullptr;
+        if (ins_.get() == this) ins_ = nullptr;
     }
 
 private:
     void SetChildrenActive(bool active);
-    static inline HUDRoot* ins_ = nullptr;
+    static inline engine::Handle<HUDRoot> ins_;
 };
 
 }  // namespace UI

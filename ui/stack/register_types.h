@@ -1,5 +1,5 @@
 #pragma once
-// Registers the screen-stack components with the scene loader.
+// Registers the screen stack, the UI roots and the scene-flow components with the scene loader.
 #include "engine/scene/type_registry.h"
 
 namespace UI {

@@ -17,7 +17,11 @@ ClientFixture::ClientFixture() {
     game_app::connect_layers();
     const fs::path shipped = test::source_dir() / "assets";
     fs::create_directories(assets / "scenes");
+    fs::create_directories(assets / "resources");
     fs::copy_file(shipped / "scenes" / "MenuScene.scene.json", assets / "scenes" / "MenuScene.scene.json");
+    // The interface's templates and container lists (the menu scene's "UI" root is one).
+    for (const auto& entry : fs::directory_iterator(shipped / "resources"))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), assets / "resources" / entry.path().filename());
     for (const char* lang : {"en", "zh"}) {
         fs::create_directories(assets / "resources" / lang);
         fs::copy_file(shipped / "resources" / lang / "Data.json", assets / "resources" / lang / "Data.json");

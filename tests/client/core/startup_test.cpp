@@ -13,9 +13,9 @@
 #include "menus/main/main_board.h"
 #include "services/config/mod_config.h"
 #include "tests/client/core/client_fixture.h"
-#include "ui/stack/load_root_controller.h"
+#include "ui/roots/load_root_controller.h"
 #include "ui/stack/main_ui_controller.h"
-#include "ui/stack/ui_info.h"
+#include "ui/base/ui_info.h"
 
 namespace GameClient {
 namespace {

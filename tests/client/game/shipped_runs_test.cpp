@@ -21,7 +21,7 @@
 #include "foundation/localization/localized_dict.h"
 #include "services/ads/mod_ads.h"
 #include "tests/client/game/run_fixture.h"
-#include "ui/stack/ui_info.h"
+#include "ui/base/ui_info.h"
 
 namespace GameClient {
 namespace {

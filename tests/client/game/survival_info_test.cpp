@@ -13,7 +13,7 @@
 #include "engine/system/random.h"
 #include "level/game/game_manager.h"
 #include "tests/client/game/run_fixture.h"
-#include "ui/stack/ui_info.h"
+#include "ui/base/ui_info.h"
 
 namespace GameClient {
 namespace {

@@ -93,6 +93,9 @@ TEST(ClientStartup, AStartUpErrorEndsTheRunWithAMessage) {
         std::filesystem::create_directories((assets / file).parent_path());
         std::filesystem::copy_file(shipped / file, assets / file);
     }
+    // The interface's templates (the menu scene's "UI" root is one).
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "resources"))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), assets / "resources" / entry.path().filename());
     const Output r = test::run_game("--headless --seconds 3 --data-dir " + data.path().string() + " --assets-dir " +
                                     assets.path().string());
     EXPECT_EQ(r.status, 1) << r.output;

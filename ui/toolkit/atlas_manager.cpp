@@ -1,0 +1,22 @@
+#include "ui/toolkit/atlas_manager.h"
+
+#include "engine/base/log.h"
+#include "services/boot/ui_preload_manager.h"
+#include "services/boot/zud_update.h"
+
+engine::ui::SpritePtr AtlasManager::GetSprite(const std::string& atlasName, const std::string& spriteName) {
+    UIPreLoadManager* cache = Update::ZudUpdate::PreloadManager();
+    UIPreLoadManager::AtlasPtr atlas = cache ? cache->GetAtlasByAtlasName(atlasName) : nullptr;
+    if (!atlas) {
+        atlas = UIPreLoadManager::AtlasLoader ? UIPreLoadManager::AtlasLoader(atlasName)
+                                              : engine::ui::SpriteAtlas::find(atlasName);
+        if (cache) cache->SaveAtlas(atlasName, atlas);
+    }
+    if (!atlas) {
+        engine::log::error("未找到Atlas：" + atlasName + "！");
+        return nullptr;
+    }
+    for (const engine::ui::SpritePtr& sprite : atlas->sprites())
+        if (sprite && sprite->name == spriteName) return sprite;
+    return nullptr;
+}
