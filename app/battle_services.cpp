@@ -9,7 +9,7 @@
 #include "level/game/gloab_resource.h"
 #include "ui/roots/hud_root.h"
 #include "ui/stack/main_ui_controller.h"
-#include "ui/stack/ui_types.h"
+#include "ui/base/ui_types.h"
 
 namespace game_app {
 

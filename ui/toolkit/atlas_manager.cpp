@@ -1,6 +1,8 @@
 #include "ui/toolkit/atlas_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 #include "services/boot/ui_preload_manager.h"
 #include "services/boot/zud_update.h"
 
@@ -8,8 +10,9 @@ engine::ui::SpritePtr AtlasManager::GetSprite(const std::string& atlasName, cons
     UIPreLoadManager* cache = Update::ZudUpdate::PreloadManager();
     UIPreLoadManager::AtlasPtr atlas = cache ? cache->GetAtlasByAtlasName(atlasName) : nullptr;
     if (!atlas) {
-        atlas = UIPreLoadManager::AtlasLoader ? UIPreLoadManager::AtlasLoader(atlasName)
-                                              : engine::ui::SpriteAtlas::find(atlasName);
+        if (UIPreLoadManager::AtlasLoader) atlas = UIPreLoadManager::AtlasLoader(atlasName);
+        else if (engine::World* world = engine::World::current())
+            atlas = world->resources().load<engine::ui::SpriteAtlas>(atlasName);
         if (cache) cache->SaveAtlas(atlasName, atlas);
     }
     if (!atlas) {
