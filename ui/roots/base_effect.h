@@ -4,9 +4,11 @@
 // a closing switches the object off. A new play during a running one takes
 // over (the next tween end finishes the new one).
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/type_registry.h"
+#include "engine/tween/tweens.h"
 
 namespace UI {
 
@@ -44,6 +46,11 @@ protected:
     void StartPlay(UIAnimationType kind);
     // The end of a play (a tween's end): only the first end of a play counts.
     void OnFinished();
+    // One play over two tweens (`first`, `second`: whether each takes part) and
+    // the extra ones; a mode without this direction plays nothing (a closing
+    // then switches the object off at once).
+    void PlayTweens(bool show, bool first, bool second, engine::Tween& a, engine::Tween& b,
+                    std::vector<engine::Tween>& more);
 };
 
 }  // namespace UI

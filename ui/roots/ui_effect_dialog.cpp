@@ -19,18 +19,6 @@ std::function<bool()> AliveWhile(const engine::Component& c) {
     return [h = engine::Handle<const engine::Component>(&c)] { return h.get() != nullptr; };
 }
 
-void Run(engine::Tween& tween, bool show, bool rewind) {
-    if (!tween.alive()) return;
-    if (rewind) tween.rewind();
-    if (show) tween.play_forward();
-    else tween.play_backward();
-}
-
-// Whether a backwards play of `tween` would move at all.
-bool Moves(const engine::Tween& tween, bool show) {
-    return tween.alive() && (show ? tween.progress() < 1 : tween.progress() > 0);
-}
-
 }  // namespace
 
 // --- UIEffectDialog ---
@@ -65,30 +53,9 @@ void UIEffectDialog::on_destroy() {
 }
 
 void UIEffectDialog::PlayUIAnimation(bool show) {
-    IsShow(show);
-    const UIAnimationType kind = show ? UIAnimationType::OpenDialog : UIAnimationType::CloseDialog;
-    const UIAnimationMode oneWay = show ? UIAnimationMode::Open : UIAnimationMode::Close;
-    if (mode != oneWay && mode != UIAnimationMode::Both) {
-        if (!show) object().set_active(false);
-        lastType = kind;
-        return;
-    }
     const UIAnimationClass cls = show ? openClass : closeClass;
-    const bool rewind = mode == oneWay || lastType == kind;
-    StartPlay(kind);
-    lastType = kind;
-    bool moving = false;
-    if (Has(cls, UIAnimationClass::Scale)) {
-        Run(tweScale_, show, rewind);
-        moving |= Moves(tweScale_, show);
-    }
-    if (Has(cls, UIAnimationClass::Alpha)) {
-        Run(tweAlpha_, show, rewind);
-        moving |= Moves(tweAlpha_, show);
-    }
-    for (engine::Tween& t : show ? moreOpen : moreClose) Run(t, show, true);
-    // Nothing to animate (no tween of the class, or a closing from the start): done now.
-    if (!moving) OnFinished();
+    PlayTweens(show, Has(cls, UIAnimationClass::Scale), Has(cls, UIAnimationClass::Alpha), tweScale_, tweAlpha_,
+               show ? moreOpen : moreClose);
 }
 
 // --- UIEffectGameSettingDialog ---
@@ -122,29 +89,9 @@ void UIEffectGameSettingDialog::on_destroy() {
 }
 
 void UIEffectGameSettingDialog::PlayUIAnimation(bool show) {
-    IsShow(show);
-    const UIAnimationType kind = show ? UIAnimationType::OpenDialog : UIAnimationType::CloseDialog;
-    const UIAnimationMode oneWay = show ? UIAnimationMode::Open : UIAnimationMode::Close;
-    if (mode != oneWay && mode != UIAnimationMode::Both) {
-        if (!show) object().set_active(false);
-        lastType = kind;
-        return;
-    }
     const UIAnimationC cls = show ? openClass : closeClass;
-    const bool rewind = mode == oneWay || lastType == kind;
-    StartPlay(kind);
-    lastType = kind;
-    bool moving = false;
-    if (Has(cls, UIAnimationC::Move)) {
-        Run(tweMove_, show, rewind);
-        moving |= Moves(tweMove_, show);
-    }
-    if (Has(cls, UIAnimationC::Alpha)) {
-        Run(tweAlpha_, show, rewind);
-        moving |= Moves(tweAlpha_, show);
-    }
-    for (engine::Tween& t : show ? moreOpen : moreClose) Run(t, show, true);
-    if (!moving) OnFinished();
+    PlayTweens(show, Has(cls, UIAnimationC::Move), Has(cls, UIAnimationC::Alpha), tweMove_, tweAlpha_,
+               show ? moreOpen : moreClose);
 }
 
 // --- UIEffectDialogBackground ---
