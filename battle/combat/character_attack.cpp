@@ -1,11 +1,21 @@
 #include "battle/combat/character_attack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_state.h"
+#include "battle/buffs/buff_kinds.h"
+#include "battle/buffs/character_buff.h"
+#include "battle/characters/level_services.h"
 #include "battle/combat/character_weapon.h"
+#include "battle/combat/skill_template_values.h"
+#include "battle/skills/character_skill.h"
+#include "battle/skills/skill_base.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/type_registry.h"
 
@@ -14,7 +24,62 @@ namespace Game {
 void CharacterAttack::on_create() {
     CharacterBase::on_create();
     // The melee attack skills of monsters and bosses spawn at these frames.
-    on_animation_event("OnAttack", [this] { ++AttackFrames; });
+    on_animation_event("OnAttack", [this](const engine::AnimationEvent& e) {
+        ++AttackFrames;
+        OnAttack(e.int_value);
+    });
+}
+
+void CharacterAttack::on_start() {
+    const RoleType role = characterHealth ? characterHealth->RoleType : RoleType::Hero;
+    if (role == RoleType::Monster || role == RoleType::Boss)
+        if (engine::Animator* animator = characterState ? characterState->Anim() : nullptr)
+            animator->set_float("attackSpeed", AttackRate);
+}
+
+bool CharacterAttack::IsTargetOnLockRange() const {
+    const CharacterBase* target = GetTarget();
+    if (!target) return false;
+    const float radius = target->characterHealth ? target->characterHealth->BodyRadius : 0.0f;
+    return engine::distance(target->Position(), Position()) - radius < EnemyLockRange;
+}
+
+void CharacterAttack::SmoothLookAt(const engine::Transform& target) {
+    engine::Vector3 offset = target.position() - Position();
+    offset.y = 0;
+    if (offset.squared_length() <= 0) return;
+    const float speed = characterMove ? characterMove->RotationSpeed : 5.0f;
+    const float t = std::min(1.0f, speed * time().delta_time());
+    transform().set_rotation(
+        engine::lerp(transform().rotation(), engine::Quaternion::look_rotation(offset.normalized()), t));
+}
+
+void CharacterAttack::on_late_update() {
+    CharacterBase* target = GetTarget();
+    if (!target) {
+        const engine::Vector3 e = transform().local_euler_angles();
+        transform().set_local_euler_angles({0, e.y, 0});
+        return;
+    }
+    const RoleType role = characterHealth ? characterHealth->RoleType : RoleType::Hero;
+    const bool frozen = characterBuff && characterBuff->buffFreeze && characterBuff->buffFreeze->started;
+    if (role != RoleType::SubWeapon && IsAttacking && !frozen) SmoothLookAt(target->transform());
+}
+
+void CharacterAttack::OnAttack(int actionIndex) {
+    attackArgs->SetArgs(SkillArgsType::Damage, AttackPower);
+    attackArgs->SetArgs(SkillArgsType::Interval, AttackRate > 0 ? 1.0f / AttackRate : 1.0f);
+    const RoleType role = characterHealth ? characterHealth->RoleType : RoleType::Hero;
+    if (role != RoleType::Monster && role != RoleType::Boss) return;
+    if (actionIndex < 0 || actionIndex >= static_cast<int>(AttackSkill.size())) return;
+    const engine::Template* skill = AttackSkill[static_cast<std::size_t>(actionIndex)].get();
+    if (!skill) return;
+    auto mp = mpOfSkill_.find(skill);
+    if (mp == mpOfSkill_.end()) mp = mpOfSkill_.emplace(skill, SkillTemplateValues::Of(*skill).Mp).first;
+    engine::Transform* mount = characterSkill ? characterSkill->GetMountPoint(mp->second) : nullptr;
+    SkillInfo info(transform().position(), transform().rotation(), mount, this, GetTarget(), true, attackArgs,
+                   Services().CharacterLayer(), RemoteAttack);
+    SkillBase::SpawnSkill(*skill, std::move(info));
 }
 
 bool CharacterAttack::IsTargetOnAttackRange() const {
@@ -55,6 +120,7 @@ void CharacterAttack::SetAttackRate(float rate) {
 
 void CharacterAttack::describe(engine::TypeBuilder<CharacterAttack>& t) {
     t.base<CharacterBase>()
+        .field("AttackSkill", &CharacterAttack::AttackSkill)
         .field("AttackPower", &CharacterAttack::AttackPower)
         .field("EnemyLockRange", &CharacterAttack::EnemyLockRange)
         .field("AttackRange", &CharacterAttack::AttackRange)

@@ -5,6 +5,7 @@
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
+#include "battle/combat/skill_template_values.h"
 #include "battle/skills/pool.h"
 #include "battle/skills/skill_base.h"
 #include "battle/skills/skill_course_parts.h"
@@ -163,14 +164,10 @@ void BulletWeapon::StopShooting(CharacterBase* by) {
 void BulletWeapon::ReadBulletTemplate() {
     if (gather.read || !Bullet) return;
     gather.read = true;
-    // A pooled instance carries the template's values; it goes straight back.
-    engine::Transform& probe = Pool::SpawnSkill(*Bullet);
-    if (const SkillBase* skill = probe.get_component<SkillBase>()) {
-        gather.use = skill->UseGatherEffect;
-        gather.effect = skill->GatherEffect;
-        gather.destroyTime = skill->GatherEffectDestroyTime;
-    }
-    Pool::DespawnSkill(probe);
+    const SkillTemplateValues values = SkillTemplateValues::Of(*Bullet);
+    gather.use = values.UseGatherEffect;
+    gather.effect = values.GatherEffect;
+    gather.destroyTime = values.GatherEffectDestroyTime;
 }
 
 void BulletWeapon::ReturnGatherEffect() {
