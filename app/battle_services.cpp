@@ -1,6 +1,7 @@
 #include "app/battle_services.h"
 
 #include "engine/scene/template.h"
+#include "level/camera/qelt_camera.h"
 #include "level/effects/effect_fade_out.h"
 #include "level/effects/effect_system.h"
 #include "engine/scene/object.h"
@@ -97,6 +98,15 @@ bool BattleServices::FadeOutEffect(engine::Object& effect) {
     if (!fade) return false;
     fade->StartFadeOut();
     return true;
+}
+
+}  // namespace game_app
+
+namespace game_app {
+
+float BattleServices::CameraYaw() const {
+    const Games::QeltCamera* camera = Games::QeltCamera::Ins();
+    return camera ? camera->transform().euler_angles().y : 0.0f;
 }
 
 }  // namespace game_app

@@ -22,6 +22,7 @@ public:
     void ShowHitEffect(GameClient::BodyType type, engine::Vector3 position) override;
     void ShowDeadEffect(GameClient::BodyType type, engine::Vector3 position, bool isCrit) override;
     bool FadeOutEffect(engine::Object& effect) override;
+    float CameraYaw() const override;
 };
 
 // Installs the one BattleServices.

@@ -68,6 +68,8 @@ public:
     // The effect table's hit and dead effects of a body type.
     virtual void ShowHitEffect(GameClient::BodyType /*type*/, engine::Vector3 /*position*/) {}
     virtual void ShowDeadEffect(GameClient::BodyType /*type*/, engine::Vector3 /*position*/, bool /*isCrit*/) {}
+    // The y Euler angle (degrees) of the game camera; hero control moves relative to it.
+    virtual float CameraYaw() const { return 0.0f; }
     // Starts the fade-out of a buff's effect object, which then removes
     // itself; false when the object has no fade-out (the caller destroys it).
     virtual bool FadeOutEffect(engine::Object& /*effect*/) { return false; }

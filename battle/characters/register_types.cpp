@@ -1,6 +1,7 @@
 #include "battle/characters/register_types.h"
 
 #include "battle/buffs/character_buff.h"
+#include "battle/control/input_controllers.h"
 #include "battle/characters/character_audio.h"
 #include "battle/characters/character_despawn.h"
 #include "battle/characters/character_health.h"
@@ -134,6 +135,8 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<EnableTriggerAfter>("EnableTriggerAfter");
     types.add_component<CharacterBuff>("CharacterBuff");
     types.add_component<BuffEffect>("BuffEffect");
+    types.add_component<HandleController>("HandleController");
+    types.add_component<KeyBoardInputController>("KeyBoardInputController");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");
     types.add_component<HUDText>("HUDText");

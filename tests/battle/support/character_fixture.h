@@ -20,6 +20,7 @@ public:
     bool started = true;
     bool pauseOpen = false;
     float atk = 1.0f;
+    float yaw = 0.0f;  // the camera's, degrees
     int resumes = 0;
     std::vector<std::string> deadEffects;
     std::vector<float> globalHud;  // fractions shown on the hero's bar
@@ -31,6 +32,7 @@ public:
     bool PauseBoardOpen() const override { return pauseOpen; }
     void SetGlobalHUDValue(int, float fraction, bool) override { globalHud.push_back(fraction); }
     float AtkUpPercent() const override { return atk; }
+    float CameraYaw() const override { return yaw; }
     const engine::Template* Resource(SceneTemplate which) const override;
     engine::Transform* HUDRoot() const override { return root; }
     void ShowDeadEffect(GameClient::BodyType type, engine::Vector3, bool isCrit) override {
