@@ -47,6 +47,15 @@ function(game_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # GCC 12 with the sanitizers reports std::regex's own members as maybe uninitialized.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "sanitize")
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} regex_include REGEX "#include <regex>")
+      if(regex_include)
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)
+      endif()
+    endforeach()
+  endif()
   target_link_libraries(${name} PRIVATE ${GT_DEPS} game_test_support GTest::gmock GTest::gtest_main game_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -25,8 +25,10 @@ std::shared_ptr<const std::vector<unsigned char>> read_shared(const std::filesys
 }
 
 std::vector<Font*>& pending_fonts() {
-    static std::vector<Font*> fonts;
-    return fonts;
+    // Never destroyed: fonts held by other statics are destroyed at exit after any
+    // function-local vector would be, and each one removes itself from this list.
+    static auto* fonts = new std::vector<Font*>();
+    return *fonts;
 }
 
 }  // namespace
