@@ -25,6 +25,7 @@
 #include "ui/sound/register_types.h"
 #include "ui/stack/register_types.h"
 #include "ui/toolkit/register_types.h"
+#include "ui/toolkit/script_checks.h"
 
 namespace game_app {
 
@@ -62,6 +63,7 @@ void register_game_types(engine::TypeRegistry& types) {
 void connect_layers() {
     Games::InstallLevelPlay();
     UI::InstallClientScreens();
+    UI::InstallScriptChecks();
     InstallBattleServices();
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -188,6 +189,17 @@ float script_number(std::istream& in, const std::string& what) {
 
 }  // namespace
 
+namespace {
+
+std::map<std::string, UiDriver::Command, std::less<>>& extra_commands() {
+    static std::map<std::string, UiDriver::Command, std::less<>> commands;
+    return commands;
+}
+
+}  // namespace
+
+void UiDriver::add_command(std::string name, Command command) { extra_commands()[std::move(name)] = std::move(command); }
+
 bool UiDriver::run_script(std::istream& script, std::ostream& log) {
     std::string line;
     int number = 0;
@@ -250,6 +262,8 @@ bool UiDriver::run_script(std::istream& script, std::ostream& log) {
                 if (visible(path) != (cmd == "expect_visible")) throw DriverError(path + (cmd == "expect_visible" ? " is hidden" : " is visible"));
             } else if (cmd == "dump") {
                 log << dump();
+            } else if (const auto it = extra_commands().find(cmd); it != extra_commands().end()) {
+                it->second(*this, rest());
             } else {
                 throw DriverError("unknown command " + cmd);
             }

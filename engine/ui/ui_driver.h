@@ -3,6 +3,7 @@
 // finds nodes by slash path, clicks and drags through the real hit test (a
 // click on a covered node fails naming the cover), scrolls, types, presses
 // keys, steps frames and reads texts, visibility and the tree.
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -73,8 +74,15 @@ public:
     //   step N | wait SECONDS | click PATH | double_click PATH | drag PATH DX DY
     //   scroll PATH DY | type TEXT | key NAME | press NAME | expect_text PATH TEXT
     //   expect_visible PATH | expect_hidden PATH | dump
+    // and the commands added with add_command.
     // Stops at the first failing line, reporting it to `log`; true when all passed.
     bool run_script(std::istream& script, std::ostream& log);
+
+    // A script command of a layer above the engine: called with the rest of
+    // its line; it fails the line by throwing DriverError. Registered once at
+    // start-up; a command of the engine's own cannot be replaced.
+    using Command = std::function<void(UiDriver& driver, const std::string& rest)>;
+    static void add_command(std::string name, Command command);
 
     UISystem& ui() const { return ui_; }
 

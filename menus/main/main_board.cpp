@@ -1,6 +1,7 @@
 #include "menus/main/main_board.h"
 
 #include "engine/base/log.h"
+#include "ui/sound/audio_controller.h"
 
 namespace UI {
 
@@ -10,6 +11,9 @@ void MainBoard::on_destroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void MainBoard::on_enable() { engine::log::info("[UI] Main menu shown"); }
+void MainBoard::on_enable() {
+    engine::log::info("[UI] Main menu shown");
+    if (AudioController* audio = AudioController::Instance()) audio->SetBKMusic(MenuType::Main);
+}
 
 }  // namespace UI

@@ -10,8 +10,10 @@ namespace UI {
 void TopBoard::UpdateInfo() {
     const GameClient::PlayerInfo* player = GameClient::Client::Player();
     if (!player) return;
-    if (engine::ui::Text* coin = Coin.get()) coin->set_text(std::to_string(player->Coin));
-    if (engine::ui::Text* diamond = Diamond.get()) diamond->set_text(std::to_string(player->Diamond));
+    // Texts are only rewritten on a change (a new text is laid out again).
+    const std::string coins = std::to_string(player->Coin), diamonds = std::to_string(player->Diamond);
+    if (engine::ui::Text* coin = Coin.get(); coin && coin->text() != coins) coin->set_text(coins);
+    if (engine::ui::Text* diamond = Diamond.get(); diamond && diamond->text() != diamonds) diamond->set_text(diamonds);
 }
 
 }  // namespace UI

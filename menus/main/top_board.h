@@ -1,5 +1,5 @@
 #pragma once
-// The menus' top bar: the player's coin and diamond balances.
+// The menus' top bar: the player's coin and diamond balances, kept current.
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/type_registry.h"
@@ -22,6 +22,8 @@ public:
 protected:
     void on_create() override { instance_ = this; }
     void on_enable() override { UpdateInfo(); }
+    // Balances change from many places (grants, purchases, the start-up's gifts).
+    void on_update() override { UpdateInfo(); }
     void on_destroy() override {
         if (instance_.get() == this) instance_ = nullptr;
     }

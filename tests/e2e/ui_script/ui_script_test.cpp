@@ -33,6 +33,19 @@ TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
     EXPECT_GT(locked[0], 80);
 }
 
+TEST(UiScript, TheMainMenuScriptChecksTheScreens) {
+    test::TempDir data;
+    const auto script = test::source_dir() / "tests/e2e/scenes/main_menu.script";
+    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
+                                  " --seconds 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ofstream(data / "wrong.script") << "wait 2\nexpect_menu Map\n";
+    const auto wrong = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                      (data / "wrong.script").string());
+    EXPECT_NE(wrong.status, 0);
+    EXPECT_NE(wrong.output.find("the menu is Main, not Map"), std::string::npos) << wrong.output;
+}
+
 TEST(UiScript, AFailingLineFailsTheRun) {
     test::TempDir dir;
     std::ofstream(dir / "bad.script") << "click Canvas/NoSuchButton\n";

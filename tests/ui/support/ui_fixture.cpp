@@ -30,7 +30,8 @@ UiFixture::UiFixture() {
                   {"type": "Setting", "dialogItems": ["DialogBackGround", "SettingDialog"]},
                   {"type": "CommonTip", "dialogItems": ["CommonTipDialog"]}],
       "Helps": [{"type": "Story", "helpItems": ["StoryDialog"]}]})");
-    world_ = std::make_unique<engine::World>(engine::WorldOptions{assets.path()});
+    // The build's placeholder sounds are the clips.
+    world_ = std::make_unique<engine::World>(engine::WorldOptions{assets.path(), generated_dir()});
     ui = &world_->create_object("UI");
     ui->keep_across_loads();
     stack = &ui->add_component<UI::MainUIController>();
