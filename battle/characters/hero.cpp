@@ -1,5 +1,10 @@
 #include "battle/characters/hero.h"
 
+#include "battle/characters/character_health.h"
+#include "battle/characters/level_services.h"
+#include "battle/combat/character_attack.h"
+#include "battle/skills/character_skill.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type_registry.h"
 
 namespace Game {
@@ -13,6 +18,22 @@ CharacterBase* Hero::GetHeroByIndex(int index) {
 void Hero::Clear() {
     Heros.clear();
     mainHeroIndex = 1;
+}
+
+void Hero::on_create() {
+    CharacterBase::on_create();
+    if (!ai) ai = std::make_unique<AI::HeroAI>(*this);
+}
+
+void Hero::on_update() {
+    if (!ai || !IsAlive() || !Services().GameStarted()) return;
+    if (!characterAttack || !characterAttack->UseAi) return;
+    // During a skill both the decisions and the perception stand still.
+    if (!characterSkill || !characterSkill->UsingSkill) {
+        ai->UpdateState(time().delta_time());
+        ai->UpdatePreception();
+    }
+    AIState = ai->CurrentStateName;
 }
 
 void Hero::describe(engine::TypeBuilder<Hero>& t) { t.base<CharacterBase>(); }

@@ -4,6 +4,9 @@
 // table when it hands the new main hero to the controls; the table holds
 // weak references and is emptied when the level scene ends.
 #include <map>
+#include <memory>
+
+#include "battle/ai/hero_ai.h"
 
 #include "battle/characters/character_base.h"
 #include "engine/scene/handle.h"
@@ -15,6 +18,9 @@ public:
     static inline std::map<int, engine::Handle<CharacterBase>> Heros;
     static inline int mainHeroIndex = 1;
     int AiIndex = -1;
+    // The computer's control, made with the hero; run only with UseAi.
+    std::unique_ptr<AI::HeroAI> ai;
+    AI::StateName AIState = AI::StateName::Idle;
 
     // The hero at the main-hero index, or null.
     static CharacterBase* MainHero() { return GetHeroByIndex(mainHeroIndex); }
@@ -25,6 +31,10 @@ public:
     static void Clear();
 
     static void describe(engine::TypeBuilder<Hero>& t);
+
+protected:
+    void on_create() override;
+    void on_update() override;
 };
 
 }  // namespace Game

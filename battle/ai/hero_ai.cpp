@@ -1,0 +1,169 @@
+#include "battle/ai/hero_ai.h"
+
+#include <string>
+
+#include "battle/characters/character_base.h"
+#include "battle/characters/character_health.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/character_move.h"
+#include "battle/characters/character_state.h"
+#include "battle/combat/character_attack.h"
+#include "engine/base/log.h"
+#include "engine/math/quaternion.h"
+#include "engine/scene/transform.h"
+#include "engine/system/clock.h"
+#include "engine/system/random.h"
+
+namespace Game::AI {
+
+namespace {
+
+using S = FSM::State;
+
+CharacterBase* Followed(const CharacterBase& c) { return c.characterMove ? c.characterMove->FollowTarget.get() : nullptr; }
+CharacterBase* TargetOf(const CharacterBase& c) { return c.characterAttack ? c.characterAttack->Target.get() : nullptr; }
+bool InRange(const CharacterBase& c) { return c.characterAttack && c.characterAttack->IsTargetOnAttackRange(); }
+bool InIdle(const CharacterBase& c) { return c.characterState && c.characterState->IsCurrentState(S::Idle); }
+void Send(CharacterBase& c, FSM::Event e, const FsmArg& arg = {}) {
+    if (c.characterState) c.characterState->ProcessEvent(e, arg);
+}
+HeroAI& Hero(AIBase& a) { return static_cast<HeroAI&>(a); }
+
+}  // namespace
+
+StateBase::StateBase(AIBase& owner) : parent(&owner), character(owner.character) {}
+
+void AIBase::UpdateState(float deltaTime) {
+    if (!CurrentState) return;
+    CurrentState->OnStateUpdate(deltaTime);
+    const StateName next = CurrentState->GetTransitions();
+    if (next == CurrentStateName) return;
+    engine::log::info(std::string("[HeroAI] State ") + CurrentState->TypeName() + " Exit");
+    CurrentState->OnStateExit();
+    StateBase* state = StateDict.at(next).get();
+    state->OnStateEnter();
+    CurrentState = state;
+    engine::log::info(std::string("[HeroAI] State ") + state->TypeName() + " Enter");
+    CurrentStateName = next;
+}
+
+HeroAI::HeroAI(CharacterBase& c) : AIBase(c) {
+    StateDict[StateName::Follow] = std::make_unique<FollowState>(*this);
+    StateDict[StateName::Attack] = std::make_unique<AttackState>(*this);
+    StateDict[StateName::Idle] = std::make_unique<IdleState>(*this);
+    StateDict[StateName::Flee] = std::make_unique<FleeState>(*this);
+    StateDict[StateName::Search] = std::make_unique<SearchState>(*this);
+    CurrentState = StateDict.at(StateName::Idle).get();
+    CurrentStateName = StateName::Idle;
+}
+
+void HeroAI::UpdatePreception() {
+    nearEnemies = CharacterManager::FindNearestEnemyOnLockRange(*character, nearestEnemy);
+    nearestAllies = CharacterManager::FindNearestAllyOnLockRange(*character, nearesetAlly);
+}
+
+StateName IdleState::GetTransitions() {
+    CharacterBase* f = Followed(*character);
+    if (!f) return StateName::Idle;
+    if (f->characterAttack && f->characterAttack->IsAttacking && f->characterAttack->HasTarget()) return StateName::Search;
+    const float range = f->characterAttack ? f->characterAttack->AttackRange : 0.0f;
+    if (f->IsAlive() && character->characterMove->FollowTargetDistance() > range * 0.5f) return StateName::Follow;
+    return StateName::Idle;
+}
+
+StateName FollowState::GetTransitions() {
+    CharacterBase* enemy = Hero(*parent).nearestEnemy;
+    if (!enemy || !character->characterAttack) return StateName::Follow;
+    character->characterAttack->Target = enemy;
+    return InRange(*character) ? StateName::Attack : StateName::Search;
+}
+
+void FollowState::OnStateUpdate(float) {
+    CharacterBase* f = Followed(*character);
+    if (!f || !f->IsAlive()) return;
+    CharacterMove& m = *character->characterMove;
+    if (m.FollowTargetDistance() > m.FollowDistance()) Send(*character, FSM::Event::Run_To_Pos, f->Position());
+    if (m.FollowTargetDistance() < m.MinFollowDistance && !InIdle(*character)) Send(*character, FSM::Event::Back_To_Idle);
+}
+
+void FollowState::OnStateExit() {
+    if (!InIdle(*character)) Send(*character, FSM::Event::Back_To_Idle);
+}
+
+StateName SearchState::GetTransitions() {
+    CharacterAttack* a = character->characterAttack;
+    if (!a) return StateName::Idle;
+    if (!a->HasTarget()) a->Target = Hero(*parent).nearestEnemy;
+    if (!a->HasTarget()) return StateName::Idle;
+    return InRange(*character) ? StateName::Attack : StateName::Search;
+}
+
+void SearchState::OnStateUpdate(float) {
+    CharacterBase* t = TargetOf(*character);
+    if (t && !InRange(*character)) Send(*character, FSM::Event::Run_To_Pos, t->Position());
+}
+
+StateName AttackState::GetTransitions() {
+    CharacterAttack* a = character->characterAttack;
+    if (!a) return StateName::Idle;
+    a->Target = Hero(*parent).nearestEnemy;
+    return a->HasTarget() ? StateName::Attack : StateName::Idle;
+}
+
+void AttackState::OnStateEnter() {
+    ai = &Hero(*parent);
+    if (character->characterAttack) character->characterAttack->Target = ai->nearestEnemy;
+    if (character->characterMove) character->characterMove->IsAutoRun = false;
+    Send(*character, FSM::Event::Back_To_Idle);
+    if (character->characterAttack) character->characterAttack->StartShoot();
+}
+
+void AttackState::OnStateUpdate(float deltaTime) {
+    CharacterBase* target = TargetOf(*character);
+    CharacterAttack* a = character->characterAttack;
+    CharacterMove* m = character->characterMove;
+    if (!target || !a || !m) return;
+    const engine::Vector3 own = character->Position();
+    engine::Vector3 F{}, A{}, R{}, T{};
+    CharacterBase* f = Followed(*character);
+    if (f && m->FollowTargetDistance() > m->FollowDistance()) F = f->Position() - own;
+    engine::Vector3 toTarget = target->Position() - own;
+    toTarget.y = 0;
+    if (!a->IsTargetOnAttackRange()) A = toTarget.normalized() * 1.3f;
+    if (toTarget.length() < a->AttackRange * 0.2f) R = (toTarget * -1.0f).normalized();
+    if (a->IsAttacking) {
+        engine::Random& random = engine::shared_random();
+        random.seed_from_millisecond(engine::wall_clock());
+        const float r = random.value();
+        float angle = 0;
+        if (!isTurning) {
+            timer = 0;
+            isTurning = true;
+            angle = r > turnRightChance ? 90.0f : (r < turnLeftChance ? -90.0f : 0.0f);
+        }
+        timer += deltaTime;
+        if (timer < turnTime) {
+            T = engine::Quaternion::euler({0, angle, 0}) * character->transform().forward().normalized();
+        } else {
+            isTurning = false;
+            timer = 0;
+        }
+    }
+    const engine::Vector3 sum = A + R + T + F;
+    // Terms that cancel out leave no direction: stay put instead of turning.
+    if (sum.squared_length() == 0) return;
+    m->Move(sum.normalized());
+}
+
+void AttackState::OnStateExit() {
+    CharacterAttack* a = character->characterAttack;
+    if (a && a->IsAttacking) a->StopShoot(false);
+}
+
+CharacterBase* AttackState::FindRandomEnemyNearby() const {
+    if (!ai || ai->nearEnemies.empty()) return nullptr;
+    const int n = static_cast<int>(ai->nearEnemies.size());
+    return ai->nearEnemies[static_cast<std::size_t>(engine::shared_random().range_int(0, n))];
+}
+
+}  // namespace Game::AI

@@ -1,0 +1,112 @@
+#pragma once
+// The AI of a hero driven by the computer: a small state machine above the
+// character's action state machine. It idles beside the hero it follows,
+// runs after it when it falls behind, searches for and closes in on the
+// nearest enemy, and fights it while weaving. State decisions use the
+// perception of the previous frame.
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Game {
+class CharacterBase;
+}
+
+namespace Game::AI {
+
+enum class StateName : int { Attack = 0, Follow = 1, Idle = 2, Flee = 3, Search = 4 };
+
+class AIBase;
+class HeroAI;
+
+class StateBase {
+public:
+    explicit StateBase(AIBase& owner);
+    virtual ~StateBase() = default;
+    virtual StateName GetTransitions() = 0;
+    virtual void OnStateEnter() {}
+    virtual void OnStateUpdate(float /*deltaTime*/) {}
+    virtual void OnStateExit() {}
+    virtual const char* TypeName() const = 0;
+
+    AIBase* parent;
+    CharacterBase* character;
+};
+
+class AIBase {
+public:
+    explicit AIBase(CharacterBase& c) : character(&c) {}
+    virtual ~AIBase() = default;
+    virtual void UpdatePreception() = 0;
+    // The current state's update, then its transition.
+    virtual void UpdateState(float deltaTime);
+
+    CharacterBase* character;
+    std::map<StateName, std::unique_ptr<StateBase>> StateDict;
+    StateName CurrentStateName = StateName::Idle;
+    StateBase* CurrentState = nullptr;
+};
+
+class HeroAI : public AIBase {
+public:
+    explicit HeroAI(CharacterBase& c);
+    void UpdatePreception() override;
+
+    CharacterBase* nearestEnemy = nullptr;
+    std::vector<CharacterBase*> nearEnemies;
+    CharacterBase* nearesetAlly = nullptr;
+    std::vector<CharacterBase*> nearestAllies;
+};
+
+class IdleState : public StateBase {
+public:
+    using StateBase::StateBase;
+    StateName GetTransitions() override;
+    const char* TypeName() const override { return "Game.AI.IdleState"; }
+};
+
+class FollowState : public StateBase {
+public:
+    using StateBase::StateBase;
+    StateName GetTransitions() override;
+    void OnStateUpdate(float deltaTime) override;
+    void OnStateExit() override;
+    const char* TypeName() const override { return "Game.AI.FollowState"; }
+};
+
+class SearchState : public StateBase {
+public:
+    using StateBase::StateBase;
+    StateName GetTransitions() override;
+    void OnStateUpdate(float deltaTime) override;
+    const char* TypeName() const override { return "Game.AI.SearchState"; }
+};
+
+class FleeState : public StateBase {
+public:
+    using StateBase::StateBase;
+    StateName GetTransitions() override { return StateName::Attack; }
+    const char* TypeName() const override { return "Game.AI.FleeState"; }
+};
+
+// Fights the nearest enemy: approaches when out of range, backs off when too
+// close, keeps up with the followed hero and weaves sideways at the start of
+// each turn period while shooting.
+class AttackState : public StateBase {
+public:
+    using StateBase::StateBase;
+    StateName GetTransitions() override;
+    void OnStateEnter() override;
+    void OnStateUpdate(float deltaTime) override;
+    void OnStateExit() override;
+    const char* TypeName() const override { return "Game.AI.AttackState"; }
+    CharacterBase* FindRandomEnemyNearby() const;
+
+    HeroAI* ai = nullptr;
+    float turnLeftChance = 0.4f, turnRightChance = 0.6f;
+    bool isTurning = false;
+    float turnTime = 3;  // seconds of one turn period
+    float timer = 0;
+};
+
+}  // namespace Game::AI
