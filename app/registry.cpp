@@ -22,6 +22,7 @@
 #include "services/config/register_types.h"
 #include "services/spree/register_types.h"
 #include "services/web/register_types.h"
+#include "ui/animators/register_types.h"
 #include "ui/sound/register_types.h"
 #include "ui/stack/register_types.h"
 #include "ui/toolkit/register_types.h"
@@ -57,6 +58,7 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_stack_types(types);
     UI::register_sound_types(types);
     UI::register_toolkit_types(types);
+    UI::register_animator_types(types);
     UI::register_menu_types(types);
 }
 
