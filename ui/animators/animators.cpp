@@ -10,11 +10,6 @@
 
 namespace UI {
 
-void RotateLoop::on_update() {
-    if (engine::Transform* t = pos.get())
-        t->set_local_rotation(t->local_rotation() * engine::Quaternion::euler(rotate * time().delta_time()));
-}
-
 void ScaleAnimation::on_enable() {
     tween_.kill();
     const float seconds = Seconds(Delay);

@@ -11,17 +11,6 @@
 
 namespace UI {
 
-// Turns `pos` by `rotate` degrees a second.
-class RotateLoop : public engine::Component {
-public:
-    engine::Handle<engine::Transform> pos;
-    engine::Vector3 rotate{0, 30, 0};
-    static void describe(engine::TypeBuilder<RotateLoop>& t) { t.field("pos", &RotateLoop::pos).field("rotate", &RotateLoop::rotate); }
-
-protected:
-    void on_update() override;
-};
-
 // Switched on: scales to `end` over as many seconds as Delay has keys; off: back to `start`.
 class ScaleAnimation : public engine::Component {
 public:

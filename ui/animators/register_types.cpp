@@ -5,7 +5,7 @@
 namespace UI {
 
 void register_animator_types(engine::TypeRegistry& types) {
-    types.add_component<RotateLoop>("RotateLoop");
+    // "RotateLoop" names the level layer's turning component of the same behaviour.
     types.add_component<ScaleAnimation>("ScaleAnimation");
     types.add_component<MoveByCurvePingpong>("MoveByCurvePingpong");
     types.add_component<AutoDispear>("AutoDispear");
