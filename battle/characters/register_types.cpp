@@ -1,6 +1,7 @@
 #include "battle/characters/register_types.h"
 
 #include "battle/buffs/character_buff.h"
+#include "battle/buffs/skill_buffs.h"
 #include "battle/control/input_controllers.h"
 #include "battle/characters/character_audio.h"
 #include "battle/characters/character_despawn.h"
@@ -135,6 +136,18 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<EnableTriggerAfter>("EnableTriggerAfter");
     types.add_component<CharacterBuff>("CharacterBuff");
     types.add_component<BuffEffect>("BuffEffect");
+    types.add_component<SkillBuffAttackPowerUp>("SkillBuffAttackPowerUp");
+    types.add_component<SkillBuffAttackSpeedUp>("SkillBuffAttackSpeedUp");
+    types.add_component<SkillBuffAttackSpeedUpAround>("SkillBuffAttackSpeedUpAround");
+    types.add_component<SkillBuffCureAround>("SkillBuffCureAround");
+    types.add_component<SkillBuffFreeze>("SkillBuffFreeze");
+    types.add_component<SkillBuffHealthUp>("SkillBuffHealthUp");
+    types.add_component<SkillBuffInvincible>("SkillBuffInvincible");
+    types.add_component<SkillBuffMoveSpeedUp>("SkillBuffMoveSpeedUp");
+    types.add_component<SkillBuffMoveSpeedUpAround>("SkillBuffMoveSpeedUpAround");
+    types.add_component<SkillBuffSprint>("SkillBuffSprint");
+    types.add_component<SkillBuffAddMaterial>("SkillBuffAddMaterial");
+    types.add_component<SkillBuffUseSkillOnDead>("SkillBuffUseSkillOnDead");
     types.add_component<HandleController>("HandleController");
     types.add_component<KeyBoardInputController>("KeyBoardInputController");
     types.add_component<CharacterHUD>("CharacterHUD");

@@ -10,6 +10,7 @@
 #include "battle/characters/character_state.h"
 #include "battle/combat/character_attack.h"
 #include "battle/skills/skill_args.h"
+#include "battle/skills/skill_base.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/pools.h"
@@ -240,6 +241,26 @@ TEST(BuffUseSkillOnDead, FiresWhenTheOwnerDies) {
     h.Hurt(nullptr, 1000, false, false);
     EXPECT_EQ(pool.spawned_count(), 1u);
     EXPECT_FALSE(BuffsOf(h).buffUseSkillOnDead->started);
+}
+
+TEST(SkillBuffs, ArgumentsOverrideTheTemplateAndAreKept) {
+    CharacterWorld w;
+    test::write_file(w.dir / "resources/Skill/Haste.template.json",
+                     R"({"name": "Haste", "components": [{"type": "SkillBase", "SpawnPostion": "Given"},
+                        {"type": "SkillBuffMoveSpeedUp", "BuffTime": 9, "Value": 10}]})");
+    auto haste = w.world->resources().load_or_throw<engine::Template>("Skill/Haste");
+    CharacterHealth& h = w.Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
+    h.characterMove->RunSpeed = 4;
+    auto args = std::make_shared<SkillArgs>();
+    args->SetArgs(SkillArgsType::ContinueTime, 2);
+    args->SetArgs(SkillArgsType::BuffValue, 50);
+    SkillBase* s = SkillBase::SpawnSkill(*haste, SkillInfo({}, {}, nullptr, &h, nullptr, false, args, 0, false));
+    ASSERT_NE(s, nullptr);
+    s->Affect(SkillAffectIndex::AffectIndex_1, nullptr);  // no character: nothing
+    EXPECT_FALSE(BuffsOf(h).buffMoveSpeedUp->started);
+    s->Affect(SkillAffectIndex::AffectIndex_1, &h);
+    EXPECT_FLOAT_EQ(BuffsOf(h).buffMoveSpeedUp->BuffTime, 2);
+    EXPECT_FLOAT_EQ(h.characterMove->RunSpeed, 6);
 }
 
 TEST(CharacterBuff, ListOrderAndStateTexts) {
