@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace UI {
 
@@ -77,6 +78,41 @@ void FlareEffect::on_create() {
 void FlareEffect::on_update() {
     const float alpha = Advance(this->engine::Component::time().delta_time());
     if (alpha >= 0) object().get_or_add_component<engine::ui::CanvasGroup>().alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void AlphaAnimation::on_enable() {
+    tween_.kill();
+    auto& group = object().get_or_add_component<engine::ui::CanvasGroup>();
+    tween_ = engine::tweens_of(world()).fade(
+        [g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
+            if (auto* gr = g.get()) gr->alpha = a;
+        },
+        group.alpha, end, Delay, this, [h = engine::Handle<AlphaAnimation>(this)] { return h.get() != nullptr; });
+}
+
+void AlphaAnimation::on_disable() {
+    tween_.kill();
+    if (auto* group = get_component<engine::ui::CanvasGroup>()) group->alpha = start;
+}
+
+void PositionChangeAnimation::on_enable() {
+    constexpr float kSeconds = 0.3f;
+    tween_.kill();
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&transform()))
+        rect->set_anchored_position({StartPostion.x, StartPostion.y});
+    tween_ = engine::tween_local_position(engine::tweens_of(world()), transform(), {.to = TargetPosition}, kSeconds);
+}
+
+bool LerpPosAnimation::ReachedOvershoot(engine::Vector3 pos, engine::Vector3 init, engine::Vector3 max,
+                                        engine::Vector3 target) {
+    constexpr float kNear = 0.01f;
+    const float p[3] = {pos.x, pos.y, pos.z}, i[3] = {init.x, init.y, init.z}, m[3] = {max.x, max.y, max.z},
+                t[3] = {target.x, target.y, target.z};
+    for (int a = 0; a < 3; ++a) {
+        if (t[a] == i[a]) continue;
+        if (t[a] > i[a] ? p[a] > m[a] - kNear : p[a] < m[a] + kNear) return true;
+    }
+    return false;
 }
 
 void RestCompoentOnDisable::on_create() {

@@ -83,6 +83,48 @@ protected:
     void on_disable() override;
 };
 
+// Switched on: fades its canvas group to `end` over Delay seconds; off: back to `start`.
+class AlphaAnimation : public engine::Component {
+public:
+    float start = 0, end = 1, Delay = 0.3f;
+    static void describe(engine::TypeBuilder<AlphaAnimation>& t) {
+        t.field("start", &AlphaAnimation::start).field("end", &AlphaAnimation::end).field("Delay", &AlphaAnimation::Delay);
+    }
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    engine::Tween tween_;
+};
+
+// Switched on: starts at StartPostion and moves to TargetPosition in 0.3 s.
+class PositionChangeAnimation : public engine::Component {
+public:
+    engine::Vector3 StartPostion, TargetPosition;
+    static void describe(engine::TypeBuilder<PositionChangeAnimation>& t) {
+        t.field("StartPostion", &PositionChangeAnimation::StartPostion)
+            .field("TargetPosition", &PositionChangeAnimation::TargetPosition);
+    }
+
+protected:
+    void on_enable() override;
+
+private:
+    engine::Tween tween_;
+};
+
+// A two-step move of a rectangle: first towards an overshoot point, then to
+// its target; the second step starts once the overshoot is within 0.01.
+class LerpPosAnimation {
+public:
+    // On an axis where target differs from init: within 0.01 of max on the
+    // side of init (above max - 0.01 when the axis grows, below max + 0.01
+    // when it falls).
+    static bool ReachedOvershoot(engine::Vector3 pos, engine::Vector3 init, engine::Vector3 max, engine::Vector3 target);
+};
+
 class HeroUnlockChecker : public engine::Component {
 public:
     bool Check() const { return true; }

@@ -9,6 +9,8 @@ void register_animator_types(engine::TypeRegistry& types) {
     types.add_component<ScaleAnimation>("ScaleAnimation");
     types.add_component<MoveByCurvePingpong>("MoveByCurvePingpong");
     types.add_component<AutoDispear>("AutoDispear");
+    types.add_component<AlphaAnimation>("AlphaAnimation");
+    types.add_component<PositionChangeAnimation>("PositionChangeAnimation");
     types.add_component<FlareEffect>("FlareEffect");
     types.add_component<RestCompoentOnDisable>("RestCompoentOnDisable");
     types.add_component<HeroUnlockChecker>("HeroUnlockChecker");
