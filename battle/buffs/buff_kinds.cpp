@@ -11,6 +11,8 @@
 #include "battle/characters/character_state.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
 #include "battle/skills/skill_args.h"
 #include "battle/skills/skill_base.h"
 #include "engine/animation/animator.h"
@@ -31,6 +33,10 @@ bool IsHero(const CharacterBase& c) { return c.characterHealth && c.characterHea
 // Units whose attack power the attack-power buff raises: the monsters (the
 // heroes' damage is their weapon's; bosses and summoned units only show it).
 bool IsEnemy(const CharacterBase& c) { return c.characterHealth && c.characterHealth->RoleType == RoleType::Monster; }
+
+Weapon* WeaponOf(const CharacterBase& c) {
+    return c.characterWeapon ? c.characterWeapon->CurrentWeapon.get() : nullptr;
+}
 
 float Clock(const CharacterBase& c) { return c.time().time(); }
 
@@ -60,6 +66,8 @@ bool BuffAttackSpeedUp::Start(float buffTime, const engine::Template* effect, fl
             originAnimatorSpeed = an->get_float("attackSpeed");
             an->set_float("attackSpeed", factor * originAnimatorSpeed);
         }
+    } else if (Weapon* wpn = WeaponOf(*character); wpn && character->characterAttack) {
+        wpn->FireRate = character->characterAttack->AttackRate;
     }
     return true;
 }
@@ -67,8 +75,11 @@ bool BuffAttackSpeedUp::Start(float buffTime, const engine::Template* effect, fl
 void BuffAttackSpeedUp::OnStop() {
     BuffBaseWithEffect::OnStop();
     if (CharacterAttack* a = character->characterAttack) a->AttackRate = originAttackRate;
-    if (!IsHero(*character))
+    if (!IsHero(*character)) {
         if (engine::Animator* an = AnimatorOf(*character)) an->set_float("attackSpeed", originAnimatorSpeed);
+    } else if (Weapon* wpn = WeaponOf(*character); wpn && character->characterAttack) {
+        wpn->FireRate = character->characterAttack->AttackRate;
+    }
 }
 
 bool BuffMoveSpeedUp::Start(float buffTime, const engine::Template* effect, float upPercentage) {
@@ -204,7 +215,11 @@ void BuffCureAround::BuffUpdate(float dt) {
 bool BuffAttackPowerUp::Start(float time, const engine::Template* buffect, float percent) {
     if (!BuffBaseWithEffect::Start(time, buffect)) return false;
     upPercentage = percent;
-    if (IsEnemy(*character) && character->characterAttack) {
+    if (Weapon* wpn = IsHero(*character) ? WeaponOf(*character) : nullptr) {
+        originDamage = wpn->Damage;
+        wpn->Damage = std::ceil(PercentFactor(upPercentage) * originDamage);
+        wpn->ApplyArgs();
+    } else if (IsEnemy(*character) && character->characterAttack) {
         CharacterAttack& a = *character->characterAttack;
         originDamage = a.AttackPower;
         a.AttackPower = std::ceil(PercentFactor(upPercentage) * originDamage);
@@ -216,12 +231,18 @@ void BuffAttackPowerUp::BuffResume() {
     paused = false;
     // The value now (raised by this run) is what the stop gives back; the
     // kept value of the start stays as it is, so resuming never re-bases.
-    if (IsEnemy(*character) && character->characterAttack) originDamage = character->characterAttack->AttackPower;
+    if (Weapon* wpn = IsHero(*character) ? WeaponOf(*character) : nullptr) originDamage = wpn->Damage;
+    else if (IsEnemy(*character) && character->characterAttack) originDamage = character->characterAttack->AttackPower;
 }
 
 void BuffAttackPowerUp::OnStop() {
     BuffBaseWithEffect::OnStop();
-    if (IsEnemy(*character) && character->characterAttack) character->characterAttack->AttackPower = originDamage;
+    if (Weapon* wpn = IsHero(*character) ? WeaponOf(*character) : nullptr) {
+        wpn->Damage = originDamage;
+        wpn->ApplyArgs();
+    } else if (IsEnemy(*character) && character->characterAttack) {
+        character->characterAttack->AttackPower = originDamage;
+    }
 }
 
 bool BuffAttackSpeedUpAround::Start(float time, const engine::Template* effect, float power, float range,

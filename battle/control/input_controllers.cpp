@@ -71,6 +71,7 @@ void KeyBoardInputController::on_update() {
         UIInterface::CharacterIdle(-1);
     }
     if (input->key_down(K::E)) UIInterface::CharacterRoll(-1);
+    if (input->key_down(K::C)) UIInterface::ChangeWeapon(-1);
     if (!DevKeys) return;
     if (input->key_down(K::K)) {
         CharacterBase* hero = Hero::MainHero();

@@ -6,6 +6,7 @@
 #include "battle/characters/hero.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
 #include "battle/skills/character_skill.h"
 #include "engine/math/quaternion.h"
 
@@ -75,6 +76,11 @@ void UIInterface::CharacterStopAttack(int heroIndex) {
 void UIInterface::CharacterRoll(int heroIndex) {
     CharacterBase* h = Hero::GetHeroByIndex(heroIndex);
     if (h && Alive(*h) && !UsingSkill(*h)) Send(*h, FSM::Event::Roll);
+}
+
+void UIInterface::ChangeWeapon(int heroIndex) {
+    CharacterBase* h = Hero::GetHeroByIndex(heroIndex);
+    if (h && h->characterWeapon) h->characterWeapon->NextWeapon();
 }
 
 void UIInterface::ReviceHero() {

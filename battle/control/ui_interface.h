@@ -23,6 +23,7 @@ public:
     static void CharacterStartAttack(int heroIndex);
     static void CharacterStopAttack(int heroIndex);
     static void CharacterRoll(int heroIndex);
+    static void ChangeWeapon(int heroIndex);
     static void ReviceHero();
 
     // The world direction of a 2-component input: (x, 0, y) normalised and
