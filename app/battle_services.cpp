@@ -16,6 +16,11 @@ namespace game_app {
 
 bool BattleServices::GameStarted() const { return Games::GameManager::GameStarted; }
 
+bool BattleServices::AutoFire() const {
+    const Games::GameManager* manager = Games::GameManager::Ins();
+    return manager && manager->AutoFire;
+}
+
 void BattleServices::ResumeGame() {
     if (Games::GameManager* manager = Games::GameManager::Ins()) manager->ResumeGame();
 }

@@ -10,6 +10,7 @@ namespace game_app {
 class BattleServices final : public Game::LevelServices {
 public:
     bool GameStarted() const override;
+    bool AutoFire() const override;
     void ResumeGame() override;
     bool PauseBoardOpen() const override;
     float AtkUpPercent() const override;

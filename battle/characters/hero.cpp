@@ -1,8 +1,10 @@
 #include "battle/characters/hero.h"
 
 #include "battle/characters/character_health.h"
+#include "battle/characters/character_manager.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
+#include "battle/hud/lock_mark.h"
 #include "battle/skills/character_skill.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_registry.h"
@@ -26,14 +28,33 @@ void Hero::on_create() {
 }
 
 void Hero::on_update() {
-    if (!ai || !IsAlive() || !Services().GameStarted()) return;
-    if (!characterAttack || !characterAttack->UseAi) return;
-    // During a skill both the decisions and the perception stand still.
-    if (!characterSkill || !characterSkill->UsingSkill) {
-        ai->UpdateState(time().delta_time());
-        ai->UpdatePreception();
+    if (!IsAlive() || !Services().GameStarted() || !characterAttack) return;
+    CharacterAttack& attack = *characterAttack;
+    if (attack.UseAi) {
+        if (!ai) return;
+        // During a skill both the decisions and the perception stand still.
+        if (!characterSkill || !characterSkill->UsingSkill) {
+            ai->UpdateState(time().delta_time());
+            ai->UpdatePreception();
+        }
+        AIState = ai->CurrentStateName;
+        return;
     }
-    AIState = ai->CurrentStateName;
+    CharacterBase* nearest = nullptr;
+    CharacterManager::FindNearestEnemyOnLockRange(*this, nearest);
+    LockMark* mark = LockMark::ins();
+    if (nearest) {
+        attack.Target = nearest;
+        if (mark) mark->Locked(*nearest);
+    } else {
+        attack.Target = {};
+        if (mark) mark->UnLock();
+    }
+    const bool usingSkill = characterSkill && characterSkill->UsingSkill;
+    if (Services().AutoFire() && !usingSkill) {
+        if (nearest && !attack.IsAttacking) attack.StartShoot();
+        else if (!nearest && attack.IsAttacking) attack.StopShoot(false);
+    }
 }
 
 void Hero::describe(engine::TypeBuilder<Hero>& t) { t.base<CharacterBase>(); }

@@ -34,6 +34,9 @@ public:
 
 protected:
     void on_create() override;
+    // An AI-driven hero runs its AI; the player's hero locks the nearest
+    // enemy in range and, with automatic fire, shoots while it has one.
+    // Nothing while dead or before the game starts.
     void on_update() override;
 };
 

@@ -42,6 +42,8 @@ public:
 
     // Play is running (cleared while paused and at game over).
     virtual bool GameStarted() const { return false; }
+    // The player's hero shoots by itself at the nearest enemy.
+    virtual bool AutoFire() const { return false; }
     // Resumes a paused level.
     virtual void ResumeGame() {}
     // The pause board is the top dialog of the screen stack.

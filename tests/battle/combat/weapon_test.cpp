@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/characters/character_move.h"
+#include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
 #include "battle/skills/skill_base.h"
@@ -219,6 +220,37 @@ TEST(Weapon, SkillArgumentsOfASummonedUnit) {
     EXPECT_EQ(gun.FireRate, 4) << "the interval argument is a rate";
     EXPECT_EQ(gun.Damage, 7);
     EXPECT_EQ(gun.args.get(), args.get());
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+TEST(Weapon, ThePlayersHeroAutoFiresAtTheNearestEnemyInRange) {
+    WeaponWorld w;
+    w.level->autoFire = true;
+    CharacterWeapon& holder = w.Hero();
+    holder.object().add_component<Game::Hero>();
+    holder.InitWeaponWithWeaponInfo({w.Record("Gun", 100, 10)});
+    CharacterAttack& attack = *holder.characterAttack;
+    attack.EnemyLockRange = 5;
+    CharacterHealth& monster = w.Spawn({3, 0, 0}, RoleType::Monster);
+    monster.characterMove->DisableAgent();
+    w.Run(0.5f);
+    EXPECT_TRUE(attack.IsAttacking);
+    ASSERT_NE(attack.GetTarget(), nullptr);
+    EXPECT_EQ(&attack.GetTarget()->object(), &monster.object());
+    EXPECT_GE(w.Current(holder).ShotsFired, 4);
+    monster.transform().set_position({12, 0, 0});
+    w.Frames(2);
+    EXPECT_FALSE(attack.IsAttacking) << "no enemy in range: the hero stops";
+    EXPECT_EQ(attack.GetTarget(), nullptr);
+    w.level->started = false;
+    monster.transform().set_position({3, 0, 0});
+    w.Frames(2);
+    EXPECT_FALSE(attack.IsAttacking) << "nothing before the game starts";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     engine::Transform* root = nullptr;
 
     bool GameStarted() const override { return started; }
+    bool autoFire = false;
+    bool AutoFire() const override { return autoFire; }
     void ResumeGame() override { ++resumes; }
     bool PauseBoardOpen() const override { return pauseOpen; }
     void SetGlobalHUDValue(int, float fraction, bool) override { globalHud.push_back(fraction); }
