@@ -6,7 +6,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +40,31 @@ bool Allowed(std::string_view fromLayer, const std::string& header) {
     return std::find(kClientToServices.begin(), kClientToServices.end(), header) != kClientToServices.end();
 }
 
+// The quoted header of an `#include "layer/..."` line, empty for any other line.
+// (A hand scan: std::regex trips GCC's maybe-uninitialized warning under the sanitizers.)
+std::string QuotedInclude(std::string_view line) {
+    auto skip_space = [&] { while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1); };
+    skip_space();
+    if (!line.starts_with('#')) return {};
+    line.remove_prefix(1);
+    skip_space();
+    if (!line.starts_with("include")) return {};
+    line.remove_prefix(7);
+    skip_space();
+    if (!line.starts_with('"')) return {};
+    line.remove_prefix(1);
+    const size_t end = line.find('"');
+    if (end == std::string_view::npos) return {};
+    const std::string_view header = line.substr(0, end);
+    const size_t slash = header.find('/');
+    if (slash == 0 || slash == std::string_view::npos) return {};
+    for (char c : header.substr(0, slash))
+        if (!((c >= 'a' && c <= 'z') || c == '_')) return {};
+    return std::string(header);
+}
+
 // "file:line: header" for every include of a higher layer under `root`.
 std::vector<std::string> UpwardIncludes(const fs::path& root) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"(([a-z_]+)/[^"]*)")re");
     std::vector<std::string> found;
     for (std::string_view layer : kLayers) {
         const fs::path folder = root / layer;
@@ -55,12 +76,12 @@ std::vector<std::string> UpwardIncludes(const fs::path& root) {
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include)) continue;
-                const int to = LayerOf(m[2].str());
-                if (to > from && !Allowed(layer, m[1].str()))
+                const std::string header = QuotedInclude(line);
+                if (header.empty()) continue;
+                const int to = LayerOf(header.substr(0, header.find('/')));
+                if (to > from && !Allowed(layer, header))
                     found.push_back(fs::relative(entry.path(), root).generic_string() + ":" +
-                                    std::to_string(number) + ": " + m[1].str());
+                                    std::to_string(number) + ": " + header);
             }
         }
     }
