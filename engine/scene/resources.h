@@ -126,6 +126,17 @@ public:
         });
         return op;
     }
+    // As load_async, for the first resource at `path` accepted by `matches`
+    // (what load_matching would find).
+    std::shared_ptr<ResourceLoad<Resource>> load_matching_async(std::string_view path,
+                                                                bool (*matches)(const Resource&)) {
+        auto op = std::make_shared<ResourceLoad<Resource>>();
+        pending_.push_back([this, op, matches, p = std::string(path)] {
+            op->result_ = load_matching(p, matches, BrokenFiles::Skip);
+            op->done_ = true;
+        });
+        return op;
+    }
     bool exists(std::string_view path) const;
     // Names of every resource file with this suffix, sorted.
     std::vector<std::string> names_with_suffix(std::string_view suffix) const;

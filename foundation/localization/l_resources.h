@@ -1,6 +1,7 @@
 #pragma once
 // Language-first loading: the path under the current language's folder first
 // (en/UIPrefabText), then the plain path.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,13 @@ public:
     static void LoadAsync(std::string_view path, Update::ResourceMatch type, Update::ObjectCallback onDone);
     static void LoadAsync(std::string_view path, Update::ObjectCallback onDone) {
         LoadAsync(path, nullptr, std::move(onDone));
+    }
+    // The typed form: the callback gets the resource as a T (null when there is none of that type).
+    template <class T>
+    static void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> onDone) {
+        LoadAsync(path, &Update::IsResource<T>, [cb = std::move(onDone)](std::shared_ptr<engine::Resource> r) {
+            if (cb) cb(std::dynamic_pointer_cast<T>(std::move(r)));
+        });
     }
 
     static std::shared_ptr<engine::WebRequest> LoadStreamingAsset(std::string_view path);

@@ -206,10 +206,11 @@ engine::Routine ResManager::LoadAsyncRoutine(std::string path, ResourceMatch typ
         if (builtin) RefuseOverride(file, path);
     }
     if (builtin) {
-        auto load = world().resources().load_async<engine::Resource>(path);
+        // The type takes part in the search, as in Load: a resource of another type
+        // at the same path (a template beside a text) does not hide the wanted one.
+        auto load = world().resources().load_matching_async(path, type ? type : &AnyResource);
         co_await load;
         asset = load->result();
-        if (asset && type && !type(*asset)) asset = nullptr;
     }
     auto node = AsyncLoadingQueue.extract(path);
     if (node.empty()) co_return;

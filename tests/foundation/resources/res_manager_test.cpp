@@ -13,6 +13,7 @@
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "foundation/localization/l_resources.h"
 #include "foundation/resources/u_resources.h"
 #include "tests/support/test_paths.h"
 
@@ -127,6 +128,25 @@ TEST_F(ResManagerTest, AsyncBuiltInLoad) {
     UResources::LoadAsync("UI/Board", [&](auto r) { got = text_of(r); });
     frames_until([&] { return !got.empty(); });
     EXPECT_EQ(got, "built-in board");
+}
+
+// With a template and a text at one path, a typed asynchronous load finds what
+// the synchronous one finds, and LResources' typed form answers the type.
+TEST_F(ResManagerTest, AsyncBuiltInLoadFindsWhatTheSynchronousOneFinds) {
+    test::write_file(assets / "resources/UI/Twin.template.json", R"({"name": "Twin"})");
+    test::write_file(assets / "resources/UI/Twin.json", R"({"text": "twin"})");
+    make_world();
+    auto sync = UResources::Load<engine::TextResource>("UI/Twin");
+    ASSERT_NE(sync, nullptr);
+    std::shared_ptr<engine::TextResource> async;
+    bool answered = false;
+    UResources::LoadAsync<engine::TextResource>("UI/Twin", [&](auto r) { async = r; answered = true; });
+    std::shared_ptr<engine::TextResource> localized;
+    KorviPlugin::Localization::LResources::LoadAsync<engine::TextResource>("UI/Twin",
+                                                                          [&](auto r) { localized = r; });
+    frames_until([&] { return answered && localized; });
+    EXPECT_EQ(async, sync);
+    EXPECT_EQ(localized, sync);
 }
 
 TEST_F(ResManagerTest, HostileOverrideFolderChangesNothing) {
