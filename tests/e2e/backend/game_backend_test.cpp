@@ -17,7 +17,7 @@ TEST(GameBackend, AFirstStartReportsItsSessionToTheConfiguredService) {
     const test::ProcessResult r = test::run_process(
         "GAME_BACKEND_URL=" + backend.base_url() + " GAME_APP_ID=0123456789ABCDEF0123456789ABCDEF" +
         " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (test::build_dir() / "bin" / "game").string() +
-        " --seconds 5 --data-dir '" + data.path().string() + "'");  // windowed: real time, so the reply comes
+        " --seconds 6 --data-dir '" + data.path().string() + "'");  // windowed: real time, so the reply comes
     ASSERT_EQ(r.status, 0) << r.output;
     const auto uploads = backend.requests("Report.Upload");
     ASSERT_EQ(uploads.size(), 1u) << r.output;

@@ -21,7 +21,7 @@ test::ProcessResult Start(const testbackend::TestBackend& backend, const test::T
     // Windowed (offscreen): real time, so that the replies arrive within the run.
     return test::run_process("GAME_BACKEND_URL=" + backend.base_url() +
                              " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                             (test::build_dir() / "bin" / "game").string() + " --seconds 2 --data-dir '" +
+                             (test::build_dir() / "bin" / "game").string() + " --seconds 6 --data-dir '" +
                              data.path().string() + "'");
 }
 
