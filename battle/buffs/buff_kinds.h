@@ -20,6 +20,7 @@ inline float PercentFactor(float percent) { return percent / 100.0f + 1.0f; }
 class BuffAttackSpeedUp : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float buffTime, const engine::Template* effect, float upPercentage);
     float originAttackRate = 0, originAnimatorSpeed = 0;
 
@@ -31,6 +32,7 @@ protected:
 class BuffMoveSpeedUp : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float buffTime, const engine::Template* effect, float upPercentage);
     float originAnimatorSpeed = 0, originRunSpeed = 0, originWalkSpeed = 0;
 
@@ -42,7 +44,7 @@ protected:
 class BuffFreeze : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
-    bool Start(float time, const engine::Template* effect);
+    bool Start(float time, const engine::Template* effect) override;
     float originSpeed = 1;
 
 protected:
@@ -54,6 +56,7 @@ protected:
 class BuffAddMaterial : public BuffBase {
 public:
     using BuffBase::BuffBase;
+    using BuffBase::Start;
     bool Start(float time, const engine::MaterialPtr& newMat, float fadeTime, const engine::Curve& fadeCurve);
     void BuffUpdate(float dt) override;
 
@@ -72,6 +75,7 @@ protected:
 class BuffUseSkillOnDead : public BuffBase {
 public:
     using BuffBase::BuffBase;
+    using BuffBase::Start;
     bool Start(float buffTime, const engine::Template* skill, std::shared_ptr<SkillArgs> args);
     // Called by the health's death handling before the buffs are stopped.
     void OnOwnerDying();
@@ -92,6 +96,7 @@ struct BuffPulse {
 class BuffCureInterval : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* effect, float power, float interval);
     void BuffUpdate(float dt) override;
     float cureInterval = 0, power = 0;
@@ -103,6 +108,7 @@ public:
 class BuffCureAround : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* effect, float power, float interval, float range,
                const engine::Template* childBuffect);
     void BuffUpdate(float dt) override;
@@ -115,6 +121,7 @@ public:
 class BuffHealthUp : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* effect, float /*power*/) { return BuffBaseWithEffect::Start(time, effect); }
 };
 
@@ -122,6 +129,7 @@ public:
 class BuffSlow : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* effect, float /*slowPercentage*/) {
         return BuffBaseWithEffect::Start(time, effect);
     }
@@ -132,6 +140,7 @@ public:
 class BuffAttackPowerUp : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* buffect, float upPercentage);
     void BuffResume() override;
     float originDamage = 0, upPercentage = 0;
@@ -145,6 +154,7 @@ protected:
 class BuffAttackSpeedUpAround : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* effect, float power, float range, const engine::Template* childEffect);
     void BuffUpdate(float dt) override;
     float Range = 0, interval = 1, speedUpPower = 0;
@@ -156,6 +166,7 @@ public:
 class BuffSprint : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
+    using BuffBaseWithEffect::Start;
     bool Start(float buffTime, const engine::Template* effect, float speed);
     void BuffUpdate(float dt) override;
     float speed = 0;
@@ -170,6 +181,7 @@ namespace GameClient {
 class BuffMoveSpeedUpAround : public Game::BuffBaseWithEffect {
 public:
     using Game::BuffBaseWithEffect::BuffBaseWithEffect;
+    using Game::BuffBaseWithEffect::Start;
     bool Start(float time, const engine::Template* effect, float power, float range,
                const engine::Template* childBuffEffect);
     void BuffUpdate(float dt) override;

@@ -56,7 +56,7 @@ std::optional<std::string> asset_text(const std::filesystem::path& file) {
     std::lock_guard lock(mutex);
     const auto found = kept.find(file.string());
     if (found != kept.end() && found->second.version == version) return found->second.text;
-    std::optional<std::string> text = asset_text(file);
+    std::optional<std::string> text = engine::files::try_read(file);
     if (!text) {
         kept.erase(file.string());
         return std::nullopt;
@@ -78,7 +78,7 @@ std::string Field(const KeyAssetKind& kind, std::string_view keyName, bool iv) {
         if (value && *value) return value;
     }
     const std::filesystem::path file = PathOf(keyName);
-    std::optional<std::string> text = engine::files::try_read(file);
+    std::optional<std::string> text = asset_text(file);
     if (!text) {
         throw MissingKeyAssetError("key asset \"" + std::string(keyName) + "\" not found (expected " + file.string() +
                                    ")");
