@@ -183,7 +183,7 @@ TEST_F(Camera, LeavingDuringTheSlowMotionPutsTheTimeScaleBack) {
         }
         level.Frames(1);
         EXPECT_EQ(level.world->time().time_scale(), 1.0f);
-        camera->object().set_active(true);
+        if (!destroy) camera->object().set_active(true);
     }
 }
 

@@ -339,7 +339,11 @@ struct LifeMode : GameLevelMode {
     void PauseGame() override { calls.push_back("pause"); }
     void ResumeGame() override { calls.push_back("resume"); }
     void GameOver() override { calls.push_back("over"); }
-    void OnRelease() override { calls.push_back("release"); }
+    void OnRelease() override {
+        calls.push_back("release");
+        if (released) *released = true;
+    }
+    bool* released = nullptr;  // outlives the mode, which its manager destroys
 };
 
 class Manager : public ::testing::Test {
@@ -379,9 +383,11 @@ TEST_F(Manager, PlayTicksOnlyAfterTheModeHasBegunAndWhileNotPaused) {
     manager.ResumeGame();
     level.Frames(1);
     EXPECT_EQ(mode.calls, (std::vector<std::string>{"over", "resume", "frame"}));
+    bool released = false;
+    mode.released = &released;
     manager.object().destroy();
     level.Frames(1);
-    EXPECT_EQ(mode.calls.back(), "release");
+    EXPECT_TRUE(released);
     EXPECT_EQ(GameManager::Ins(), nullptr);
 }
 
