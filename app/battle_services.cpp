@@ -1,16 +1,16 @@
 #include "app/battle_services.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "level/camera/qelt_camera.h"
 #include "level/effects/effect_fade_out.h"
 #include "level/effects/effect_system.h"
-#include "engine/scene/object.h"
-#include "services/ads/tomorrow_refresh.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
+#include "services/ads/tomorrow_refresh.h"
+#include "ui/base/ui_types.h"
 #include "ui/roots/hud_root.h"
 #include "ui/stack/main_ui_controller.h"
-#include "ui/base/ui_types.h"
 
 namespace game_app {
 

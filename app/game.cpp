@@ -25,8 +25,8 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,7 +104,8 @@ int run(const Options& o) {
 
     // Without its content the game would start and draw nothing: say where it looked.
     if (const auto assets = engine::files::streaming_assets_path(); !engine::files::folder_exists(assets / "scenes")) {
-        engine::log::error("[Engine] no game content in " + assets.string() + " (--assets-dir names the assets folder)");
+        engine::log::error("[Engine] no game content in " + assets.string() +
+                           " (--assets-dir names the assets folder)");
         return 1;
     }
     if (const auto generated = engine::files::generated_assets_path();
@@ -197,8 +198,9 @@ int run(const Options& o) {
     // Unlimited headless runs keep to real time instead of spinning a core.
     const bool paced = fixed_frames && !frame_limit && !window;
     if (paced)
-        engine::log::info("[Engine] headless run without --seconds or --frames: 60 frames a second until "
-                          "interrupted (Ctrl+C, SIGTERM) or the game quits");
+        engine::log::info(
+            "[Engine] headless run without --seconds or --frames: 60 frames a second until "
+            "interrupted (Ctrl+C, SIGTERM) or the game quits");
 
     const double display_frame = window && !fixed_frames ? display_frame_time(window->sdl_window()) : 0.0;
     const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
@@ -226,8 +228,8 @@ int run(const Options& o) {
         if (window) {
             window->swap();
             // Keep to the display's rate where the swap does not wait (offscreen drivers).
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(ticks_per_second);
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                                 static_cast<double>(ticks_per_second);
             if (spent < display_frame) SDL_Delay(static_cast<Uint32>((display_frame - spent) * 1000.0));
         }
         if (paced) {

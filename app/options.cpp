@@ -3,12 +3,12 @@
 #include "engine/scene/resources.h"
 #include "engine/system/clock.h"
 
+#include <unistd.h>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace game_app {
 namespace {
@@ -38,7 +38,8 @@ void check_screenshot(const std::filesystem::path& file) {
     if (file.empty()) throw std::invalid_argument("--screenshot needs a file name");
     std::string ext = file.extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != ".png") throw std::invalid_argument("--screenshot writes PNG files: name a .png file, got '" + file.string() + "'");
+    if (ext != ".png")
+        throw std::invalid_argument("--screenshot writes PNG files: name a .png file, got '" + file.string() + "'");
     const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))

@@ -20,8 +20,12 @@ namespace {
 
 using S = FSM::State;
 
-CharacterBase* Followed(const CharacterBase& c) { return c.characterMove ? c.characterMove->FollowTarget.get() : nullptr; }
-CharacterBase* TargetOf(const CharacterBase& c) { return c.characterAttack ? c.characterAttack->Target.get() : nullptr; }
+CharacterBase* Followed(const CharacterBase& c) {
+    return c.characterMove ? c.characterMove->FollowTarget.get() : nullptr;
+}
+CharacterBase* TargetOf(const CharacterBase& c) {
+    return c.characterAttack ? c.characterAttack->Target.get() : nullptr;
+}
 bool InRange(const CharacterBase& c) { return c.characterAttack && c.characterAttack->IsTargetOnAttackRange(); }
 bool InIdle(const CharacterBase& c) { return c.characterState && c.characterState->IsCurrentState(S::Idle); }
 void Send(CharacterBase& c, FSM::Event e, const FsmArg& arg = {}) {
@@ -65,7 +69,8 @@ void HeroAI::UpdatePreception() {
 StateName IdleState::GetTransitions() {
     CharacterBase* f = Followed(*character);
     if (!f) return StateName::Idle;
-    if (f->characterAttack && f->characterAttack->IsAttacking && f->characterAttack->HasTarget()) return StateName::Search;
+    if (f->characterAttack && f->characterAttack->IsAttacking && f->characterAttack->HasTarget())
+        return StateName::Search;
     const float range = f->characterAttack ? f->characterAttack->AttackRange : 0.0f;
     if (f->IsAlive() && character->characterMove->FollowTargetDistance() > range * 0.5f) return StateName::Follow;
     return StateName::Idle;
@@ -83,7 +88,8 @@ void FollowState::OnStateUpdate(float) {
     if (!f || !f->IsAlive()) return;
     CharacterMove& m = *character->characterMove;
     if (m.FollowTargetDistance() > m.FollowDistance()) Send(*character, FSM::Event::Run_To_Pos, f->Position());
-    if (m.FollowTargetDistance() < m.MinFollowDistance && !InIdle(*character)) Send(*character, FSM::Event::Back_To_Idle);
+    if (m.FollowTargetDistance() < m.MinFollowDistance && !InIdle(*character))
+        Send(*character, FSM::Event::Back_To_Idle);
 }
 
 void FollowState::OnStateExit() {

@@ -207,9 +207,8 @@ bool BuffCureAround::Start(float time, const engine::Template* effect, float pow
 
 void BuffCureAround::BuffUpdate(float dt) {
     if (!pulse.Step(dt, interval)) return;
-    ForAlliesAround(*character, Range, [&](CharacterBuff& b) {
-        b.buffCureInterval->Start(interval, childBuffEffect, power, interval);
-    });
+    ForAlliesAround(*character, Range,
+                    [&](CharacterBuff& b) { b.buffCureInterval->Start(interval, childBuffEffect, power, interval); });
 }
 
 bool BuffAttackPowerUp::Start(float time, const engine::Template* buffect, float percent) {
@@ -258,7 +257,8 @@ bool BuffAttackSpeedUpAround::Start(float time, const engine::Template* effect, 
 
 void BuffAttackSpeedUpAround::BuffUpdate(float dt) {
     if (!pulse.Step(dt, interval)) return;
-    ForAlliesAround(*character, Range, [&](CharacterBuff& b) { b.buffAttackSpeedUp->Start(1, childEffect, speedUpPower); });
+    ForAlliesAround(*character, Range,
+                    [&](CharacterBuff& b) { b.buffAttackSpeedUp->Start(1, childEffect, speedUpPower); });
 }
 
 bool BuffSprint::Start(float buffTime, const engine::Template* effect, float metresPerSecond) {
@@ -291,9 +291,8 @@ bool BuffMoveSpeedUpAround::Start(float time, const engine::Template* effect, fl
 
 void BuffMoveSpeedUpAround::BuffUpdate(float dt) {
     if (!pulse.Step(dt, updateInterval)) return;
-    Game::ForAlliesAround(*character, Range, [&](Game::CharacterBuff& b) {
-        b.buffMoveSpeedUp->Start(1, childBuffEffect, speedPower);
-    });
+    Game::ForAlliesAround(*character, Range,
+                          [&](Game::CharacterBuff& b) { b.buffMoveSpeedUp->Start(1, childBuffEffect, speedPower); });
 }
 
 }  // namespace GameClient

@@ -122,7 +122,9 @@ class BuffHealthUp : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
     using BuffBaseWithEffect::Start;
-    bool Start(float time, const engine::Template* effect, float /*power*/) { return BuffBaseWithEffect::Start(time, effect); }
+    bool Start(float time, const engine::Template* effect, float /*power*/) {
+        return BuffBaseWithEffect::Start(time, effect);
+    }
 };
 
 // Shows its effect only; no character carries one.
@@ -155,7 +157,8 @@ class BuffAttackSpeedUpAround : public BuffBaseWithEffect {
 public:
     using BuffBaseWithEffect::BuffBaseWithEffect;
     using BuffBaseWithEffect::Start;
-    bool Start(float time, const engine::Template* effect, float power, float range, const engine::Template* childEffect);
+    bool Start(float time, const engine::Template* effect, float power, float range,
+               const engine::Template* childEffect);
     void BuffUpdate(float dt) override;
     float Range = 0, interval = 1, speedUpPower = 0;
     const engine::Template* childEffect = nullptr;

@@ -8,9 +8,11 @@ namespace Game {
 
 namespace {
 constexpr const char* kBuffNames[] = {
-    "BuffAttackSpeedUp", "BuffMoveSpeedUp", "BuffInvincible",        "BuffFreeze",          "BuffAddMaterial",
-    "BuffUseSkillOnDead", "BuffCureAround",  "BuffHealthUp",          "BuffMoveSpeedUpAround", "BuffAttackPowerUp",
-    "BuffCureInterval",   "BuffAttackSpeedUpAround", "BuffSprint",
+    "BuffAttackSpeedUp", "BuffMoveSpeedUp",  "BuffInvincible",
+    "BuffFreeze",        "BuffAddMaterial",  "BuffUseSkillOnDead",
+    "BuffCureAround",    "BuffHealthUp",     "BuffMoveSpeedUpAround",
+    "BuffAttackPowerUp", "BuffCureInterval", "BuffAttackSpeedUpAround",
+    "BuffSprint",
 };
 }  // namespace
 
@@ -30,10 +32,11 @@ void CharacterBuff::on_create() {
     buffCureInterval = std::make_unique<BuffCureInterval>(*this);
     buffAttackSpeedUpAround = std::make_unique<BuffAttackSpeedUpAround>(*this);
     buffSprint = std::make_unique<BuffSprint>(*this);
-    BuffList = {buffAttackSpeedUp.get(),   buffMoveSpeedUp.get(),  buffInvincible.get(),      buffFreeze.get(),
-                buffAddMaterial.get(),     buffUseSkillOnDead.get(), buffCureAround.get(),    buffHealthUp.get(),
-                buffMoveSpeedAround.get(), buffAttackPowerUp.get(), buffCureInterval.get(),
-                buffAttackSpeedUpAround.get(), buffSprint.get()};
+    BuffList = {buffAttackSpeedUp.get(), buffMoveSpeedUp.get(),  buffInvincible.get(),
+                buffFreeze.get(),        buffAddMaterial.get(),  buffUseSkillOnDead.get(),
+                buffCureAround.get(),    buffHealthUp.get(),     buffMoveSpeedAround.get(),
+                buffAttackPowerUp.get(), buffCureInterval.get(), buffAttackSpeedUpAround.get(),
+                buffSprint.get()};
     buffState.clear();
     for (const char* name : kBuffNames) buffState.push_back(std::string(name) + "-Stop");
 }

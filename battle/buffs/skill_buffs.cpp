@@ -28,8 +28,12 @@ void SkillBuffBase::describe(engine::TypeBuilder<SkillBuffBase>& t) {
         .field("Effect", &SkillBuffBase::Effect);
 }
 
-void SkillBuffAttackPowerUp::StartOn(CharacterBuff& b) { b.buffAttackPowerUp->Start(BuffTime, EffectTemplate(), Value); }
-void SkillBuffAttackSpeedUp::StartOn(CharacterBuff& b) { b.buffAttackSpeedUp->Start(BuffTime, EffectTemplate(), Value); }
+void SkillBuffAttackPowerUp::StartOn(CharacterBuff& b) {
+    b.buffAttackPowerUp->Start(BuffTime, EffectTemplate(), Value);
+}
+void SkillBuffAttackSpeedUp::StartOn(CharacterBuff& b) {
+    b.buffAttackSpeedUp->Start(BuffTime, EffectTemplate(), Value);
+}
 void SkillBuffFreeze::StartOn(CharacterBuff& b) { b.buffFreeze->Start(BuffTime, EffectTemplate()); }
 void SkillBuffHealthUp::StartOn(CharacterBuff& b) { b.buffHealthUp->Start(BuffTime, EffectTemplate(), Value); }
 void SkillBuffInvincible::StartOn(CharacterBuff& b) { b.buffInvincible->Start(BuffTime, EffectTemplate()); }

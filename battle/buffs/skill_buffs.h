@@ -33,13 +33,13 @@ protected:
     const engine::Template* EffectTemplate() const { return Effect.get(); }
 };
 
-#define GAME_SKILL_BUFF(Name)                                        \
-    class Name : public SkillBuffBase {                              \
-    public:                                                          \
-        static void describe(engine::TypeBuilder<Name>& t);          \
-                                                                     \
-    protected:                                                       \
-        void StartOn(CharacterBuff& buffs) override;                 \
+#define GAME_SKILL_BUFF(Name) \
+    class Name : public SkillBuffBase { \
+    public: \
+        static void describe(engine::TypeBuilder<Name>& t); \
+\
+    protected: \
+        void StartOn(CharacterBuff& buffs) override; \
     };
 
 GAME_SKILL_BUFF(SkillBuffAttackPowerUp)

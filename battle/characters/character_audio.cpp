@@ -41,7 +41,8 @@ void CharacterAudio::PlayHitAudio() {
     if (!HurtAudioClips.empty()) {
         engine::Random& random = engine::shared_random();
         random.seed_from_millisecond();
-        PlayOnce(HurtAudioClips[static_cast<std::size_t>(random.range_int(0, static_cast<int>(HurtAudioClips.size())))]);
+        PlayOnce(
+            HurtAudioClips[static_cast<std::size_t>(random.range_int(0, static_cast<int>(HurtAudioClips.size())))]);
     }
     hurted = true;
     timer = 0;

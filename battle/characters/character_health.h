@@ -32,7 +32,7 @@ enum class InvincibleSource : std::uint8_t { Roll = 1, Buff = 2, Other = 4 };
 
 class CharacterHealth : public CharacterBase {
 public:
-    int HP = 0;     // 0..MaxHP
+    int HP = 0;  // 0..MaxHP
     int MaxHP = 0;
     int Level = 1;
     Game::RoleType RoleType = Game::RoleType::Hero;

@@ -47,8 +47,8 @@ std::vector<CharacterBase*> FindNearest(const CharacterBase& character, bool sam
     if (!self) return found;
     const engine::Vector3 at = character.Position();
     float best = std::numeric_limits<float>::infinity();
-    for (engine::Collider* collider : engine::Physics::of(character.world()).overlap_sphere(
-             at, range, engine::layer_bit(Services().CharacterLayer()))) {
+    for (engine::Collider* collider : engine::Physics::of(character.world())
+                                          .overlap_sphere(at, range, engine::layer_bit(Services().CharacterLayer()))) {
         CharacterBase* c = collider->object().get_component<CharacterBase>();
         if (!c || !c->characterHealth || !c->IsAlive()) continue;
         if ((c->characterHealth->Team == self->Team) != sameTeam) continue;
@@ -103,9 +103,7 @@ void CharacterManager::Clear() {
     Hero::Clear();
 }
 
-void CharacterManager::on_create() {
-    ins_ = this;
-}
+void CharacterManager::on_create() { ins_ = this; }
 
 void CharacterManager::on_destroy() {
     if (ins_ != this) return;

@@ -2,7 +2,6 @@
 
 #include "battle/buffs/character_buff.h"
 #include "battle/buffs/skill_buffs.h"
-#include "battle/control/input_controllers.h"
 #include "battle/characters/character_audio.h"
 #include "battle/characters/character_despawn.h"
 #include "battle/characters/character_health.h"
@@ -16,6 +15,7 @@
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
 #include "battle/combat/weapon.h"
+#include "battle/control/input_controllers.h"
 #include "battle/hud/character_hud.h"
 #include "battle/hud/direction_indicator.h"
 #include "battle/hud/hud_bar.h"
@@ -27,12 +27,12 @@
 #include "battle/skills/skill_base.h"
 #include "battle/skills/skill_course_parts.h"
 #include "battle/skills/skill_effects.h"
-#include "battle/skills/skill_obstacle.h"
-#include "battle/skills/skill_ray_handlers.h"
 #include "battle/skills/skill_fadeout.h"
 #include "battle/skills/skill_indictor.h"
-#include "engine/audio/audio_clip.h"
+#include "battle/skills/skill_obstacle.h"
+#include "battle/skills/skill_ray_handlers.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/type_registry.h"
 
@@ -45,7 +45,8 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
                                           {"SubWeapon", RoleType::SubWeapon},
                                           {"Boss", RoleType::Boss}});
     types.add_enum<CharacterTeam>(
-        "CharacterTeam", {{"Team1", CharacterTeam::Team1}, {"Team2", CharacterTeam::Team2}, {"Team3", CharacterTeam::Team3}});
+        "CharacterTeam",
+        {{"Team1", CharacterTeam::Team1}, {"Team2", CharacterTeam::Team2}, {"Team3", CharacterTeam::Team3}});
     types.add_enum<GameClient::BodyType>("BodyType", {{"Stone", GameClient::BodyType::Stone},
                                                       {"Soul", GameClient::BodyType::Soul},
                                                       {"Animal", GameClient::BodyType::Animal},

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/buffs/buff_kinds.h"
+#include "battle/buffs/character_buff.h"
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_state.h"
-#include "battle/buffs/buff_kinds.h"
-#include "battle/buffs/character_buff.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_weapon.h"
 #include "battle/combat/skill_template_values.h"
 #include "battle/skills/character_skill.h"
 #include "battle/skills/skill_base.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "engine/animation/animator.h"
 #include "engine/scene/type_registry.h"
 
 namespace Game {

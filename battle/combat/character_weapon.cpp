@@ -37,7 +37,8 @@ engine::Object& CharacterWeapon::InstantiateWeapon(const engine::Template& weapo
     return o;
 }
 
-void CharacterWeapon::InitWeaponWithWeaponInfo(const std::vector<std::shared_ptr<GameClient::WeaponInfo>>& weaponInfos) {
+void CharacterWeapon::InitWeaponWithWeaponInfo(
+    const std::vector<std::shared_ptr<GameClient::WeaponInfo>>& weaponInfos) {
     for (const auto& w : equipedWeapons)
         if (Weapon* weapon = w.get()) world().destroy(weapon->object());
     equipedWeapons.clear();

@@ -202,8 +202,8 @@ void BulletWeapon::UpdateWeapon() {
             // Only the last effect is remembered, so the one shown before goes back first.
             ReturnGatherEffect();
             engine::Transform& fx = Pool::SpawnEffect(*gather.effect);
-            engine::Transform* fp =
-                points > 0 ? FirePoints[static_cast<std::size_t>(firePointIndex % points)].get() : nullptr;
+            engine::Transform* fp = points > 0 ? FirePoints[static_cast<std::size_t>(firePointIndex % points)].get()
+                                               : nullptr;
             if (fp) fx.set_parent(fp, false);
             fx.set_local_position({0, 0, 0});
             fx.set_local_scale({1, 1, 1});

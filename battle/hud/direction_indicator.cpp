@@ -20,9 +20,7 @@ void DirectionIndicator::Show(bool active) {
     timer = active ? 0 : FadeTime;
 }
 
-float DirectionIndicator::Alpha() const {
-    return FadeCurve.evaluate(FadeTime != 0 ? timer / FadeTime : 0.0f) * c.a;
-}
+float DirectionIndicator::Alpha() const { return FadeCurve.evaluate(FadeTime != 0 ? timer / FadeTime : 0.0f) * c.a; }
 
 void DirectionIndicator::on_update() {
     engine::Transform* follow = FollowTarget.get();

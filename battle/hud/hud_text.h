@@ -25,7 +25,7 @@ namespace Game {
 
 class HUDText : public engine::Component {
 public:
-    float time = 1;  // seconds of life
+    float time = 1;                                                    // seconds of life
     engine::Curve alphaCurve, scaleCurve, offsetYCurve, offsetXCurve;  // over the life 0..1
     float ScaleX = 1, ScaleY = 1;
     float timer = 0;

@@ -222,7 +222,9 @@ void SkillAffectUserAtSpawned::Act() {
 }
 
 void SkillAffectDelayed::describe(engine::TypeBuilder<SkillAffectDelayed>& t) {
-    t.base<SkillAffectHandler>().field("Delay", &SkillAffectDelayed::Delay).field("DelayTime", &SkillAffectDelayed::DelayTime);
+    t.base<SkillAffectHandler>()
+        .field("Delay", &SkillAffectDelayed::Delay)
+        .field("DelayTime", &SkillAffectDelayed::DelayTime);
 }
 
 void SkillAffectAllEnemyAtSpawned::describe(engine::TypeBuilder<SkillAffectAllEnemyAtSpawned>& t) {
@@ -232,13 +234,16 @@ void SkillAffectTargetAtSpawned::describe(engine::TypeBuilder<SkillAffectTargetA
     t.base<SkillAffectDelayed>();
     t.field("ShowHitEffect", &SkillAffectTargetAtSpawned::ShowHitEffect);
 }
-void SkillAffectUserAtSpawned::describe(engine::TypeBuilder<SkillAffectUserAtSpawned>& t) { t.base<SkillAffectDelayed>(); }
+void SkillAffectUserAtSpawned::describe(engine::TypeBuilder<SkillAffectUserAtSpawned>& t) {
+    t.base<SkillAffectDelayed>();
+}
 
 // ---- contact handlers ---------------------------------------------------------
 
 void SkillAffectOverlapAtTrigger::on_create() {
     SkillEffectBase::on_create();
-    if (SkillBase* s = Skill()) s->doSkillTriggerEnterCharacter.add([this](CharacterBase* c) { HandleSkillTrigger(c); });
+    if (SkillBase* s = Skill())
+        s->doSkillTriggerEnterCharacter.add([this](CharacterBase* c) { HandleSkillTrigger(c); });
 }
 
 void SkillAffectOverlapAtTrigger::HandleSkillTrigger(CharacterBase*) {
@@ -295,8 +300,7 @@ void SkillAffectTriggerGround::HandleSkillTriggerGround() {
 }
 
 void SkillAffectTriggerGround::describe(engine::TypeBuilder<SkillAffectTriggerGround>& t) {
-    t.base<SkillAffectHandler>()
-        .field("DespawnOnTrigger", &SkillAffectTriggerGround::DespawnOnTrigger);
+    t.base<SkillAffectHandler>().field("DespawnOnTrigger", &SkillAffectTriggerGround::DespawnOnTrigger);
 }
 
 }  // namespace Game

@@ -54,8 +54,10 @@ engine::Quaternion SkillBase::SpawnRotationFor(SkillSpawnRotation rule, engine::
             return user ? LevelOrDown(user->transform().forward()) : info.Rotation;
         case SkillSpawnRotation::User: return user ? user->transform().rotation() : info.Rotation;
         case SkillSpawnRotation::MountPoint:
-            if (target && user) return engine::Quaternion::look_rotation(target->HigherPosition(1) - user->HigherPosition(1));
-            if (const engine::Transform* mp = info.MountPoint.get()) return engine::Quaternion::look_rotation(mp->forward());
+            if (target && user)
+                return engine::Quaternion::look_rotation(target->HigherPosition(1) - user->HigherPosition(1));
+            if (const engine::Transform* mp = info.MountPoint.get())
+                return engine::Quaternion::look_rotation(mp->forward());
             return info.Rotation;
         case SkillSpawnRotation::Given: return info.Rotation;
     }
@@ -67,8 +69,8 @@ SkillBase* SkillBase::SpawnSkill(const engine::Template& source, SkillInfo info)
     if (!world) return nullptr;
     // The rules are the instance's own fields, so it is placed right after the
     // pool hands it out; nothing reads the placement before the spawned event.
-    engine::Transform& instance = world->pools().get("Skill").spawn(source, SpawnPositionFor(SkillSpawnPosition::User, info),
-                                                                    engine::Quaternion::identity());
+    engine::Transform& instance = world->pools().get("Skill").spawn(
+        source, SpawnPositionFor(SkillSpawnPosition::User, info), engine::Quaternion::identity());
     SkillBase* skill = instance.object().get_component<SkillBase>();
     if (!skill) {
         engine::log::error("[Game] Skill template " + instance.object().name() + " has no SkillBase");

@@ -84,7 +84,8 @@ public:
     static SkillBase* SpawnSkill(const engine::Template& source, SkillInfo info);
     // Where and how a skill with these rules is placed for `info`.
     static engine::Vector3 SpawnPositionFor(SkillSpawnPosition rule, const SkillInfo& info);
-    static engine::Quaternion SpawnRotationFor(SkillSpawnRotation rule, engine::Vector3 position, const SkillInfo& info);
+    static engine::Quaternion SpawnRotationFor(SkillSpawnRotation rule, engine::Vector3 position,
+                                               const SkillInfo& info);
 
     OnSkillAffect& Slot(SkillAffectIndex index) { return doSkillAffectDic[static_cast<std::size_t>(index)]; }
     void Affect(SkillAffectIndex index, CharacterBase* character);

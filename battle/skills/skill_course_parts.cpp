@@ -241,7 +241,8 @@ void SkillGenerateChildSkillInterval::Burst() {
         }
         if (UseSpecificOffsets && !RandomPosition) {
             const auto n = static_cast<int>(SpecificOffsets.size());
-            startCenter = startCenter + transform().rotation() * SpecificOffsets[static_cast<std::size_t>(generatedCount % n)];
+            startCenter = startCenter +
+                          transform().rotation() * SpecificOffsets[static_cast<std::size_t>(generatedCount % n)];
         }
         ++generatedCount;
         SpawnChildSkill(startCenter, rotation, nullptr);
@@ -310,8 +311,8 @@ void SkillGenerateChildSkillAtMountPoint::describe(engine::TypeBuilder<SkillGene
 
 // ---- movers -----------------------------------------------------------------------
 
-float SkillMoveParabola::ForwardSpeed(float distance, float height, float gravity, float minDistance,
-                                      float maxDistance, float fallback) {
+float SkillMoveParabola::ForwardSpeed(float distance, float height, float gravity, float minDistance, float maxDistance,
+                                      float fallback) {
     const float d = std::clamp(distance, minDistance, maxDistance);
     // No fall at or below the target (or without gravity): there is no fall
     // time to cover the distance in, so the template's speed stays.
@@ -385,8 +386,8 @@ void SkillTrackTarget::on_update() {
         if (timer > halfTime) dp *= 1.1f;
         const engine::Vector3 to = t->HigherPosition(1) - transform().position();
         if (to.squared_length() > 0)
-            transform().set_rotation(engine::slerp(transform().rotation(), engine::Quaternion::look_rotation(to),
-                                                   std::min(1.0f, dt * dp)));
+            transform().set_rotation(
+                engine::slerp(transform().rotation(), engine::Quaternion::look_rotation(to), std::min(1.0f, dt * dp)));
     } else if (hasTarget && DespawnWithEffect) {
         DespawnSkill(true);
     }

@@ -104,9 +104,7 @@ void SkillCure::HandleSkillAffect(CharacterBase* c) {
 }
 
 void SkillCure::describe(engine::TypeBuilder<SkillCure>& t) {
-    t.base<SkillAffectPart>()
-        .field("CurePower", &SkillCure::CurePower)
-        .field("Precentage", &SkillCure::Precentage);
+    t.base<SkillAffectPart>().field("CurePower", &SkillCure::CurePower).field("Precentage", &SkillCure::Precentage);
 }
 
 void SkillKickBack::HandleSkillAffect(CharacterBase* c) {
@@ -128,9 +126,7 @@ void SkillRevive::HandleSkillAffect(CharacterBase* c) {
     if (user && user->characterHealth) c->characterHealth->Team = user->characterHealth->Team;
 }
 
-void SkillRevive::describe(engine::TypeBuilder<SkillRevive>& t) {
-    t.base<SkillAffectPart>();
-}
+void SkillRevive::describe(engine::TypeBuilder<SkillRevive>& t) { t.base<SkillAffectPart>(); }
 
 // ---- animation speed --------------------------------------------------------------
 

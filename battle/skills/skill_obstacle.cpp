@@ -64,7 +64,8 @@ void SkillCreateObstacle::on_update() {
         CharacterBase* c = collider->object().get_component<CharacterBase>();
         if (!c || !c->characterHealth) continue;
         if (IsHeroOfUser(c)) ++heroCount;
-        const bool otherTeam = !user || !user->characterHealth || user->characterHealth->Team != c->characterHealth->Team;
+        const bool otherTeam = !user || !user->characterHealth ||
+                               user->characterHealth->Team != c->characterHealth->Team;
         if (otherTeam && c->characterMove) {
             engine::Vector3 away = c->Position() - center;
             away.y = 0;

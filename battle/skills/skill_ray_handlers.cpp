@@ -144,8 +144,8 @@ void SkillAffectRaycastTarget::on_update() {
     if (!m || !target) return;
     if (Laser* beam = laser.get()) {
         beam->SetPosition(0, m->position());
-        const engine::Transform* tmp =
-            target->characterSkill ? target->characterSkill->GetMountPoint(TargetMountType) : nullptr;
+        const engine::Transform* tmp = target->characterSkill ? target->characterSkill->GetMountPoint(TargetMountType)
+                                                              : nullptr;
         beam->SetPosition(1, UseTargetCenter || !tmp ? target->CenterPosition() : tmp->position());
     }
     const engine::Vector3 to = target->Position() - m->position();

@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/primitives.h"
 #include "engine/render/recording_device.h"
-#include "engine/render/renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -24,7 +24,8 @@ struct Idle : engine::Component {};
 
 // A camera, a few meshes and a small UI, plus `idle` objects with one idle component.
 struct Scene {
-    explicit Scene(int idle) : render(engine::install_render_system(world, &device)), ui(engine::ui::UISystem::of(world)) {
+    explicit Scene(int idle)
+        : render(engine::install_render_system(world, &device)), ui(engine::ui::UISystem::of(world)) {
         render.set_screen_size(320, 240);
         engine::Object& cam = world.create_object("Main Camera");
         cam.add_component<engine::Camera>();
@@ -40,7 +41,8 @@ struct Scene {
         engine::Object& canvas = world.create_object_with_transform<engine::ui::RectTransform>("Canvas");
         canvas.add_component<engine::ui::Canvas>();
         for (int i = 0; i < 8; ++i) {
-            engine::Object& o = world.create_object_with_transform<engine::ui::RectTransform>("Panel", &canvas.transform());
+            engine::Object& o = world.create_object_with_transform<engine::ui::RectTransform>("Panel",
+                                                                                              &canvas.transform());
             engine::ui::rect_transform_of(o)->set_size_delta({100, 40});
             o.add_component<engine::ui::Image>();
         }

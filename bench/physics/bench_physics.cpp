@@ -80,7 +80,8 @@ Result run(int enemies) {
     block(world, {-h, 1.5f, 0}, {1, 3, kArena});
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j)
-            block(world, {-18.0f + 12.0f * static_cast<float>(i), 1.5f, -12.0f + 12.0f * static_cast<float>(j)}, {2, 3, 2});
+            block(world, {-18.0f + 12.0f * static_cast<float>(i), 1.5f, -12.0f + 12.0f * static_cast<float>(j)},
+                  {2, 3, 2});
     for (int i = 0; i < 4; ++i) {  // area boxes
         Object& area = world.create_object("Area");
         area.transform().set_position({(i % 2 ? 1.0f : -1.0f) * kArena / 4, 2, (i / 2 ? 1.0f : -1.0f) * kArena / 4});
@@ -106,7 +107,8 @@ Result run(int enemies) {
     for (int frame = 0; frame < kWarmupFrames + kMeasuredFrames; ++frame) {
         const auto start = Clock::now();
         world.step(kFrame);
-        if (frame >= kWarmupFrames) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (frame >= kWarmupFrames)
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     double sum = 0;
@@ -124,8 +126,8 @@ int main() {
     std::printf("physics + navigation per 1/60 s frame (budget for 50 enemies: 1 ms)\n");
     for (int n : {50, 200}) {
         const Result r = run(n);
-        std::printf("%4d enemies: mean %.3f ms, p99 %.3f ms (%zu mesh polygons, %zu ray hits)\n", n, r.mean_ms, r.p99_ms,
-                    r.polygons, r.hits);
+        std::printf("%4d enemies: mean %.3f ms, p99 %.3f ms (%zu mesh polygons, %zu ray hits)\n", n, r.mean_ms,
+                    r.p99_ms, r.polygons, r.hits);
     }
     return 0;
 }

@@ -33,7 +33,9 @@ std::string MakeDocument() {
             switch (c % 5) {
                 case 0: text += std::to_string(random() % 100000); break;
                 case 1: text += "\"Name_" + std::to_string(random() % 1000) + "\""; break;
-                case 2: text += "\"" + std::to_string(random() % 100) + "|" + std::to_string(random() % 10) + "\""; break;
+                case 2:
+                    text += "\"" + std::to_string(random() % 100) + "|" + std::to_string(random() % 10) + "\"";
+                    break;
                 case 3: text += std::to_string(random() % 1000) + "." + std::to_string(random() % 100); break;
                 default: text += (random() & 1) ? "true" : "false"; break;
             }

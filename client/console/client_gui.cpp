@@ -70,10 +70,8 @@ void ClientGUI::ChangeDesignResolution(engine::Vector2 resolution) {
 
 void ClientGUI::on_update() {
     if (!isInstance_) return;
-    if (ShowGUI && modDic.empty())
-        ShowGUI = false;
-    else if (!ShowGUI && !modDic.empty())
-        CloseAllWindow();
+    if (ShowGUI && modDic.empty()) ShowGUI = false;
+    else if (!ShowGUI && !modDic.empty()) CloseAllWindow();
 }
 
 void ClientGUI::on_late_update() {
@@ -171,7 +169,8 @@ void ClientGUI::DrawWindow(GUIWindow& window, bool modal) {
     // Code moved or resized the window (or it is new): place it; else the GUI keeps what dragging did.
     if (window.shownId_ != id || !(window.shownRect_ == window.WinRect)) {
         ImGui::SetNextWindowPos(toScreen(window.WinRect.position()), ImGuiCond_Always);
-        ImGui::SetNextWindowSize(ImVec2(window.WinRect.width * scale_, window.WinRect.height * scale_), ImGuiCond_Always);
+        ImGui::SetNextWindowSize(ImVec2(window.WinRect.width * scale_, window.WinRect.height * scale_),
+                                 ImGuiCond_Always);
     }
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings;
     if (!window.Dragable) flags |= ImGuiWindowFlags_NoMove;
@@ -188,8 +187,8 @@ void ClientGUI::DrawWindow(GUIWindow& window, bool modal) {
         const ImVec2 pos = ImGui::GetWindowPos();
         const ImVec2 size = ImGui::GetWindowSize();
         if (window.WinID == id) {
-            window.WinRect = engine::Rect(pos.x / scale_ + originPos_.x, pos.y / scale_ + originPos_.y,
-                                          size.x / scale_, size.y / scale_);
+            window.WinRect = engine::Rect(pos.x / scale_ + originPos_.x, pos.y / scale_ + originPos_.y, size.x / scale_,
+                                          size.y / scale_);
             window.shownRect_ = window.WinRect;
             window.shownId_ = id;
         }

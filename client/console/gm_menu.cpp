@@ -31,20 +31,16 @@ void GMMenu::on_start() {
 void GMMenu::Toggle() {
     ClientGUI* gui = ClientGUI::Ins;
     if (!gui) return;
-    if (gui->IsWindowOpen(this))
-        gui->CloseWindow(this);
-    else
-        gui->ShowWindow(this, false);
+    if (gui->IsWindowOpen(this)) gui->CloseWindow(this);
+    else gui->ShowWindow(this, false);
 }
 
 void GMMenu::on_update() {
     ClientGUI* gui = ClientGUI::Ins;
     if (!gui) return;
     if (const engine::Input* input = engine::find_input(world())) {
-        if (input->key_down(engine::Key::F1))
-            Toggle();
-        else if (input->key_down(engine::Key::Escape))
-            gui->CloseWindow(this);
+        if (input->key_down(engine::Key::F1)) Toggle();
+        else if (input->key_down(engine::Key::Escape)) gui->CloseWindow(this);
         const int touches = input->touch_count();
         if (touches != lastTouchCount && touches > 2) Toggle();
         lastTouchCount = touches;

@@ -72,11 +72,12 @@ GUIObject GUIObject::Of(T* object) {
     if (!object) return o;
     o.key = object;
     const std::string type = detail::DemangledName(typeid(T).name());
-    if constexpr (std::is_base_of_v<engine::Component, T>)
-        o.text = detail::ComponentText(*object, type);
-    else
-        o.text = type;
-    if constexpr (requires { { object->Window } -> std::convertible_to<const GUIWindow&>; }) o.window = &object->Window;
+    if constexpr (std::is_base_of_v<engine::Component, T>) o.text = detail::ComponentText(*object, type);
+    else o.text = type;
+    if constexpr (requires {
+                      { object->Window } -> std::convertible_to<const GUIWindow&>;
+                  })
+        o.window = &object->Window;
     if constexpr (requires { object->WinFunc(); }) o.winFunc = [object] { object->WinFunc(); };
     if constexpr (requires { object->OnWinOpen(); }) o.onWinOpen = [object] { object->OnWinOpen(); };
     if constexpr (requires { object->OnWinClose(); }) o.onWinClose = [object] { object->OnWinClose(); };

@@ -7,8 +7,8 @@
 // phases. When first started it chooses the language, loads the string tables
 // and the configuration and runs the start-up routine: the data document to
 // every module (InitData), the save file to every module (InitInfo), then the
-// main menu (through the screens the upper layers install, see screens.h). Everything else reaches the modules through the static accessors here
-// and learns that start-up is complete from Client::Inited.
+// main menu (through the screens the upper layers install, see screens.h). Everything else reaches the modules through
+// the static accessors here and learns that start-up is complete from Client::Inited.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,8 +18,8 @@
 #include "client/core/client_module.h"
 #include "client/core/client_modules.h"
 #include "engine/scene/handle.h"
-#include "engine/scene/type_registry.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/type_registry.h"
 #include "foundation/localization/language.h"
 
 namespace GameClient {

@@ -31,10 +31,8 @@ LanguageEnum Client::ChooseLanguage() {
     LanguageEnum chosen = LanguageEnum::unkonwn;
     const std::string stored = PlayerPrefsAES::GetString("lang");
     if (!stored.empty()) {
-        if (const auto named = KorviPlugin::Localization::ParseLanguage(stored, true))
-            chosen = *named;
-        else
-            engine::log::warning("[Client] The stored language \"" + stored + "\" names no language");
+        if (const auto named = KorviPlugin::Localization::ParseLanguage(stored, true)) chosen = *named;
+        else engine::log::warning("[Client] The stored language \"" + stored + "\" names no language");
     }
     if (chosen == LanguageEnum::unkonwn) chosen = Localization::SystemLang();
     if (chosen == LanguageEnum::unkonwn) chosen = LanguageEnum::en;

@@ -283,7 +283,7 @@
     X(AdUnlokcHero_Title) \
     X(AdUnlokcHero_Ok) \
     X(AdUnlokcHero_Des) \
-    X(Recharge_Tip) \
+    X(Recharge_Tip)
 
 class LString {
 public:

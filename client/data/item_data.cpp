@@ -27,7 +27,8 @@ ItemData ItemData::CopyOf(const ItemData& other) {
 
 AwardItem::AwardItem(std::string_view str) {
     if (!StringExt::TryGet2IntValue(str, ItemID, Amount))
-        throw std::invalid_argument("AwardItem: \"" + std::string(str) + "\" is not an item id and an amount joined by |");
+        throw std::invalid_argument("AwardItem: \"" + std::string(str) +
+                                    "\" is not an item id and an amount joined by |");
 }
 
 namespace {
@@ -48,7 +49,8 @@ AwardItem::AwardItem(const nlohmann::ordered_json& json) {
     Amount = ElementInt(json[1]);
 }
 
-AwardItem::AwardItem(const KorviPlugin::Data::Json::JArray& json) : ItemID(json[0]->AsInt()), Amount(json[1]->AsInt()) {}
+AwardItem::AwardItem(const KorviPlugin::Data::Json::JArray& json)
+    : ItemID(json[0]->AsInt()), Amount(json[1]->AsInt()) {}
 
 GameReward::GameReward(std::int32_t itemId, std::int32_t count) : Count(count) {
     if (const ModItem* items = Client::Item()) Item = items->Item(itemId);

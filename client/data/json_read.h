@@ -83,8 +83,8 @@ T JsonValue(const nlohmann::ordered_json& object, std::string_view name, T def) 
         bool clamped = false;
         const T value = detail::ClampedNumber<T>(v, clamped);
         if (clamped)
-            engine::log::warning("[Client] \"" + std::string(name) + "\": " + v.dump() +
-                                 " is out of range, read as " + std::to_string(value));
+            engine::log::warning("[Client] \"" + std::string(name) + "\": " + v.dump() + " is out of range, read as " +
+                                 std::to_string(value));
         return value;
     } else {
         static_assert(std::is_same_v<T, std::string>);

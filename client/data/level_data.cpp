@@ -26,8 +26,10 @@ std::vector<std::string> SplitNames(const std::string& text) {
 engine::Vector2 ReadCoordinate(const TableRows& row) {
     const std::string text = row.String("Coordinate");
     const auto dash = text.find('-');
-    const auto x = dash == std::string::npos ? std::nullopt : engine::parse_int32(std::string_view(text).substr(0, dash));
-    const auto y = dash == std::string::npos ? std::nullopt : engine::parse_int32(std::string_view(text).substr(dash + 1));
+    const auto x = dash == std::string::npos ? std::nullopt
+                                             : engine::parse_int32(std::string_view(text).substr(0, dash));
+    const auto y = dash == std::string::npos ? std::nullopt
+                                             : engine::parse_int32(std::string_view(text).substr(dash + 1));
     if (!x || !y) row.Fail("Coordinate", "\"" + text + "\" is not two integers joined by -");
     return {static_cast<float>(*x), static_cast<float>(*y)};
 }

@@ -24,9 +24,9 @@
 namespace GameClient {
 
 struct MonsterData {
-    std::int32_t ID = 0;       // "ID": the monster's row in the hero table
-    std::int32_t Level = 0;    // "Level"
-    std::int32_t Count = 0;    // "Count": how many spawn
+    std::int32_t ID = 0;                  // "ID": the monster's row in the hero table
+    std::int32_t Level = 0;               // "Level"
+    std::int32_t Count = 0;               // "Count": how many spawn
     EliteType Type = EliteType::Agility;  // "Type"; Agility when missing
 };
 
@@ -35,16 +35,16 @@ struct WaveData {
 };
 
 struct SpawnAreaData {
-    engine::Vector3 Angle{};    // never read or written
-    float CameraDistance = 0;   // "CameraDistance"
+    engine::Vector3 Angle{};           // never read or written
+    float CameraDistance = 0;          // "CameraDistance"
     std::vector<WaveData> EnemyWaves;  // "Waves"
 };
 
 // The whole layout.
 struct Level {
-    std::string RoadLine;         // "RoadLine"
-    GameMode Mode{};              // "Gatetype"
-    std::int32_t Args = 0;        // "Args"
+    std::string RoadLine;                 // "RoadLine"
+    GameMode Mode{};                      // "Gatetype"
+    std::int32_t Args = 0;                // "Args"
     std::vector<SpawnAreaData> AreaData;  // "SpawnData": the fight areas in order
 };
 

@@ -76,7 +76,9 @@ bool ModHero::CheckHeroUnlock(HeroData& hero) {
     bool met = false;
     switch (hero.UnlockType) {
         case HeroUnlockType::Survial: met = player->MaxSurvivalWave >= hero.UnlockValue; break;
-        case HeroUnlockType::Story: met = (player->CurrentLevel ? player->CurrentLevel->ID : 0) >= hero.UnlockValue; break;
+        case HeroUnlockType::Story:
+            met = (player->CurrentLevel ? player->CurrentLevel->ID : 0) >= hero.UnlockValue;
+            break;
         case HeroUnlockType::None: met = true; break;
         case HeroUnlockType::Coin:
         case HeroUnlockType::Diamond: met = false; break;

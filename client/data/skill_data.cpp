@@ -27,8 +27,8 @@ SkillData::SkillData(const TableRows& row, const ModItem* items) {
     IsPassive = row.Bool("IsPassive");
     // "Arg2" holds the duration and "Arg3" the interval.
     static constexpr std::pair<const char*, Game::SkillArgsType> kArgColumns[] = {
-        {"Arg1", Game::SkillArgsType::Damage},      {"Arg2", Game::SkillArgsType::ContinueTime},
-        {"Arg3", Game::SkillArgsType::Interval},    {"Arg4", Game::SkillArgsType::CritRate},
+        {"Arg1", Game::SkillArgsType::Damage},    {"Arg2", Game::SkillArgsType::ContinueTime},
+        {"Arg3", Game::SkillArgsType::Interval},  {"Arg4", Game::SkillArgsType::CritRate},
         {"Arg5", Game::SkillArgsType::BuffValue},
     };
     for (const auto& [column, type] : kArgColumns) {

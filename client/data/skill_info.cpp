@@ -69,9 +69,9 @@ void SkillInfo::SetLevel(std::int32_t level) {
 
 void SkillInfo::CalculateAttr() {
     UpgradePrice = AtLevel(Data->UpgradePrice_a, Data->UpgradePrice_b, Level);
-    for (const auto type : {Game::SkillArgsType::Damage, Game::SkillArgsType::Interval,
-                            Game::SkillArgsType::ContinueTime, Game::SkillArgsType::CritRate,
-                            Game::SkillArgsType::BuffValue}) {
+    for (const auto type :
+         {Game::SkillArgsType::Damage, Game::SkillArgsType::Interval, Game::SkillArgsType::ContinueTime,
+          Game::SkillArgsType::CritRate, Game::SkillArgsType::BuffValue}) {
         if (!Data->Args_a.Contains(type)) continue;
         Args->SetArgs(type, AtLevel(Data->Args_a.GetArgs(type), Data->Args_b.GetArgs(type), Level));
     }
@@ -176,7 +176,8 @@ void SkillInfo::Upgrade(std::int32_t count, const Done& onDone) {
 }
 
 nlohmann::ordered_json SkillInfo::ToJson() const {
-    return {{"SkillID", Data->ID}, {"Level", Level}, {"Number", number}, {"Equiped", equiped}, {"ShowIndex", ShowIndex()}};
+    return {
+        {"SkillID", Data->ID}, {"Level", Level}, {"Number", number}, {"Equiped", equiped}, {"ShowIndex", ShowIndex()}};
 }
 
 }  // namespace GameClient

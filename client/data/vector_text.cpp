@@ -22,8 +22,8 @@ engine::Vector3 StringToVectorConvet::ReadJson(const nlohmann::ordered_json& val
     std::size_t start = 0;
     for (int i = 0; i < 3; ++i) {
         const std::size_t comma = text.find(',', start);
-        const std::string_view part =
-            Trim(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string_view part = Trim(
+            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         const auto number = engine::parse_double(part);
         if (!number || part.empty()) throw std::invalid_argument("\"" + text + "\" is not a vector x,y,z");
         parts[i] = static_cast<float>(*number);

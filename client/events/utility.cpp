@@ -33,10 +33,8 @@ void Utility::RemoveTimer(std::int64_t date, const TimerAction& act) {
 
 void Utility::AddUpdateTimer(float time, TimerAction act) {
     const auto it = listUpdateTimer.find(time);
-    if (it == listUpdateTimer.end())
-        listUpdateTimer.emplace(time, UpdateTimer(std::move(act)));
-    else
-        it->second.func.push_back(std::move(act));
+    if (it == listUpdateTimer.end()) listUpdateTimer.emplace(time, UpdateTimer(std::move(act)));
+    else it->second.func.push_back(std::move(act));
 }
 
 void Utility::RemoveUpdateTimer(float time, const TimerAction& act) {

@@ -43,8 +43,7 @@ void SaveFile::CopyDefault() const {
     // The package is read by URL, as on a device where it is an archive.
     auto request = engine::WebRequest::get_blocking("file://" + default_.string());
     if (!request->error().empty())
-        throw SaveFileError("[Client] The default save " + default_.string() + " cannot be read: " +
-                            request->error());
+        throw SaveFileError("[Client] The default save " + default_.string() + " cannot be read: " + request->error());
     engine::files::write_atomic(current_, request->bytes());
 }
 
@@ -75,8 +74,7 @@ nlohmann::ordered_json SaveFile::Read() const {
     // The unusable file stays on disk: the current one under a new name, the old
     // one (never written) where it is.
     if (path == current_) {
-        if (const auto aside = MoveAside())
-            engine::log::error("[Client] Unreadable save moved to " + aside->string());
+        if (const auto aside = MoveAside()) engine::log::error("[Client] Unreadable save moved to " + aside->string());
         else
             throw SaveFileError("[Client] The unreadable save " + current_.string() +
                                 " cannot be moved aside; it is left untouched");

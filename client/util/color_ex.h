@@ -2,7 +2,18 @@
 // A colour table by name.
 #include "engine/math/color.h"
 
-enum class ColorEnum { Black = 0, Blue = 1, Cyan = 2, Gray = 3, Green = 4, Grey = 5, Magenta = 6, Red = 7, White = 8, Yellow = 9 };
+enum class ColorEnum {
+    Black = 0,
+    Blue = 1,
+    Cyan = 2,
+    Gray = 3,
+    Green = 4,
+    Grey = 5,
+    Magenta = 6,
+    Red = 7,
+    White = 8,
+    Yellow = 9
+};
 
 class ColorEx {
 public:

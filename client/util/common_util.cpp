@@ -23,7 +23,9 @@ void CommonUtil::SetInt(std::string_view key, std::int32_t value) {
     engine::settings::set_string(key, engine::format_decimal(value));
 }
 
-void CommonUtil::SetFloat(std::string_view key, float value) { engine::settings::set_string(key, engine::format_round_trip(value)); }
+void CommonUtil::SetFloat(std::string_view key, float value) {
+    engine::settings::set_string(key, engine::format_round_trip(value));
+}
 
 void CommonUtil::SetString(std::string_view key, std::string_view value) { engine::settings::set_string(key, value); }
 

@@ -34,7 +34,8 @@ engine::Vector2 TransformExt::ScreenPosRate(const engine::Transform& t) {
     const engine::Camera* camera = engine::Camera::main(t.object().world());
     if (!camera || camera->pixel_width() <= 0 || camera->pixel_height() <= 0) return {};
     const engine::Vector2 screen = ScreenPos(t);
-    return {screen.x / static_cast<float>(camera->pixel_width()), screen.y / static_cast<float>(camera->pixel_height())};
+    return {screen.x / static_cast<float>(camera->pixel_width()),
+            screen.y / static_cast<float>(camera->pixel_height())};
 }
 
 engine::Vector3 TransformExt::HigherPosition(const engine::Transform& t, float h) {

@@ -10,8 +10,7 @@ TrackValue TransformTrack::sample(float time) const {
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const TrackKey& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const TrackKey& k) { return t < k.time; });
     const TrackKey& b = *next;
     const TrackKey& a = *(next - 1);
     float span = b.time - a.time;
@@ -92,7 +91,8 @@ std::optional<AnimationClip> AnimationClip::from_json(std::string_view text, std
                 for (std::size_t i = 0; i < 4; ++i) {
                     if (!k[i].is_number()) return fail("a track key is [time, x, y, z]");
                     float v = k[i].get<float>();
-                    if (i == 0) key.time = v; else key.value[i - 1] = v;
+                    if (i == 0) key.time = v;
+                    else key.value[i - 1] = v;
                 }
                 track.keys.push_back(key);
             }

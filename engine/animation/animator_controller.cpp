@@ -64,8 +64,9 @@ std::optional<OverrideController> OverrideController::from_json(
         for (const auto& [placeholder, clip_name] : clips->items()) {
             if (!clip_name.is_string()) return fail("\"clips\" must map placeholder names to clip names");
             auto clip = find_clip(clip_name.get<std::string>());
-            if (!clip) log::error("[Animation] override controller '" + std::string(name) + "': clip '" +
-                                  clip_name.get<std::string>() + "' not found");
+            if (!clip)
+                log::error("[Animation] override controller '" + std::string(name) + "': clip '" +
+                           clip_name.get<std::string>() + "' not found");
             result.set(placeholder, std::move(clip));
         }
     }
@@ -103,8 +104,7 @@ bool mode_fits(ConditionMode mode, ParameterType type) {
         case ParameterType::Trigger: return mode == ConditionMode::If;
         case ParameterType::Bool: return mode == ConditionMode::If || mode == ConditionMode::IfNot;
         case ParameterType::Float: return mode == ConditionMode::Greater || mode == ConditionMode::Less;
-        case ParameterType::Int:
-            return mode != ConditionMode::If && mode != ConditionMode::IfNot;
+        case ParameterType::Int: return mode != ConditionMode::If && mode != ConditionMode::IfNot;
     }
     return false;
 }

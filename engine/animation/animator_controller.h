@@ -65,13 +65,13 @@ struct BlendMotion {
 
 struct AnimatorState {
     std::string name;
-    std::string clip;                 // clip (or override placeholder) name; "" with a blend or for an empty state
-    std::vector<BlendMotion> blend;   // a 2-D blend when not empty
-    int blend_x = -1;                 // float parameters that place the blend point
+    std::string clip;                // clip (or override placeholder) name; "" with a blend or for an empty state
+    std::vector<BlendMotion> blend;  // a 2-D blend when not empty
+    int blend_x = -1;                // float parameters that place the blend point
     int blend_y = -1;
     float speed = 1;
-    int speed_parameter = -1;         // float parameter multiplying `speed`, or -1
-    std::optional<bool> loop;         // overrides the clip's own loop flag
+    int speed_parameter = -1;             // float parameter multiplying `speed`, or -1
+    std::optional<bool> loop;             // overrides the clip's own loop flag
     std::vector<std::string> behaviours;  // behaviour type names
 };
 

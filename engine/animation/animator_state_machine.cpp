@@ -110,8 +110,7 @@ void AnimatorStateMachine::bind(std::shared_ptr<const AnimatorController> contro
         for (std::size_t s = 0; s < data.states.size(); ++s) {
             for (const std::string& type : data.states[s].behaviours) {
                 auto behaviour = registry_.create(type);
-                if (behaviour)
-                    layer.states[s].behaviours.push_back(std::move(behaviour));
+                if (behaviour) layer.states[s].behaviours.push_back(std::move(behaviour));
                 else
                     warn_once("behaviour:" + type, "[Animation] state behaviour type '" + type + "' is not registered");
             }
@@ -154,9 +153,8 @@ int AnimatorStateMachine::parameter(std::string_view name, ParameterType type) c
     }
     ParameterType actual = controller_->parameters()[index].type;
     if (actual != type) {
-        warn_once("param:" + std::string(name),
-                  "[Animation] Parameter '" + std::string(name) + "' is a " + type_name(actual) + ", not a " +
-                      type_name(type));
+        warn_once("param:" + std::string(name), "[Animation] Parameter '" + std::string(name) + "' is a " +
+                                                    type_name(actual) + ", not a " + type_name(type));
         return -1;
     }
     return index;
@@ -311,8 +309,7 @@ float AnimatorStateMachine::state_length(int layer, int state) const {
     const auto& clips = layers_[layer].states[state].clips;
     std::vector<float> w = blend_weights(layer, state);
     float length = 0;
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        length += w[i] * (clips[i] ? clips[i]->length() : kEmptyStateLength);
+    for (std::size_t i = 0; i < clips.size(); ++i) length += w[i] * (clips[i] ? clips[i]->length() : kEmptyStateLength);
     return std::max(length, kMinLength);
 }
 

@@ -75,15 +75,14 @@ public:
     // Cross-fades into `state` over `normalized_duration` lengths of the state
     // playing now, or over `seconds`; it starts at `normalized_offset`.
     void cross_fade(std::string_view state, float normalized_duration, int layer = -1, float normalized_offset = 0);
-    void cross_fade_in_fixed_time(std::string_view state, float seconds, int layer = -1,
-                                  float normalized_offset = 0);
+    void cross_fade_in_fixed_time(std::string_view state, float seconds, int layer = -1, float normalized_offset = 0);
 
     // Playback speed multiplier, >= 0 (negative values count as 0).
     void set_speed(float speed) { speed_ = speed > 0 ? speed : 0; }
     float speed() const { return speed_; }
 
     int layer_count() const { return static_cast<int>(layers_.size()); }
-    int layer_index(std::string_view name) const;  // -1 when there is none
+    int layer_index(std::string_view name) const;    // -1 when there is none
     void set_layer_weight(int layer, float weight);  // clamped to 0..1
     float layer_weight(int layer) const;
 
@@ -91,11 +90,11 @@ public:
     // "" before the first update or without a controller.
     std::string_view current_state_name(int layer = 0) const;
     bool is_current_state(std::string_view state, int layer = 0) const { return current_state_name(layer) == state; }
-    double normalized_time(int layer = 0) const;  // of the current state
+    double normalized_time(int layer = 0) const;      // of the current state
     float current_state_length(int layer = 0) const;  // seconds of one play at speed 1
     bool is_in_transition(int layer = 0) const;
     std::string_view next_state_name(int layer = 0) const;  // "" when not in a cross-fade
-    float transition_progress(int layer = 0) const;  // 0..1, 0 when not in a cross-fade
+    float transition_progress(int layer = 0) const;         // 0..1, 0 when not in a cross-fade
 
     // Advances by `dt` seconds of frame time (scaled by the speed).
     void update(float dt);

@@ -31,7 +31,7 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    float length() const { return length_; }  // seconds
+    float length() const { return length_; }      // seconds
     int frequency() const { return frequency_; }  // samples per second of the source data
     int channels() const { return channels_; }
 

@@ -28,9 +28,9 @@ private:
 };
 
 struct SpatialSettings {
-    float blend = 0;            // 0: heard the same everywhere (2-D), 1: fully positioned (3-D)
-    float min_distance = 1;     // metres within which the sound is at full gain
-    float max_distance = 500;   // metres beyond which it fades no further
+    float blend = 0;           // 0: heard the same everywhere (2-D), 1: fully positioned (3-D)
+    float min_distance = 1;    // metres within which the sound is at full gain
+    float max_distance = 500;  // metres beyond which it fades no further
 };
 
 struct SpatialMix {

@@ -33,7 +33,7 @@ public:
 
     void set_volume(float volume);  // 0..1
     float volume() const { return volume_; }
-    void set_pitch(float pitch);    // playback rate, > 0
+    void set_pitch(float pitch);  // playback rate, > 0
     float pitch() const { return pitch_; }
     void set_loop(bool loop);
     bool loop() const { return loop_; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_types.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_types.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
@@ -14,9 +14,8 @@ namespace engine {
 AudioSystem::AudioSystem(World& world, AudioDevice::Mode mode)
     : world_(world),
       device_(mode),
-      system_(world.schedule().add(Phase::LateUpdate, "audio", [this](World& w) {
-          step(w.time().unscaled_delta_time());
-      }, 100)) {}
+      system_(world.schedule().add(
+          Phase::LateUpdate, "audio", [this](World& w) { step(w.time().unscaled_delta_time()); }, 100)) {}
 
 AudioSystem::~AudioSystem() { world_.schedule().remove(system_); }
 

@@ -9,9 +9,16 @@ public:
     // Starts from `time` seconds. A clip of length 0 ends at the next advance.
     // `pitch` (> 0) is the playback rate: 2 plays twice as fast.
     void start(float length, bool loop, float pitch = 1, float time = 0);
-    void stop() { state_ = State::Stopped; time_ = 0; }
-    void pause() { if (state_ == State::Playing) state_ = State::Paused; }
-    void resume() { if (state_ == State::Paused) state_ = State::Playing; }
+    void stop() {
+        state_ = State::Stopped;
+        time_ = 0;
+    }
+    void pause() {
+        if (state_ == State::Playing) state_ = State::Paused;
+    }
+    void resume() {
+        if (state_ == State::Paused) state_ = State::Playing;
+    }
     void set_pitch(float pitch) { pitch_ = pitch > 0 ? pitch : 0; }
     void set_loop(bool loop) { loop_ = loop; }
     // Moves to `seconds` (clamped to the clip).

@@ -110,7 +110,8 @@ struct Decimal {
 
     static std::string exponent_text(int exp10, int min_digits, bool upper) {
         std::string digits_text = std::to_string(exp10 < 0 ? -exp10 : exp10);
-        if (static_cast<int>(digits_text.size()) < min_digits) digits_text.insert(0, static_cast<std::size_t>(min_digits) - digits_text.size(), '0');
+        if (static_cast<int>(digits_text.size()) < min_digits)
+            digits_text.insert(0, static_cast<std::size_t>(min_digits) - digits_text.size(), '0');
         return std::string(1, upper ? 'E' : 'e') + (exp10 < 0 ? '-' : '+') + digits_text;
     }
 
@@ -174,14 +175,15 @@ std::string format_floating(double value, int general_digits, const NumberFormat
 }
 
 std::string pad_digits(std::string digits, int precision) {
-    if (static_cast<int>(digits.size()) < precision) digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < precision)
+        digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
     return digits;
 }
 
 std::string format_integer(std::int64_t value, const NumberFormat& fmt) {
     // Magnitude as unsigned so that INT64_MIN has one.
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
     char buf[32];
     const std::string decimal(buf, std::to_chars(buf, buf + sizeof buf, magnitude).ptr);
     switch (to_upper(fmt.kind)) {
@@ -203,8 +205,7 @@ std::string format_integer(std::int64_t value, const NumberFormat& fmt) {
                 return format_floating(static_cast<double>(value), fmt.precision, fmt);
             }
             return value < 0 ? "-" + decimal : decimal;
-        default:
-            return format_floating(static_cast<double>(value), 15, fmt);
+        default: return format_floating(static_cast<double>(value), 15, fmt);
     }
 }
 
@@ -265,11 +266,13 @@ std::string format(std::string_view text, std::span<const FormatArg> args) {
             while (i < n && text[i] == ' ') ++i;
         };
         auto read_number = [&](std::string_view what) {
-            if (i >= n || !is_digit(text[i])) fail("missing " + std::string(what) + " in the item at position " + std::to_string(item_start), text);
+            if (i >= n || !is_digit(text[i]))
+                fail("missing " + std::string(what) + " in the item at position " + std::to_string(item_start), text);
             long value = 0;
             while (i < n && is_digit(text[i])) {
                 value = value * 10 + (text[i] - '0');
-                if (value >= kMaxAlignment) fail(std::string(what) + " too large at position " + std::to_string(item_start), text);
+                if (value >= kMaxAlignment)
+                    fail(std::string(what) + " too large at position " + std::to_string(item_start), text);
                 ++i;
             }
             return static_cast<int>(value);
@@ -299,7 +302,9 @@ std::string format(std::string_view text, std::span<const FormatArg> args) {
         if (i >= n || text[i] != '}') fail("unbalanced '{' at position " + std::to_string(item_start), text);
         ++i;
         if (static_cast<std::size_t>(index) >= args.size()) {
-            fail("argument index " + std::to_string(index) + " beyond the " + std::to_string(args.size()) + " argument(s)", text);
+            fail("argument index " + std::to_string(index) + " beyond the " + std::to_string(args.size()) +
+                     " argument(s)",
+                 text);
         }
 
         std::string value = write_value(args[static_cast<std::size_t>(index)], parse_number_format(fmt));

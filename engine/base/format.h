@@ -41,11 +41,10 @@ public:
     FormatArg(double value) : value_(value) {}
     FormatArg(float value) : value_(value) {}
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T value)
+        : value_(static_cast<std::int64_t>(value)) {}
     template <typename T>
-        requires std::is_enum_v<T>
-    FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires std::is_enum_v<T> FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
 
     const Value& value() const { return value_; }
 
@@ -58,8 +57,8 @@ std::string format(std::string_view text, std::span<const FormatArg> args);
 std::string format(std::string_view text, std::initializer_list<FormatArg> args);
 
 template <typename... Args>
-    requires(std::is_constructible_v<FormatArg, const Args&> && ...)
-std::string format(std::string_view text, const Args&... args) {
+requires(std::is_constructible_v<FormatArg, const Args&>&&...) std::string
+    format(std::string_view text, const Args&... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg(std::int64_t{0})};
     return format(text, std::span<const FormatArg>(list, sizeof...(Args)));
 }

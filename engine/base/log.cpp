@@ -15,8 +15,8 @@ public:
             std::fprintf(out, "%.*s\n", static_cast<int>(line.size()), line.data());
         } else {
             auto tag = to_string(level);
-            std::fprintf(out, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                         static_cast<int>(line.size()), line.data());
+            std::fprintf(out, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(line.size()),
+                         line.data());
         }
         std::fflush(out);
     }

@@ -86,7 +86,8 @@ long decimal_magnitude(std::string_view plain) noexcept {
         bool negative = false;
         if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) negative = plain[i++] == '-';
         long exponent = 0;
-        for (; i < plain.size() && is_digit(plain[i]); ++i) exponent = std::min(exponent * 10 + (plain[i] - '0'), 1000000000L);
+        for (; i < plain.size() && is_digit(plain[i]); ++i)
+            exponent = std::min(exponent * 10 + (plain[i] - '0'), 1000000000L);
         magnitude += negative ? -exponent : exponent;
     }
     return magnitude;
@@ -162,9 +163,7 @@ char* non_finite(char* out, double value) noexcept {
     return copy_text(out, value < 0 ? "-Infinity" : "Infinity");
 }
 
-void upper_exponent(char* first, char* last) noexcept {
-    std::replace(first, last, 'e', 'E');
-}
+void upper_exponent(char* first, char* last) noexcept { std::replace(first, last, 'e', 'E'); }
 
 // Powers of ten 10^-64 .. 10^64 (exact from 10^0 to 10^22, nearest beyond).
 struct Pow10Table {
@@ -331,7 +330,8 @@ std::string format_fixed(double value, int decimals) {
     decimals = std::clamp(decimals, 0, 20);
     // Fixed text of a large double can run to 309 integer digits.
     std::string text(330 + static_cast<std::size_t>(decimals), '\0');
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals).ptr;
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals).ptr;
     text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }

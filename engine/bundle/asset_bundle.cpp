@@ -73,8 +73,8 @@ AssetBundle AssetBundle::open(std::string_view bytes, const BundleLimits& limits
 
     // The unpacked total is bounded too: a small archive can hold large entries.
     std::size_t budget = limits.archive_bytes;
-    const std::string manifest_text =
-        read_entry(archive.zip, kManifestName, std::min(limits.entry_bytes, kMaxManifestBytes), budget);
+    const std::string manifest_text = read_entry(archive.zip, kManifestName,
+                                                 std::min(limits.entry_bytes, kMaxManifestBytes), budget);
     Json manifest;
     try {
         // A manifest is three levels deep; a deeper one is not a manifest, and

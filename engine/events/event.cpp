@@ -9,8 +9,6 @@ std::uint64_t next_listener_id() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-void log_listener_failure(const char* what) {
-    log::exception(std::string("event listener threw: ") + what);
-}
+void log_listener_failure(const char* what) { log::exception(std::string("event listener threw: ") + what); }
 
 }  // namespace engine::detail

@@ -1,16 +1,16 @@
 #include "engine/files/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <mutex>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine::files {
 namespace {
@@ -104,7 +104,8 @@ Path streaming_assets_path() {
 Path generated_assets_path() {
     if (Path exe = executable_dir(); !exe.empty()) {
         std::error_code ec;
-        if (const Path beside = (exe / ".." / "generated").lexically_normal(); std::filesystem::is_directory(beside, ec))
+        if (const Path beside = (exe / ".." / "generated").lexically_normal();
+            std::filesystem::is_directory(beside, ec))
             return beside;
     }
     return streaming_assets_path() / "generated";
@@ -132,7 +133,8 @@ void configure_from_args(int argc, const char* const* argv) {
             if (arg == option.name) {
                 if (i + 1 >= argc) throw std::invalid_argument(std::string(option.name) + " needs a folder");
                 option.apply(argv[++i]);
-            } else if (arg.size() > option.name.size() && arg.starts_with(option.name) && arg[option.name.size()] == '=') {
+            } else if (arg.size() > option.name.size() && arg.starts_with(option.name) &&
+                       arg[option.name.size()] == '=') {
                 option.apply(Path(arg.substr(option.name.size() + 1)));
             }
         }

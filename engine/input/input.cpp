@@ -176,7 +176,8 @@ void Input::apply_touch(std::int64_t finger, TouchAction action, Vector2 positio
     if (it == touches_.end()) {
         if (action != TouchAction::Down) return;  // a move or end of a finger we never saw go down
         int id = 0;
-        while (std::any_of(touches_.begin(), touches_.end(), [id](const TouchRecord& r) { return r.touch.finger_id == id; }))
+        while (std::any_of(touches_.begin(), touches_.end(),
+                           [id](const TouchRecord& r) { return r.touch.finger_id == id; }))
             ++id;
         TouchRecord r;
         r.finger = finger;
@@ -212,7 +213,8 @@ void Input::end_touches(float dt) {
     for (TouchRecord& r : touches_) {
         r.touch.delta_position = r.touch.position - r.frame_start;
         r.touch.delta_time = dt;
-        if (r.touch.phase == TouchPhase::Moved && r.touch.delta_position == Vector2{}) r.touch.phase = TouchPhase::Stationary;
+        if (r.touch.phase == TouchPhase::Moved && r.touch.delta_position == Vector2{})
+            r.touch.phase = TouchPhase::Stationary;
         touch_view_.push_back(r.touch);
     }
 }
@@ -233,9 +235,7 @@ bool Input::any_key_down() const {
     return std::any_of(pads_.begin(), pads_.end(), [](const Pad& p) { return p.buttons.down.any(); });
 }
 
-void Input::define_axis(const std::string& name, const AxisSettings& settings) {
-    axes_[name] = Axis{settings};
-}
+void Input::define_axis(const std::string& name, const AxisSettings& settings) { axes_[name] = Axis{settings}; }
 
 bool Input::has_axis(std::string_view name) const { return find_axis(name) != nullptr; }
 
@@ -266,10 +266,13 @@ void Input::update_axes(float dt) {
         float analog = 0.0f;
         for (const Pad& pad : pads_) {
             if (pad.device < 0) continue;
-            if (s.gamepad_negative >= 0) negative |= pad.buttons.held.test(static_cast<std::size_t>(s.gamepad_negative));
-            if (s.gamepad_positive >= 0) positive |= pad.buttons.held.test(static_cast<std::size_t>(s.gamepad_positive));
+            if (s.gamepad_negative >= 0)
+                negative |= pad.buttons.held.test(static_cast<std::size_t>(s.gamepad_negative));
+            if (s.gamepad_positive >= 0)
+                positive |= pad.buttons.held.test(static_cast<std::size_t>(s.gamepad_positive));
             if (s.gamepad_axis)
-                analog = larger(analog, dead_zoned(pad.axes[static_cast<std::size_t>(*s.gamepad_axis)], s.gamepad_dead));
+                analog = larger(analog,
+                                dead_zoned(pad.axes[static_cast<std::size_t>(*s.gamepad_axis)], s.gamepad_dead));
         }
         float target = (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
 

@@ -25,8 +25,8 @@ enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled
 struct Touch {
     int finger_id = 0;  // the smallest id free when the touch began; the mouse is 0 when free
     TouchPhase phase = TouchPhase::Began;
-    Vector2 position;        // pixels, origin bottom-left
-    Vector2 delta_position;  // since the previous frame
+    Vector2 position;         // pixels, origin bottom-left
+    Vector2 delta_position;   // since the previous frame
     float delta_time = 0.0f;  // seconds since the previous frame
 };
 
@@ -41,10 +41,10 @@ struct AxisSettings {
     int gamepad_negative = -1;  // gamepad_button::*, -1 none
     int gamepad_positive = -1;
     std::optional<GamepadAxis> gamepad_axis;
-    float sensitivity = 3.0f;  // units per second towards a held direction
-    float gravity = 3.0f;      // units per second back to 0 when released
-    float dead = 0.001f;       // smoothed values smaller than this read 0
-    bool snap = true;          // reversing jumps to 0 first
+    float sensitivity = 3.0f;    // units per second towards a held direction
+    float gravity = 3.0f;        // units per second back to 0 when released
+    float dead = 0.001f;         // smoothed values smaller than this read 0
+    bool snap = true;            // reversing jumps to 0 first
     float gamepad_dead = 0.19f;  // stick deflections below this read 0; the rest is rescaled to 0..1
 };
 
@@ -163,7 +163,9 @@ private:
     void apply_key(Key k, bool pressed) { keys_.set(index(k), pressed); }
     Pad* pad_by_device(int device);
     const Pad* pad_at(int pad) const;
-    void set_pad_button(Pad& pad, int button, bool pressed) { pad.buttons.set(static_cast<std::size_t>(button), pressed); }
+    void set_pad_button(Pad& pad, int button, bool pressed) {
+        pad.buttons.set(static_cast<std::size_t>(button), pressed);
+    }
     void begin_touches(float dt);
     void end_touches(float dt);
     void update_axes(float dt);

@@ -70,8 +70,8 @@ struct FocusLostEvent {};
 struct QuitEvent {};
 
 using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, MouseWheelEvent, TouchEvent,
-                                GamepadConnectedEvent, GamepadDisconnectedEvent, GamepadButtonEvent,
-                                GamepadAxisEvent, TextInputEvent, FocusLostEvent, QuitEvent>;
+                                GamepadConnectedEvent, GamepadDisconnectedEvent, GamepadButtonEvent, GamepadAxisEvent,
+                                TextInputEvent, FocusLostEvent, QuitEvent>;
 
 // Produces input events; the input phase polls it once per frame before
 // `Input::begin_frame`.

@@ -12,10 +12,8 @@ Input& attach_input(World& world, std::shared_ptr<InputSource> source) {
         Input* in = find_input(w);
         if (!in) return;
         float dt = w.time().unscaled_delta_time();
-        if (source)
-            in->begin_frame(*source, dt);
-        else
-            in->begin_frame(dt);
+        if (source) in->begin_frame(*source, dt);
+        else in->begin_frame(dt);
         if (in->focus_lost()) w.send_application_focus(false);
     });
     return input;

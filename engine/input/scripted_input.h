@@ -31,14 +31,24 @@ public:
     ScriptedInput& press(MouseButton b, Vector2 position) { return event(MouseButtonEvent{b, true, position}); }
     ScriptedInput& release(MouseButton b, Vector2 position) { return event(MouseButtonEvent{b, false, position}); }
     ScriptedInput& wheel(Vector2 notches) { return event(MouseWheelEvent{notches}); }
-    ScriptedInput& touch_down(std::int64_t finger, Vector2 position) { return event(TouchEvent{finger, TouchAction::Down, position}); }
-    ScriptedInput& touch_move(std::int64_t finger, Vector2 position) { return event(TouchEvent{finger, TouchAction::Move, position}); }
-    ScriptedInput& touch_up(std::int64_t finger, Vector2 position) { return event(TouchEvent{finger, TouchAction::Up, position}); }
-    ScriptedInput& connect_gamepad(int device, std::string name) { return event(GamepadConnectedEvent{device, std::move(name)}); }
+    ScriptedInput& touch_down(std::int64_t finger, Vector2 position) {
+        return event(TouchEvent{finger, TouchAction::Down, position});
+    }
+    ScriptedInput& touch_move(std::int64_t finger, Vector2 position) {
+        return event(TouchEvent{finger, TouchAction::Move, position});
+    }
+    ScriptedInput& touch_up(std::int64_t finger, Vector2 position) {
+        return event(TouchEvent{finger, TouchAction::Up, position});
+    }
+    ScriptedInput& connect_gamepad(int device, std::string name) {
+        return event(GamepadConnectedEvent{device, std::move(name)});
+    }
     ScriptedInput& disconnect_gamepad(int device) { return event(GamepadDisconnectedEvent{device}); }
     ScriptedInput& press_button(int device, int button) { return event(GamepadButtonEvent{device, button, true}); }
     ScriptedInput& release_button(int device, int button) { return event(GamepadButtonEvent{device, button, false}); }
-    ScriptedInput& move_axis(int device, GamepadAxis axis, float value) { return event(GamepadAxisEvent{device, axis, value}); }
+    ScriptedInput& move_axis(int device, GamepadAxis axis, float value) {
+        return event(GamepadAxisEvent{device, axis, value});
+    }
     ScriptedInput& type(std::string text) { return event(TextInputEvent{std::move(text)}); }
     ScriptedInput& quit() { return event(QuitEvent{}); }
 

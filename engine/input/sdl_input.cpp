@@ -188,12 +188,14 @@ bool SdlInput::handle(const SDL_Event& e, Input& input) {
             SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID);
             int w = 1, h = 1;
             if (window) SDL_GetWindowSize(window, &w, &h);
-            TouchAction action = e.type == SDL_FINGERDOWN   ? TouchAction::Down
+            TouchAction action = e.type == SDL_FINGERDOWN ? TouchAction::Down
                                  : e.type == SDL_FINGERUP ? TouchAction::Up
                                                           : TouchAction::Move;
             // Finger coordinates are 0..1 across the window, from the top.
-            input.queue(TouchEvent{static_cast<std::int64_t>(e.tfinger.fingerId), action,
-                                   {e.tfinger.x * static_cast<float>(w), (1.0f - e.tfinger.y) * static_cast<float>(h)}});
+            input.queue(
+                TouchEvent{static_cast<std::int64_t>(e.tfinger.fingerId),
+                           action,
+                           {e.tfinger.x * static_cast<float>(w), (1.0f - e.tfinger.y) * static_cast<float>(h)}});
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED: {
@@ -224,24 +226,20 @@ bool SdlInput::handle(const SDL_Event& e, Input& input) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             int button = pad_button(e.cbutton.button);
-            if (button >= 0) input.queue(GamepadButtonEvent{e.cbutton.which, button, e.type == SDL_CONTROLLERBUTTONDOWN});
+            if (button >= 0)
+                input.queue(GamepadButtonEvent{e.cbutton.which, button, e.type == SDL_CONTROLLERBUTTONDOWN});
             return true;
         }
         case SDL_CONTROLLERAXISMOTION:
             if (auto a = pad_axis(e.caxis.axis, e.caxis.value))
                 input.queue(GamepadAxisEvent{e.caxis.which, a->first, a->second});
             return true;
-        case SDL_TEXTINPUT:
-            input.queue(TextInputEvent{e.text.text});
-            return true;
+        case SDL_TEXTINPUT: input.queue(TextInputEvent{e.text.text}); return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.queue(FocusLostEvent{});
             return false;  // the window's owner wants these too
-        case SDL_QUIT:
-            input.queue(QuitEvent{});
-            return false;
-        default:
-            return false;
+        case SDL_QUIT: input.queue(QuitEvent{}); return false;
+        default: return false;
     }
 }
 

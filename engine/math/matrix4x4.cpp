@@ -63,8 +63,7 @@ Matrix4x4 Matrix4x4::perspective(float fov_y_degrees, float aspect, float near_p
     return r;
 }
 
-Matrix4x4 Matrix4x4::orthographic(float left, float right, float bottom, float top, float near_plane,
-                                  float far_plane) {
+Matrix4x4 Matrix4x4::orthographic(float left, float right, float bottom, float top, float near_plane, float far_plane) {
     Matrix4x4 r;
     r.m[0] = 2.0f / (right - left);
     r.m[5] = 2.0f / (top - bottom);
@@ -121,8 +120,8 @@ float adjugate(const float* m, float* inv) {
              m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
     inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
               m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
-              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] + m[8] * m[1] * m[6] -
+              m[8] * m[2] * m[5];
     return m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
 }
 

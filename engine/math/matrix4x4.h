@@ -18,8 +18,7 @@ struct Matrix4x4 {
     // Projection for a view space looking down +Z (left-handed), mapping depth
     // near..far to OpenGL clip z -1..1. fov_y in degrees.
     static Matrix4x4 perspective(float fov_y_degrees, float aspect, float near_plane, float far_plane);
-    static Matrix4x4 orthographic(float left, float right, float bottom, float top, float near_plane,
-                                  float far_plane);
+    static Matrix4x4 orthographic(float left, float right, float bottom, float top, float near_plane, float far_plane);
     // World-to-view matrix of a camera at `eye` looking at `target` (+Z forward in view space).
     static Matrix4x4 look_at(Vector3 eye, Vector3 target, Vector3 up = Vector3::up());
 

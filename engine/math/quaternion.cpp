@@ -157,8 +157,7 @@ Quaternion slerp_unclamped(Quaternion a, Quaternion b, float t) {
     const float s = std::sin(theta);
     const float wa = std::sin((1.0f - t) * theta) / s;
     const float wb = std::sin(t * theta) / s;
-    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
-        .normalized();
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
 }
 
 Quaternion slerp(Quaternion a, Quaternion b, float t) { return slerp_unclamped(a, b, clamp01(t)); }
@@ -169,8 +168,6 @@ Quaternion rotate_towards(Quaternion from, Quaternion to, float max_degrees) {
     return slerp_unclamped(from, to, std::min(1.0f, max_degrees / a));
 }
 
-bool same_rotation(Quaternion a, Quaternion b, float tolerance_degrees) {
-    return angle(a, b) <= tolerance_degrees;
-}
+bool same_rotation(Quaternion a, Quaternion b, float tolerance_degrees) { return angle(a, b) <= tolerance_degrees; }
 
 }  // namespace engine

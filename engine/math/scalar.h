@@ -23,9 +23,7 @@ constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 constexpr float lerp_unclamped(float a, float b, float t) { return a + (b - a) * t; }
 // Where v lies between a and b, clamped to [0, 1]; 0 when a == b.
-constexpr float inverse_lerp(float a, float b, float v) {
-    return a == b ? 0.0f : clamp01((v - a) / (b - a));
-}
+constexpr float inverse_lerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
 
 // Wraps t into [0, length).
 inline float repeat(float t, float length) {

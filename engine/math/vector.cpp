@@ -39,8 +39,7 @@ Vector2 move_towards(Vector2 current, Vector2 target, float max_distance) {
 
 Vector2 clamp_length(Vector2 v, float max_length) { return clamp_length_any(v, max_length); }
 
-Vector2 smooth_damp(Vector2 current, Vector2 target, Vector2& velocity, float smooth_time, float dt,
-                    float max_speed) {
+Vector2 smooth_damp(Vector2 current, Vector2 target, Vector2& velocity, float smooth_time, float dt, float max_speed) {
     Vector3 v{velocity.x, velocity.y, 0.0f};
     const Vector3 r = smooth_damp(Vector3{current.x, current.y, 0.0f}, Vector3{target.x, target.y, 0.0f}, v,
                                   smooth_time, dt, max_speed);
@@ -102,8 +101,7 @@ Vector3 rotate_towards(Vector3 current, Vector3 target, float max_radians, float
     return slerp(current.normalized(), target.normalized(), t).normalized() * new_length;
 }
 
-Vector3 smooth_damp(Vector3 current, Vector3 target, Vector3& velocity, float smooth_time, float dt,
-                    float max_speed) {
+Vector3 smooth_damp(Vector3 current, Vector3 target, Vector3& velocity, float smooth_time, float dt, float max_speed) {
     smooth_time = std::max(0.0001f, smooth_time);
     const float omega = 2.0f / smooth_time;
     const float x = omega * dt;

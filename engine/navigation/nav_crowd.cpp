@@ -19,7 +19,7 @@ static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "Detour must use 32-bi
 constexpr int kMaxCorners = 4;
 constexpr int kMaxNeighbours = 6;
 constexpr int kMaxPath = 256;
-constexpr int kLookAhead = 10;  // polygons checked ahead for validity each step
+constexpr int kLookAhead = 10;                         // polygons checked ahead for validity each step
 constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};  // search box for warps and hand moves
 constexpr int kResolveIterations = 4;
 constexpr float kResolveFactor = 0.7f;
@@ -334,7 +334,8 @@ void NavCrowd::gather_neighbours() {
         Agent& a = *agents_[index];
         a.neighbour_count = 0;
         const float range = a.query_range();
-        const int n = grid_->queryItems(a.pos[0] - range, a.pos[2] - range, a.pos[0] + range, a.pos[2] + range, ids, 32);
+        const int n = grid_->queryItems(a.pos[0] - range, a.pos[2] - range, a.pos[0] + range, a.pos[2] + range, ids,
+                                        32);
         for (int k = 0; k < n; ++k) {
             const Agent& b = *agents_[active[ids[k]]];
             if (&b == &a) continue;

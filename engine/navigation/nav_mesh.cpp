@@ -43,7 +43,7 @@ std::vector<float> footprint(const NavAreaVolume& v, float& hmin, float& hmax) {
     std::vector<Vector3> corners;
     for (int i = 0; i < 8; ++i) {
         Vector3 local{(i & 1 ? 0.5f : -0.5f) * v.size.x, (i & 2 ? 0.5f : -0.5f) * v.size.y,
-                   (i & 4 ? 0.5f : -0.5f) * v.size.z};
+                      (i & 4 ? 0.5f : -0.5f) * v.size.z};
         corners.push_back(v.center + v.rotation * local);
     }
     hmin = hmax = corners[0].y;
@@ -112,8 +112,8 @@ std::vector<std::byte> build_tile(rcContext& ctx, const NavBuildSettings& s, con
 
     RecastBuffers b;
     if (!rcCreateHeightfield(&ctx, *b.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return {};
-    if (!rcRasterizeTriangles(&ctx, in.verts, in.vertex_count, in.tris, in.areas->data(), in.triangle_count,
-                              *b.solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, in.verts, in.vertex_count, in.tris, in.areas->data(), in.triangle_count, *b.solid,
+                              cfg.walkableClimb))
         return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *b.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *b.solid);
@@ -130,8 +130,7 @@ std::vector<std::byte> build_tile(rcContext& ctx, const NavBuildSettings& s, con
     if (!rcBuildContours(&ctx, *b.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *b.contours)) return {};
     if (b.contours->nconts == 0) return {};
     if (!rcBuildPolyMesh(&ctx, *b.contours, cfg.maxVertsPerPoly, *b.polys)) return {};
-    if (!rcBuildPolyMeshDetail(&ctx, *b.polys, *b.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                               *b.detail))
+    if (!rcBuildPolyMeshDetail(&ctx, *b.polys, *b.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *b.detail))
         return {};
     if (b.polys->npolys == 0) return {};
     if (b.polys->nverts >= 0xffff) {
@@ -142,8 +141,9 @@ std::vector<std::byte> build_tile(rcContext& ctx, const NavBuildSettings& s, con
     std::vector<unsigned short> flags(static_cast<std::size_t>(b.polys->npolys));
     for (int i = 0; i < b.polys->npolys; ++i) {
         unsigned char area = b.polys->areas[i];
-        flags[static_cast<std::size_t>(i)] =
-            area >= kFirstArea && area < kFirstArea + kNavAreaCount ? static_cast<unsigned short>(1u << (area - kFirstArea)) : 0;
+        flags[static_cast<std::size_t>(i)] = area >= kFirstArea && area < kFirstArea + kNavAreaCount
+                                                 ? static_cast<unsigned short>(1u << (area - kFirstArea))
+                                                 : 0;
     }
     dtNavMeshCreateParams params{};
     params.verts = b.polys->verts;
@@ -214,7 +214,8 @@ bool take(std::span<const std::byte>& in, T& value) {
 void NavGeometry::add_mesh(std::span<const Vector3> mesh_vertices, std::span<const std::uint32_t> mesh_indices,
                            Vector3 position, Quaternion rotation, Vector3 scale) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (Vector3 v : mesh_vertices) vertices.push_back(position + rotation * Vector3{v.x * scale.x, v.y * scale.y, v.z * scale.z});
+    for (Vector3 v : mesh_vertices)
+        vertices.push_back(position + rotation * Vector3{v.x * scale.x, v.y * scale.y, v.z * scale.z});
     // A mirroring scale flips the winding; flip it back so walkable faces still face up.
     const bool mirrored = scale.x * scale.y * scale.z < 0;
     for (std::size_t i = 0; i + 2 < mesh_indices.size(); i += 3) {
@@ -230,8 +231,8 @@ void NavGeometry::add_mesh(std::span<const Vector3> mesh_vertices, std::span<con
 void NavGeometry::add_box(Vector3 center, Vector3 size, Quaternion rotation) {
     std::vector<Vector3> corners;
     for (int i = 0; i < 8; ++i)
-        corners.push_back({(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
-                           (i & 4 ? 0.5f : -0.5f) * size.z});
+        corners.push_back(
+            {(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y, (i & 4 ? 0.5f : -0.5f) * size.z});
     // Each face as two triangles facing outward.
     static constexpr std::uint32_t faces[] = {
         0, 4, 6, 0, 6, 2,  // -x
@@ -303,8 +304,8 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
     rcCalcGridSize(bmin, bmax, settings.cell_size, &grid_w, &grid_h);
     const int tiles_x = (grid_w + settings.tile_size - 1) / settings.tile_size;
     const int tiles_z = (grid_h + settings.tile_size - 1) / settings.tile_size;
-    TileInput input{verts.data(), vertex_count, tris.data(), static_cast<int>(triangle_count), &areas,
-                    &footprints,  &heights,     &volumes};
+    TileInput input{verts.data(), vertex_count, tris.data(), static_cast<int>(triangle_count),
+                    &areas,       &footprints,  &heights,    &volumes};
     std::vector<std::vector<std::byte>> tiles;
     for (int z = 0; z < tiles_z; ++z)
         for (int x = 0; x < tiles_x; ++x) {
@@ -327,9 +328,8 @@ bool NavMesh::init(std::vector<std::vector<std::byte>> tiles, int tiles_x, int t
     tiles_z_ = tiles_z;
     std::copy(origin, origin + 3, origin_);
     // 32-bit polygon references: tile and polygon bits share 22 bits, the salt keeps 10.
-    const int tile_bits = std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(
-                                       std::max(1, tiles_x * tiles_z))))),
-                                   14);
+    const int tile_bits = std::min(
+        static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(std::max(1, tiles_x * tiles_z))))), 14);
     dtNavMeshParams params{};
     std::copy(origin, origin + 3, params.orig);
     params.tileWidth = static_cast<float>(settings_.tile_size) * settings_.cell_size;
@@ -390,8 +390,9 @@ std::unique_ptr<NavMesh> NavMesh::load(std::span<const std::byte> bytes) {
     if (!take(bytes, settings) || !take(bytes, origin) || !take(bytes, tiles_x) || !take(bytes, tiles_z) ||
         !take(bytes, count) || !take(bytes, hash))
         return fail("truncated header");
-    if (tiles_x <= 0 || tiles_z <= 0 || count == 0 || count > static_cast<std::uint32_t>(tiles_x) * static_cast<std::uint32_t>(tiles_z) ||
-        settings.cell_size <= 0 || settings.tile_size < 8)
+    if (tiles_x <= 0 || tiles_z <= 0 || count == 0 ||
+        count > static_cast<std::uint32_t>(tiles_x) * static_cast<std::uint32_t>(tiles_z) || settings.cell_size <= 0 ||
+        settings.tile_size < 8)
         return fail("bad header");
     std::vector<std::vector<std::byte>> tiles;
     std::uint64_t actual = fnv1a({});
@@ -418,7 +419,8 @@ std::size_t NavMesh::polygon_count() const {
     std::size_t n = 0;
     const dtNavMesh& mesh = *mesh_;
     for (int i = 0; i < mesh.getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) n += static_cast<std::size_t>(tile->header->polyCount);
+        if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header)
+            n += static_cast<std::size_t>(tile->header->polyCount);
     return n;
 }
 

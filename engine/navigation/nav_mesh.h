@@ -54,11 +54,11 @@ struct NavBuildSettings {
     float agent_max_slope = 45.0f;  // degrees
     float region_min_size = 8.0f;   // cells (side of a square)
     float region_merge_size = 20.0f;
-    float edge_max_length = 12.0f;  // metres
-    float edge_max_error = 1.3f;    // cells
-    float detail_sample_distance = 6.0f;  // cells
+    float edge_max_length = 12.0f;         // metres
+    float edge_max_error = 1.3f;           // cells
+    float detail_sample_distance = 6.0f;   // cells
     float detail_sample_max_error = 1.0f;  // cell heights
-    int tile_size = 64;  // cells per tile side
+    int tile_size = 64;                    // cells per tile side
 };
 
 // A path over polygons, from a start to an end point. Partial when the target could not be
@@ -98,8 +98,8 @@ public:
     // `snap_radius`) over polygons of `mask`. True only when complete.
     bool find_path(Vector3 from, Vector3 to, AreaMask mask, NavPath& out, float snap_radius = 2.0f) const;
     // The same from a known start polygon and point (the agents' corridors start there).
-    bool find_path_from(std::uint32_t start_polygon, Vector3 start, Vector3 to, const dtQueryFilter& filter, NavPath& out,
-                        float snap_radius = 2.0f) const;
+    bool find_path_from(std::uint32_t start_polygon, Vector3 start, Vector3 to, const dtQueryFilter& filter,
+                        NavPath& out, float snap_radius = 2.0f) const;
     // Corner points of a path, start and end included.
     std::vector<Vector3> corners(const NavPath& path) const;
 

@@ -11,7 +11,8 @@
 namespace engine {
 
 Navigation::Navigation(World& world) : world_(world) {
-    system_ = world.schedule().add(Phase::Navigation, "navigation", [this](World& w) { update(w.time().delta_time()); });
+    system_ = world.schedule().add(Phase::Navigation, "navigation",
+                                   [this](World& w) { update(w.time().delta_time()); });
 }
 
 Navigation::~Navigation() { world_.schedule().remove(system_); }

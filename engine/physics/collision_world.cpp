@@ -1,9 +1,9 @@
 #include "engine/physics/collision_world.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -101,8 +101,7 @@ bool ray_sphere(const btVector3& o, const btVector3& d, const btVector3& c, floa
     return true;
 }
 
-bool ray_capsule(const btVector3& o, const btVector3& d, float r, float hs, float max_t, float& t_hit,
-                 btVector3& n) {
+bool ray_capsule(const btVector3& o, const btVector3& d, float r, float hs, float max_t, float& t_hit, btVector3& n) {
     // Inside: closer to the axis segment than the radius.
     btVector3 on_axis(0, std::clamp(o.y(), -hs, hs), 0);
     if ((o - on_axis).length2() < r * r) return false;
@@ -150,8 +149,8 @@ bool ray_body(const Body& body, const btVector3& origin, const btVector3& dir, f
     if (body.kind == Kind::Mesh) {
         btTransform from(btQuaternion::getIdentity(), origin), to(btQuaternion::getIdentity(), origin + dir * max_t);
         MeshRayResult result(from.getOrigin(), to.getOrigin(), body.mirrored);
-        btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&body.object),
-                                        body.bt_shape.get(), xf, result);
+        btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&body.object), body.bt_shape.get(), xf,
+                                        result);
         if (!result.hasHit()) return false;
         t_hit = result.m_closestHitFraction * max_t;
         normal = result.m_hitNormalWorld.normalized();
@@ -464,9 +463,9 @@ void CollisionWorld::rebuild_shape(Body& body) {
 void CollisionWorld::place(Body& body) {
     const Pose& p = body.pose;
     Vector3 offset = body.kind == Kind::Mesh
-                      ? Vector3{}
-                      : p.rotation * Vector3{body.shape.center.x * p.scale.x, body.shape.center.y * p.scale.y,
-                                          body.shape.center.z * p.scale.z};
+                         ? Vector3{}
+                         : p.rotation * Vector3{body.shape.center.x * p.scale.x, body.shape.center.y * p.scale.y,
+                                                body.shape.center.z * p.scale.z};
     body.object.setWorldTransform(btTransform(to_bt(p.rotation).normalized(), to_bt(p.position + offset)));
     body.changed = true;
     if (body.in_world) bullet_->world.updateSingleAabb(&body.object);
@@ -511,7 +510,8 @@ void CollisionWorld::overlap_sphere(Vector3 center, float radius, LayerMask mask
     bullet_->broadphase.aabbTest(to_bt(center) - extent, to_bt(center) + extent, gather);
     std::vector<std::uint32_t> indices;
     for (btCollisionObject* object : candidates)
-        if (touching(bullet_->world, probe, *object)) indices.push_back(static_cast<std::uint32_t>(object->getUserIndex()));
+        if (touching(bullet_->world, probe, *object))
+            indices.push_back(static_cast<std::uint32_t>(object->getUserIndex()));
     std::sort(indices.begin(), indices.end());
     out.reserve(indices.size());
     for (std::uint32_t index : indices) out.push_back(bodies_[index]->id);
@@ -643,7 +643,8 @@ void CollisionWorld::update_triggers(std::vector<TriggerPair>& events) {
         bullet_->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, gather);
         for (btCollisionObject* other : candidates) {
             // The other side must let the trigger's layer touch it too.
-            if ((static_cast<LayerMask>(other->getBroadphaseHandle()->m_collisionFilterMask) & layer_bit(body->layer)) == 0)
+            if ((static_cast<LayerMask>(other->getBroadphaseHandle()->m_collisionFilterMask) &
+                 layer_bit(body->layer)) == 0)
                 continue;
             const auto other_index = static_cast<std::uint32_t>(other->getUserIndex());
             const std::uint64_t key = pair_key(body->id.index, other_index);

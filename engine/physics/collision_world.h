@@ -47,7 +47,7 @@ struct BodyDesc {
 struct RayHit {
     BodyId body;
     Vector3 point;
-    Vector3 normal;     // unit, facing the ray
+    Vector3 normal;  // unit, facing the ray
     float distance;  // from the ray origin along its direction
 };
 
@@ -118,7 +118,6 @@ public:
     struct Bullet;  // internal
 
 private:
-
     Body* find(BodyId id);
     const Body* find(BodyId id) const;
     void rebuild_shape(Body& body);

@@ -7,9 +7,7 @@
 namespace engine {
 namespace {
 
-bool live(const Collider& c) {
-    return c.is_active_and_enabled() && !c.is_destroying() && !c.object().is_destroying();
-}
+bool live(const Collider& c) { return c.is_active_and_enabled() && !c.is_destroying() && !c.object().is_destroying(); }
 
 }  // namespace
 
@@ -26,7 +24,9 @@ Physics& Physics::of(World& world) {
 
 Collider* Physics::collider(BodyId id) const { return static_cast<Collider*>(collision_.user(id)); }
 
-RaycastHit Physics::to_hit(const RayHit& hit) const { return {collider(hit.body), hit.point, hit.normal, hit.distance}; }
+RaycastHit Physics::to_hit(const RayHit& hit) const {
+    return {collider(hit.body), hit.point, hit.normal, hit.distance};
+}
 
 std::vector<Collider*> Physics::overlap_sphere(Vector3 center, float radius, LayerMask mask) const {
     std::vector<Collider*> out;

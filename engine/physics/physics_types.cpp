@@ -11,16 +11,16 @@ void Collider::describe(TypeBuilder<Collider>& t) {
     t.property("trigger", &Collider::set_trigger).property("center", &Collider::set_center);
 }
 
-void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
-    t.base<Collider>().property("size", &BoxCollider::set_size);
-}
+void BoxCollider::describe(TypeBuilder<BoxCollider>& t) { t.base<Collider>().property("size", &BoxCollider::set_size); }
 
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
     t.base<Collider>().property("radius", &SphereCollider::set_radius);
 }
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
-    t.base<Collider>().property("radius", &CapsuleCollider::set_radius).property("height", &CapsuleCollider::set_height);
+    t.base<Collider>()
+        .property("radius", &CapsuleCollider::set_radius)
+        .property("height", &CapsuleCollider::set_height);
 }
 
 void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {

@@ -77,7 +77,8 @@ void add_builtin_shaders(ShaderLibrary& library) {
 
     const RenderState ui_state{BlendMode::Alpha, CullMode::None, false, false};
     library.add(std::make_shared<Shader>(std::string(builtin_shader::ui),
-                                         std::vector<ShaderPass>{{std::string(builtin_stage::ui_vertex), std::string(builtin_stage::ui_fragment), ui_state}},
+                                         std::vector<ShaderPass>{{std::string(builtin_stage::ui_vertex),
+                                                                  std::string(builtin_stage::ui_fragment), ui_state}},
                                          render_queue::overlay));
 
     ShaderProperties white;

@@ -13,14 +13,14 @@
 namespace engine {
 
 struct ShakeParams {
-    int count = 2;                          // kicks
+    int count = 2;                             // kicks
     Vector3 position_amount = Vector3::one();  // per-axis weights of the position kick (camera axes)
     Vector3 rotation_amount = Vector3::one();  // per-axis weights of the rotation kick (degrees per unit)
-    float distance = 0.1f;                  // amplitude of the first kick, world units
-    float speed = 50;                       // kicks per second
-    float decay = 0.2f;                     // fraction of amplitude lost per kick, 0..1
-    float screen_factor = 0;                // scales the whole shake (0 counts as 1)
-    bool follow_time_scale = true;          // scaled time (slow motion slows it) or real time
+    float distance = 0.1f;                     // amplitude of the first kick, world units
+    float speed = 50;                          // kicks per second
+    float decay = 0.2f;                        // fraction of amplitude lost per kick, 0..1
+    float screen_factor = 0;                   // scales the whole shake (0 counts as 1)
+    bool follow_time_scale = true;             // scaled time (slow motion slows it) or real time
 };
 
 class CameraShaker : public Component {

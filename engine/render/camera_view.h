@@ -14,7 +14,7 @@ struct CameraLens {
     float orthographic_size = 5.0f;  // half the view height in world units (orthographic)
     float near_clip = 0.3f;
     float far_clip = 1000.0f;
-    Rect viewport{0, 0, 1, 1};       // fractions of the target
+    Rect viewport{0, 0, 1, 1};  // fractions of the target
 };
 
 struct CameraView {

@@ -14,11 +14,11 @@ namespace engine {
 class LineRenderer : public Renderer {
 public:
     std::vector<Vector3> positions;
-    bool use_world_space = true;   // else the points are in the object's space
-    bool loop = false;             // joins the last point to the first
+    bool use_world_space = true;  // else the points are in the object's space
+    bool loop = false;            // joins the last point to the first
     float width_multiplier = 1;
     Curve width_curve = Curve::constant(0, 1, 1);  // over the line, 0 (first point) .. 1 (last)
-    Gradient color_gradient;                        // over the line
+    Gradient color_gradient;                       // over the line
 
     void collect(const CameraView& view, std::vector<RenderItem>& out) override;
 
@@ -36,12 +36,12 @@ public:
         float time = 0;  // world time (s) when it was added
     };
 
-    float lifetime = 5;               // seconds a point lives
-    float min_vertex_distance = 0.1f; // the object must move this far before a new point
+    float lifetime = 5;                // seconds a point lives
+    float min_vertex_distance = 0.1f;  // the object must move this far before a new point
     bool emitting = true;
     float width_multiplier = 1;
     Curve width_curve = Curve::constant(0, 1, 1);  // over the trail, 0 (head) .. 1 (tail)
-    Gradient color_gradient;                        // over the trail, head .. tail
+    Gradient color_gradient;                       // over the trail, head .. tail
 
     // Drops every point (emission goes on).
     void clear() { points_.clear(); }
@@ -91,7 +91,8 @@ protected:
     void on_update() override;
 
 private:
-    template <class Fn> void each(bool with_children, Fn fn);
+    template <class Fn>
+    void each(bool with_children, Fn fn);
 
     ParticleSimulation sim_;
     bool awoken_ = false;

@@ -185,9 +185,8 @@ struct GlDevice::Impl {
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                          GL_DYNAMIC_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(m.indices().size() * sizeof(std::uint32_t)), m.indices().data(),
-                         GL_DYNAMIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices().size() * sizeof(std::uint32_t)),
+                         m.indices().data(), GL_DYNAMIC_DRAW);
         }
         return g;
     }
@@ -202,8 +201,7 @@ struct GlDevice::Impl {
             glBindTexture(GL_TEXTURE_2D, g.tex);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             if (t.is_render_target()) {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             nullptr);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
                 if (!g.fbo) glGenFramebuffers(1, &g.fbo);
                 glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
                 glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.tex, 0);
@@ -211,8 +209,7 @@ struct GlDevice::Impl {
                     if (!g.depth) glGenRenderbuffers(1, &g.depth);
                     glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
                     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width(), t.height());
-                    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                              g.depth);
+                    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.depth);
                 }
                 if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
                     log::error("[Render] Render target \"" + t.name() + "\" is incomplete");
@@ -483,7 +480,7 @@ void GlDevice::draw_2d(const Batch2D& batch) {
     impl_->apply_state(shader->passes()[0].state);
     glUseProgram(p.id);
     const Matrix4x4 proj = Matrix4x4::orthographic(0.0f, static_cast<float>(impl_->viewport.width), 0.0f,
-                                                       static_cast<float>(impl_->viewport.height), -1.0f, 1.0f);
+                                                   static_cast<float>(impl_->viewport.height), -1.0f, 1.0f);
     const Matrix4x4 identity;
     if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, identity.m);
     if (p.view >= 0) glUniformMatrix4fv(p.view, 1, GL_FALSE, identity.m);
@@ -496,8 +493,8 @@ void GlDevice::draw_2d(const Batch2D& batch) {
     glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo2d);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size_bytes()), batch.vertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size_bytes()),
-                 batch.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size_bytes()), batch.indices.data(),
+                 GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -17,8 +17,7 @@ bool write_png(const std::filesystem::path& path, const Image& image) {
     }
     // Our images are already top row first: no flip here.
     stbi_flip_vertically_on_write(0);
-    if (!stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.pixels.data(),
-                        image.width * 4)) {
+    if (!stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
         log::error("[Render] Cannot write " + path.string());
         return false;
     }

@@ -83,8 +83,7 @@ bool Mesh::valid() const {
     const std::size_t count = positions_.size();
     auto matches = [count](std::size_t s) { return s == 0 || s == count; };
     if (!matches(normals_.size()) || !matches(uvs_.size()) || !matches(colors_.size())) return false;
-    if (std::any_of(indices_.begin(), indices_.end(), [count](std::uint32_t i) { return i >= count; }))
-        return false;
+    if (std::any_of(indices_.begin(), indices_.end(), [count](std::uint32_t i) { return i >= count; })) return false;
     return std::all_of(submeshes_.begin(), submeshes_.end(), [this](const SubMesh& s) {
         return static_cast<std::size_t>(s.first) + s.count <= indices_.size();
     });

@@ -104,7 +104,8 @@ MeshPtr parse_obj(std::string_view text, std::string name) {
                 face.push_back(it->second);
             }
             if (face.size() < 3) return fail("face with fewer than 3 corners");
-            for (std::size_t i = 1; i + 1 < face.size(); ++i) indices.insert(indices.end(), {face[0], face[i], face[i + 1]});
+            for (std::size_t i = 1; i + 1 < face.size(); ++i)
+                indices.insert(indices.end(), {face[0], face[i], face[i + 1]});
         }
     }
     if (indices.empty()) return fail("no faces");
@@ -130,8 +131,8 @@ MeshPtr parse_mesh_json(std::string_view text, std::string name) {
         auto floats = [&](const char* key, std::size_t width) {
             std::vector<float> f;
             if (j.contains(key)) f = j[key].get<std::vector<float>>();
-            if (f.size() % width != 0) throw std::runtime_error(std::string(key) + " is not a multiple of " +
-                                                                std::to_string(width));
+            if (f.size() % width != 0)
+                throw std::runtime_error(std::string(key) + " is not a multiple of " + std::to_string(width));
             return f;
         };
         const auto p = floats("positions", 3), n = floats("normals", 3), t = floats("uvs", 2), c = floats("colors", 4);
@@ -147,7 +148,8 @@ MeshPtr parse_mesh_json(std::string_view text, std::string name) {
         if (j.contains("submeshes")) {
             for (const auto& s : j["submeshes"]) {
                 const auto part = s.get<std::vector<std::uint32_t>>();
-                submeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(part.size())});
+                submeshes.push_back(
+                    {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(part.size())});
                 indices.insert(indices.end(), part.begin(), part.end());
             }
         } else {

@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view k_kind_names[] = {"hero",   "ally",   "monster",  "elite",
-                                             "boss",   "pickup", "obstacle", "floor"};
+constexpr std::string_view k_kind_names[] = {"hero", "ally", "monster", "elite", "boss", "pickup", "obstacle", "floor"};
 
 }  // namespace
 
@@ -51,8 +50,7 @@ std::optional<Palette> Palette::parse(std::string_view json) {
                 if (!parse_palette_kind(name, kind)) throw std::runtime_error("unknown kind " + name);
                 PaletteEntry& e = p.kinds_[static_cast<std::size_t>(kind)];
                 if (value.contains("color")) e.color = color(value["color"]);
-                if (value.contains("primitive") &&
-                    !parse_primitive(value["primitive"].get<std::string>(), e.primitive))
+                if (value.contains("primitive") && !parse_primitive(value["primitive"].get<std::string>(), e.primitive))
                     throw std::runtime_error("unknown primitive for " + name);
                 if (value.contains("scale")) {
                     const auto s = value["scale"].get<std::vector<float>>();

@@ -80,11 +80,12 @@ void ParticleSimulation::spawn(int count) {
         p.start_lifetime = random_.range(settings_.start_lifetime.min, settings_.start_lifetime.max);
         p.remaining_lifetime = p.start_lifetime;
         p.start_size = random_.range(settings_.start_size.min, settings_.start_size.max);
-        p.start_color = settings_.start_color_max ? lerp(settings_.start_color, *settings_.start_color_max, random_.value())
-                                                  : settings_.start_color;
+        p.start_color = settings_.start_color_max
+                            ? lerp(settings_.start_color, *settings_.start_color_max, random_.value())
+                            : settings_.start_color;
         p.size = p.start_size * (settings_.size_over_lifetime ? settings_.size_over_lifetime->evaluate(0) : 1.0f);
-        p.color = p.start_color * (settings_.color_over_lifetime ? settings_.color_over_lifetime->evaluate(0)
-                                                                 : Color::white());
+        p.color = p.start_color *
+                  (settings_.color_over_lifetime ? settings_.color_over_lifetime->evaluate(0) : Color::white());
         particles_.push_back(p);
     }
 }

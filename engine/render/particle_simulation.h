@@ -15,12 +15,12 @@ template <class T>
 class TypeBuilder;
 
 struct Particle {
-    Vector3 position;   // emitter space, or world space when the system simulates in world space
-    Vector3 velocity;   // units per second, same space
+    Vector3 position;              // emitter space, or world space when the system simulates in world space
+    Vector3 velocity;              // units per second, same space
     float remaining_lifetime = 0;  // seconds left; the particle dies at 0
     float start_lifetime = 1;
     float start_size = 1;
-    float size = 1;     // current, after size over life
+    float size = 1;  // current, after size over life
     Color start_color = Color::white();
     Color color = Color::white();  // current, after colour over life
 
@@ -40,9 +40,9 @@ struct RandomRange {
 };
 
 struct ParticleBurst {
-    float time = 0;     // seconds into the cycle
+    float time = 0;  // seconds into the cycle
     int count = 10;
-    int cycles = 1;     // times it fires per cycle of the system
+    int cycles = 1;          // times it fires per cycle of the system
     float interval = 0.01f;  // between those times
 
     static void describe(TypeBuilder<ParticleBurst>& t);
@@ -65,7 +65,7 @@ struct ParticleSettings {
     std::optional<Color> start_color_max;  // when set, a random blend between start_color and this
     float gravity_modifier = 0;            // times 9.81 units/s^2 downward (world -Y)
     float simulation_speed = 1;
-    bool world_space = false;              // particles keep their world position when the emitter moves
+    bool world_space = false;  // particles keep their world position when the emitter moves
     int max_particles = 1000;
 
     float rate_over_time = 10;  // particles per second
@@ -75,8 +75,8 @@ struct ParticleSettings {
     float radius = 1;
     float angle = 25;
 
-    std::optional<Curve> size_over_lifetime;       // multiplies the start size, over the age 0..1
-    std::optional<Gradient> color_over_lifetime;   // multiplies the start colour, over the age 0..1
+    std::optional<Curve> size_over_lifetime;      // multiplies the start size, over the age 0..1
+    std::optional<Gradient> color_over_lifetime;  // multiplies the start colour, over the age 0..1
 
     static void describe(TypeBuilder<ParticleSettings>& t);
 };

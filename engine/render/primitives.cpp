@@ -179,17 +179,17 @@ MeshPtr make_primitive(PrimitiveType type) {
 
 const MeshPtr& primitive(PrimitiveType type) {
     static const std::array<MeshPtr, 6> shared = {
-        make_primitive(PrimitiveType::Box),      make_primitive(PrimitiveType::Sphere),
-        make_primitive(PrimitiveType::Capsule),  make_primitive(PrimitiveType::Cylinder),
-        make_primitive(PrimitiveType::Plane),    make_primitive(PrimitiveType::Quad)};
+        make_primitive(PrimitiveType::Box),     make_primitive(PrimitiveType::Sphere),
+        make_primitive(PrimitiveType::Capsule), make_primitive(PrimitiveType::Cylinder),
+        make_primitive(PrimitiveType::Plane),   make_primitive(PrimitiveType::Quad)};
     return shared[static_cast<std::size_t>(type)];
 }
 
 bool parse_primitive(std::string_view name, PrimitiveType& out) {
     static constexpr std::pair<std::string_view, PrimitiveType> names[] = {
-        {"box", PrimitiveType::Box},         {"cube", PrimitiveType::Box},   {"sphere", PrimitiveType::Sphere},
-        {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder},
-        {"plane", PrimitiveType::Plane},     {"quad", PrimitiveType::Quad}};
+        {"box", PrimitiveType::Box},         {"cube", PrimitiveType::Box},          {"sphere", PrimitiveType::Sphere},
+        {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder}, {"plane", PrimitiveType::Plane},
+        {"quad", PrimitiveType::Quad}};
     for (const auto& [n, t] : names)
         if (n == name) {
             out = t;

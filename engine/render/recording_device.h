@@ -18,7 +18,7 @@ public:
         int submesh = -1;
         std::string shader;
         int pass = 0;
-        std::string material;      // DrawCall::label
+        std::string material;         // DrawCall::label
         ShaderProperties properties;  // the material layer as passed
         Matrix4x4 model, view, projection;
         const Texture* target = nullptr;  // nullptr: the back buffer

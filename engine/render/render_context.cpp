@@ -16,14 +16,13 @@ MeshPtr make_blit_quad() {
 RenderContext::RenderContext(RenderDevice& device)
     : device_(&device), blit_quad_(make_blit_quad()), copy_material_(builtin_shader::blit, "Blit") {}
 
-void RenderContext::blit(const TexturePtr& source, const TexturePtr& destination, const Material* material,
-                         int pass) {
+void RenderContext::blit(const TexturePtr& source, const TexturePtr& destination, const Material* material, int pass) {
     if (!material) material = &copy_material_;
     set_target(destination);
     ShaderProperties props = material->properties();
     props.set_texture("_MainTex", source);
-    draw_mesh(*blit_quad_, Matrix4x4::identity(), *material, pass, Matrix4x4::identity(), Matrix4x4::identity(),
-              -1, &props);
+    draw_mesh(*blit_quad_, Matrix4x4::identity(), *material, pass, Matrix4x4::identity(), Matrix4x4::identity(), -1,
+              &props);
 }
 
 void RenderContext::set_target(const TexturePtr& target) {

@@ -24,9 +24,8 @@ public:
     void blit(const TexturePtr& source, const TexturePtr& destination, const Material* material = nullptr,
               int pass = -1);
     // One pass (-1: every pass) of `material` on `mesh` into the current target.
-    void draw_mesh(const Mesh& mesh, const Matrix4x4& model, const Material& material, int pass,
-                   const Matrix4x4& view, const Matrix4x4& projection, int submesh = -1,
-                   const ShaderProperties* properties = nullptr);
+    void draw_mesh(const Mesh& mesh, const Matrix4x4& model, const Material& material, int pass, const Matrix4x4& view,
+                   const Matrix4x4& projection, int submesh = -1, const ShaderProperties* properties = nullptr);
 
     // Makes `target` (nullptr: the back buffer) current, at its whole size unless
     // set_viewport_of() named a viewport for it.

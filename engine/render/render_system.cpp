@@ -72,7 +72,8 @@ void RenderSystem::render(World& world) {
     std::vector<Camera*> cameras;
     for (Camera* c : world.live_components<Camera>())
         if (c->is_active_and_enabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     if (cameras.empty()) device.clear(Color::black(), true);
 
     const std::vector<Renderer*> renderers = world.live_components<Renderer>();

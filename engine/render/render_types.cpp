@@ -71,7 +71,9 @@ std::shared_ptr<Resource> load_texture(const ResourceSource& source) {
 MaterialPtr read_material(const Json& v, LoadContext& c, const std::string& default_name) {
     if (!v.is_object()) fields::fail_type(v, c, "a material (a resource name or an object)");
     const std::string field = c.field;
-    auto at = [&](std::string_view key) { c.field = field.empty() ? std::string(key) : field + "." + std::string(key); };
+    auto at = [&](std::string_view key) {
+        c.field = field.empty() ? std::string(key) : field + "." + std::string(key);
+    };
     MaterialPtr m;
     if (auto base = v.find("base"); base != v.end()) {
         at("base");
@@ -111,7 +113,7 @@ Assign<MeshPtr> FieldReader<MeshPtr>::compile(const Json& v, LoadContext& c) {
             mesh = primitive(type);
         } else {
             auto r = c.resources.load_matching(name, &fields::resource_matches<MeshResource>,
-                                                      Resources::BrokenFiles::Throw);
+                                               Resources::BrokenFiles::Throw);
             if (!r) c.fail("no primitive or mesh resource named '" + name + "'");
             mesh = std::static_pointer_cast<MeshResource>(r)->get();
         }
@@ -129,7 +131,8 @@ Assign<MaterialPtr> FieldReader<MaterialPtr>::compile(const Json& v, LoadContext
 Assign<RandomRange> FieldReader<RandomRange>::compile(const Json& v, LoadContext& c) {
     RandomRange range;
     if (v.is_number()) range = RandomRange(fields::read_float(v, c));
-    else if (v.is_array() && v.size() == 2) range = RandomRange(fields::read_float(v[0], c), fields::read_float(v[1], c));
+    else if (v.is_array() && v.size() == 2)
+        range = RandomRange(fields::read_float(v[0], c), fields::read_float(v[1], c));
     else fields::fail_type(v, c, "a number or [min, max]");
     return [range](RandomRange& out, Instantiation&) { out = range; };
 }
@@ -153,7 +156,9 @@ void Renderer::describe(TypeBuilder<Renderer>& t) {
     t.property("materials", &Renderer::set_shared_materials).property("sorting_order", &Renderer::set_sorting_order);
 }
 
-void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) { t.base<Renderer>().property("mesh", &MeshRenderer::set_mesh); }
+void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
+    t.base<Renderer>().property("mesh", &MeshRenderer::set_mesh);
+}
 
 namespace {
 
@@ -224,15 +229,21 @@ void RenderSettings::describe(TypeBuilder<RenderSettings>& t) { t.field("ambient
 void PaletteLook::describe(TypeBuilder<PaletteLook>& t) { t.field("kind", &PaletteLook::kind); }
 
 void register_render_types(TypeRegistry& r) {
-    r.add_enum<ClearMode>("ClearMode",
-                          {{"Color", ClearMode::Color}, {"DepthOnly", ClearMode::DepthOnly}, {"Nothing", ClearMode::Nothing}});
-    r.add_enum<EmitterShape>("EmitterShape",
-                             {{"Point", EmitterShape::Point}, {"Sphere", EmitterShape::Sphere}, {"Cone", EmitterShape::Cone}});
+    r.add_enum<ClearMode>(
+        "ClearMode",
+        {{"Color", ClearMode::Color}, {"DepthOnly", ClearMode::DepthOnly}, {"Nothing", ClearMode::Nothing}});
+    r.add_enum<EmitterShape>(
+        "EmitterShape",
+        {{"Point", EmitterShape::Point}, {"Sphere", EmitterShape::Sphere}, {"Cone", EmitterShape::Cone}});
     // The palette file's names.
-    r.add_enum<PaletteKind>("PaletteKind", {{"hero", PaletteKind::Hero}, {"ally", PaletteKind::Ally},
-                                            {"monster", PaletteKind::Monster}, {"elite", PaletteKind::Elite},
-                                            {"boss", PaletteKind::Boss}, {"pickup", PaletteKind::Pickup},
-                                            {"obstacle", PaletteKind::Obstacle}, {"floor", PaletteKind::Floor}});
+    r.add_enum<PaletteKind>("PaletteKind", {{"hero", PaletteKind::Hero},
+                                            {"ally", PaletteKind::Ally},
+                                            {"monster", PaletteKind::Monster},
+                                            {"elite", PaletteKind::Elite},
+                                            {"boss", PaletteKind::Boss},
+                                            {"pickup", PaletteKind::Pickup},
+                                            {"obstacle", PaletteKind::Obstacle},
+                                            {"floor", PaletteKind::Floor}});
 
     r.add_component<Camera>("Camera");
     r.add_component<CameraShaker>("CameraShaker");

@@ -53,7 +53,8 @@ void build_billboards(Mesh& mesh, std::span<const BillboardPoint> points, Quater
     for (const BillboardPoint& p : points) {
         const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
         const auto k = static_cast<std::uint32_t>(positions.size());
-        positions.insert(positions.end(), {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
+        positions.insert(positions.end(),
+                         {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
         uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         for (int i = 0; i < 4; ++i) {
             colors.push_back(p.color);

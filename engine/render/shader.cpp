@@ -131,8 +131,7 @@ bool ShaderLibrary::load_file(const std::filesystem::path& path) {
         }
         if (passes.empty()) throw std::runtime_error("no passes");
         const int queue = j.contains("queue") ? parse_queue(j["queue"]) : render_queue::geometry;
-        add(std::make_shared<Shader>(j.at("name").get<std::string>(), std::move(passes), queue,
-                                     std::move(defaults)));
+        add(std::make_shared<Shader>(j.at("name").get<std::string>(), std::move(passes), queue, std::move(defaults)));
         return true;
     } catch (const std::exception& e) {
         log::error("[Render] Bad shader file " + path.string() + ": " + e.what());

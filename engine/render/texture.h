@@ -22,9 +22,7 @@ struct Image {
     std::vector<std::uint8_t> pixels;  // width * height * 4
 
     std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
-    const std::uint8_t* at(int x, int y) const {
-        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-    }
+    const std::uint8_t* at(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
 class Texture : public GpuResource {

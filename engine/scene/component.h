@@ -59,11 +59,16 @@ public:
     void destroy(float delay_seconds = 0.0f);
 
     // Lookups forwarded to the object.
-    template <class T> T* get_component() const;
-    template <class T> T* get_component_in_children(bool include_inactive = false) const;
-    template <class T> T* get_component_in_parent(bool include_inactive = false) const;
-    template <class T> std::vector<T*> get_components() const;
-    template <class T> std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+    template <class T>
+    T* get_component() const;
+    template <class T>
+    T* get_component_in_children(bool include_inactive = false) const;
+    template <class T>
+    T* get_component_in_parent(bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> get_components() const;
+    template <class T>
+    std::vector<T*> get_components_in_children(bool include_inactive = false) const;
 
     // Routines. Starting needs an enabled component on an active object; a
     // refused start logs a warning and returns an empty handle.
@@ -126,7 +131,7 @@ private:
     bool started_ = false;
     bool start_queued_ = false;
     bool destroying_ = false;
-    bool destroyed_ = false;  // on_destroy has run
+    bool destroyed_ = false;     // on_destroy has run
     bool is_transform_ = false;  // transforms have no enable/start/update life
 };
 

@@ -35,9 +35,8 @@ T* component_cast(Component* c) {
         if constexpr (std::is_final_v<T>) {
             return dynamic_type == typeid(T) ? static_cast<T*>(c) : nullptr;
         } else {
-            const bool is_t = detail::is_kind_cached(c, dynamic_type, typeid(T), [](const Component* x) {
-                return dynamic_cast<const T*>(x) != nullptr;
-            });
+            const bool is_t = detail::is_kind_cached(
+                c, dynamic_type, typeid(T), [](const Component* x) { return dynamic_cast<const T*>(x) != nullptr; });
             return is_t ? static_cast<T*>(c) : nullptr;
         }
     } else {

@@ -8,10 +8,9 @@
 namespace engine {
 
 std::size_t ComponentList::position_of(std::uint64_t object, std::uint64_t order) const {
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{object, order, nullptr},
-                                     [](const Entry& a, const Entry& b) {
-                                         return a.object != b.object ? a.object < b.object : a.order < b.order;
-                                     });
+    const auto it = std::lower_bound(
+        entries_.begin(), entries_.end(), Entry{object, order, nullptr},
+        [](const Entry& a, const Entry& b) { return a.object != b.object ? a.object < b.object : a.order < b.order; });
     return static_cast<std::size_t>(it - entries_.begin());
 }
 
@@ -20,8 +19,8 @@ bool ComponentList::add(Component& c) {
     const std::uint64_t order = c.sequence_;
     // Most additions are the newest components: they go last.
     std::size_t at = entries_.size();
-    if (!entries_.empty() && (entries_.back().object > object ||
-                              (entries_.back().object == object && entries_.back().order >= order))) {
+    if (!entries_.empty() &&
+        (entries_.back().object > object || (entries_.back().object == object && entries_.back().order >= order))) {
         at = position_of(object, order);
     }
     if (at < entries_.size() && entries_[at].object == object && entries_[at].order == order) {

@@ -3,8 +3,8 @@
 // one process-wide table; a handle stores (slot, generation) and reads as null
 // once its target is gone, even when the slot has been reused since.
 // The table is used from the main thread only.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -79,8 +79,8 @@ public:
     }
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Handle(const Handle<U>& other) : slot_(other.slot()), generation_(other.generation()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& other)
+        : slot_(other.slot()), generation_(other.generation()) {}
 
     // The target, or null once it has been destroyed.
     T* get() const {

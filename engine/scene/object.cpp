@@ -77,9 +77,7 @@ Transform& Object::replace_transform(std::unique_ptr<Transform> transform) {
 
 void Object::destroy(float delay_seconds) { world_->destroy(*this, delay_seconds); }
 
-void Object::keep_across_loads() {
-    transform_->root().object().set_scene_recursive(&world_->persistent_scene());
-}
+void Object::keep_across_loads() { transform_->root().object().set_scene_recursive(&world_->persistent_scene()); }
 
 void Object::set_scene_recursive(Scene* scene) {
     scene_ = scene;

@@ -175,15 +175,24 @@ private:
 };
 
 // --- Component lookups forwarded to the object ---
-template <class T> T* Component::get_component() const { return object_->get_component<T>(); }
-template <class T> T* Component::get_component_in_children(bool include_inactive) const {
+template <class T>
+T* Component::get_component() const {
+    return object_->get_component<T>();
+}
+template <class T>
+T* Component::get_component_in_children(bool include_inactive) const {
     return object_->get_component_in_children<T>(include_inactive);
 }
-template <class T> T* Component::get_component_in_parent(bool include_inactive) const {
+template <class T>
+T* Component::get_component_in_parent(bool include_inactive) const {
     return object_->get_component_in_parent<T>(include_inactive);
 }
-template <class T> std::vector<T*> Component::get_components() const { return object_->get_components<T>(); }
-template <class T> std::vector<T*> Component::get_components_in_children(bool include_inactive) const {
+template <class T>
+std::vector<T*> Component::get_components() const {
+    return object_->get_components<T>();
+}
+template <class T>
+std::vector<T*> Component::get_components_in_children(bool include_inactive) const {
     return object_->get_components_in_children<T>(include_inactive);
 }
 

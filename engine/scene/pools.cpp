@@ -47,13 +47,12 @@ void Pools::despawn(Object& instance, float delay_seconds) {
     }
     if (!m->spawned) return;
     if (delay_seconds > 0.0f) {
-        world_.timed_calls().add(nullptr, delay_seconds, 0.0f,
-                                 [this, h = m->object, life = m->life] {
-                                     Object* o = h.get();
-                                     if (!o) return;
-                                     Member* now = member(*o);
-                                     if (now && now->spawned && now->life == life) despawn_now(*now);
-                                 });
+        world_.timed_calls().add(nullptr, delay_seconds, 0.0f, [this, h = m->object, life = m->life] {
+            Object* o = h.get();
+            if (!o) return;
+            Member* now = member(*o);
+            if (now && now->spawned && now->life == life) despawn_now(*now);
+        });
         return;
     }
     despawn_now(*m);

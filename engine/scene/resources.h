@@ -11,16 +11,16 @@
 #include "engine/scene/async_operation.h"
 #include "engine/scene/load_error.h"
 
-#include <filesystem>
 #include <cstdint>
-#include <unordered_set>
-#include <unordered_map>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -62,10 +62,10 @@ private:
 
 // What a loader gets.
 struct ResourceSource {
-    std::string name;              // "Hero/Archer"
-    std::filesystem::path file;    // full path
-    std::string display_file;      // path for messages ("assets/resources/Hero/Archer.template.json")
-    std::string bytes;             // file content
+    std::string name;            // "Hero/Archer"
+    std::filesystem::path file;  // full path
+    std::string display_file;    // path for messages ("assets/resources/Hero/Archer.template.json")
+    std::string bytes;           // file content
     Resources& resources;
 };
 

@@ -83,9 +83,7 @@ RoutineWaitAwaiter make_wait(detail::RoutineWait::Kind kind, float seconds = 0.0
 
 RoutineWaitAwaiter next_frame() { return make_wait(detail::RoutineWait::Kind::NextFrame); }
 RoutineWaitAwaiter wait_seconds(float seconds) { return make_wait(detail::RoutineWait::Kind::ScaledTime, seconds); }
-RoutineWaitAwaiter wait_real_seconds(float seconds) {
-    return make_wait(detail::RoutineWait::Kind::RealTime, seconds);
-}
+RoutineWaitAwaiter wait_real_seconds(float seconds) { return make_wait(detail::RoutineWait::Kind::RealTime, seconds); }
 RoutineWaitAwaiter wait_until(std::function<bool()> condition) {
     RoutineWaitAwaiter a = make_wait(detail::RoutineWait::Kind::Condition);
     a.wait.condition = std::move(condition);

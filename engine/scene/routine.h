@@ -137,8 +137,8 @@ RoutineWaitAwaiter wait_for(std::shared_ptr<const AsyncOperation> operation);
 
 inline RoutineWaitAwaiter operator co_await(const RoutineHandle& routine) { return wait_for(routine); }
 template <class T>
-    requires std::is_base_of_v<AsyncOperation, T>
-RoutineWaitAwaiter operator co_await(const std::shared_ptr<T>& operation) {
+requires std::is_base_of_v<AsyncOperation, T> RoutineWaitAwaiter
+operator co_await(const std::shared_ptr<T>& operation) {
     return wait_for(std::shared_ptr<const AsyncOperation>(operation));
 }
 

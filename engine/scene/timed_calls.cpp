@@ -41,9 +41,8 @@ bool TimedCalls::has_pending(const Component* owner) const {
 }
 
 std::size_t TimedCalls::pending_count() const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) {
-        return !c.cancelled && (!c.owned || c.owner.get());
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled && (!c.owned || c.owner.get()); }));
 }
 
 void TimedCalls::run_due() {

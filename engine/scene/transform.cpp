@@ -66,9 +66,7 @@ Vector3 Transform::position() const {
     return local_to_world_.get_translation();
 }
 
-void Transform::set_position(Vector3 p) {
-    set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
-}
+void Transform::set_position(Vector3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
 
 Quaternion Transform::rotation() const {
     if (!parent_) return local_rotation_;
@@ -76,18 +74,15 @@ Quaternion Transform::rotation() const {
     return world_rotation_;
 }
 
-void Transform::set_rotation(Quaternion q) {
-    set_local_rotation(parent_ ? parent_->rotation().inverse() * q : q);
-}
+void Transform::set_rotation(Quaternion q) { set_local_rotation(parent_ ? parent_->rotation().inverse() * q : q); }
 
 void Transform::set_position_and_rotation(Vector3 p, Quaternion q) {
-    if (parent_) set_local_position_and_rotation(parent_->inverse_transform_point(p), parent_->rotation().inverse() * q);
+    if (parent_)
+        set_local_position_and_rotation(parent_->inverse_transform_point(p), parent_->rotation().inverse() * q);
     else set_local_position_and_rotation(p, q);
 }
 
-Vector3 Transform::lossy_scale() const {
-    return parent_ ? scale(parent_->lossy_scale(), local_scale_) : local_scale_;
-}
+Vector3 Transform::lossy_scale() const { return parent_ ? scale(parent_->lossy_scale(), local_scale_) : local_scale_; }
 
 void Transform::set_forward(Vector3 direction) {
     if (direction.squared_length() < kZeroLengthSquared) return;

@@ -246,7 +246,8 @@ Curve read_curve(const Json& v, LoadContext& c) {
 }
 
 Gradient read_gradient(const Json& v, const LoadContext& c) {
-    if (!v.is_object()) fail_type(v, c, "a gradient {\"colors\": [[time, colour], ...], \"alphas\": [[time, alpha], ...]}");
+    if (!v.is_object())
+        fail_type(v, c, "a gradient {\"colors\": [[time, colour], ...], \"alphas\": [[time, alpha], ...]}");
     std::vector<GradientColorKey> colors;
     std::vector<GradientAlphaKey> alphas;
     GradientMode mode = GradientMode::Blend;

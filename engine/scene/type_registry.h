@@ -75,7 +75,9 @@ struct ComponentType {
 };
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+    T::describe(b);
+};
 
 class TypeRegistry {
 public:
@@ -87,7 +89,7 @@ public:
     template <class T>
     const ComponentType& add_component(std::string name);
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void add_enum(std::string type_name, std::initializer_list<std::pair<std::string_view, E>> values) {
         EnumTable table{std::move(type_name), {}};
         for (const auto& [n, v] : values) table.values.emplace_back(std::string(n), static_cast<long long>(v));
@@ -95,7 +97,7 @@ public:
     }
     // The same from a table of names and values kept elsewhere.
     template <class E, std::size_t N>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void add_enum(std::string type_name, const std::pair<std::string_view, E> (&values)[N]) {
         EnumTable table{std::move(type_name), {}};
         for (const auto& [n, v] : values) table.values.emplace_back(std::string(n), static_cast<long long>(v));
@@ -161,16 +163,24 @@ ReferenceTarget read_reference(const Json& v, const LoadContext& c, const std::t
 std::shared_ptr<Resource> read_resource(const Json& v, LoadContext& c, bool (*matches)(const Resource&));
 [[noreturn]] void fail_type(const Json& v, const LoadContext& c, std::string_view expected);
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsVector : std::false_type {};
-template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
-template <class T> struct IsHandle : std::false_type {};
-template <class U> struct IsHandle<Handle<U>> : std::true_type {};
-template <class T> struct IsSharedResource : std::false_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T>
+struct IsHandle : std::false_type {};
+template <class U>
+struct IsHandle<Handle<U>> : std::true_type {};
+template <class T>
+struct IsSharedResource : std::false_type {};
 template <class R>
-    requires std::is_base_of_v<Resource, R>
-struct IsSharedResource<std::shared_ptr<R>> : std::true_type {};
+requires std::is_base_of_v<Resource, R>
+struct IsSharedResource<std::shared_ptr<R>> : std::true_type {
+};
 
 template <class R>
 bool resource_matches(const Resource& r) {
@@ -193,8 +203,7 @@ Assign<F> compile(const Json& v, LoadContext& c) {
         const auto n = static_cast<F>(read_enum(v, c, c.types.find_enum(typeid(F))));
         return [n](F& out, Instantiation&) { out = n; };
     } else if constexpr (std::is_integral_v<F> && std::is_signed_v<F>) {
-        const auto n = static_cast<F>(
-            read_integer(v, c, std::numeric_limits<F>::min(), std::numeric_limits<F>::max()));
+        const auto n = static_cast<F>(read_integer(v, c, std::numeric_limits<F>::min(), std::numeric_limits<F>::max()));
         return [n](F& out, Instantiation&) { out = n; };
     } else if constexpr (std::is_integral_v<F>) {
         const auto n = static_cast<F>(read_unsigned(v, c, std::numeric_limits<F>::max()));

@@ -29,7 +29,6 @@ class Resources;
 class Scenes;
 class Template;
 
-
 struct WorldOptions {
     // Content root: named resources under <assets>/resources, scenes under <assets>/scenes.
     // Empty: the streaming-assets folder (engine::files).

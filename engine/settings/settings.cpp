@@ -5,8 +5,8 @@
 #include "engine/system/clock.h"
 
 #include <memory>
-#include <system_error>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace engine {
 

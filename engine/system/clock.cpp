@@ -173,8 +173,7 @@ CivilTime civil_time(std::int64_t unix_ms, int utc_offset_s) {
     return t;
 }
 
-std::int64_t unix_ms_from_utc(int year, int month, int day, int hour, int minute, int second,
-                              int millisecond) {
+std::int64_t unix_ms_from_utc(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     return days_from_civil(year, month, day) * kMsPerDay + hour * 3'600'000LL + minute * 60'000LL +
            second * kMsPerSecond + millisecond;
 }
@@ -192,9 +191,7 @@ std::int64_t Clock::unix_seconds() const { return floor_div(unix_ms(), kMsPerSec
 
 CivilTime Clock::local_time() const { return local_time(unix_ms()); }
 
-CivilTime Clock::local_time(std::int64_t unix_ms) const {
-    return civil_time(unix_ms, utc_offset_s(unix_ms));
-}
+CivilTime Clock::local_time(std::int64_t unix_ms) const { return civil_time(unix_ms, utc_offset_s(unix_ms)); }
 
 int Clock::millisecond() const {
     // Zone offsets are whole seconds, so the local millisecond is the UTC one.
@@ -238,8 +235,7 @@ std::optional<std::int64_t> parse_clock_time(std::string_view text) {
 
 std::string file_stamp(const CivilTime& t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return text;
 }
 

@@ -14,14 +14,14 @@ namespace engine {
 // A moment broken down into calendar fields in some time zone.
 struct CivilTime {
     int year = 1970;
-    int month = 1;   // 1..12
-    int day = 1;     // 1..31
-    int hour = 0;    // 0..23
-    int minute = 0;  // 0..59
-    int second = 0;  // 0..59
-    int millisecond = 0;  // 0..999
-    int weekday = 4;      // 0 = Sunday .. 6 = Saturday
-    int yearday = 0;      // 0..365, 0 = 1 January
+    int month = 1;         // 1..12
+    int day = 1;           // 1..31
+    int hour = 0;          // 0..23
+    int minute = 0;        // 0..59
+    int second = 0;        // 0..59
+    int millisecond = 0;   // 0..999
+    int weekday = 4;       // 0 = Sunday .. 6 = Saturday
+    int yearday = 0;       // 0..365, 0 = 1 January
     int utc_offset_s = 0;  // offset of the zone the fields are in, seconds east of UTC
 
     bool operator==(const CivilTime&) const = default;
@@ -34,8 +34,8 @@ CivilTime civil_time(std::int64_t unix_ms, int utc_offset_s);
 std::string file_stamp(const CivilTime& t);
 
 // Milliseconds since 1970-01-01 00:00:00 UTC of the given UTC calendar time.
-std::int64_t unix_ms_from_utc(int year, int month, int day, int hour = 0, int minute = 0,
-                              int second = 0, int millisecond = 0);
+std::int64_t unix_ms_from_utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                              int millisecond = 0);
 
 // Offset of the system's local zone from UTC at `unix_ms`, seconds east of UTC.
 int system_utc_offset_s(std::int64_t unix_ms);

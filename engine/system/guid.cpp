@@ -45,8 +45,7 @@ Guid Guid::random() {
 }
 
 std::optional<Guid> Guid::parse(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '{' && text.back() == '}')
-        text = text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
     const bool hyphenated = text.size() == 36;
     if (!hyphenated && text.size() != 32) return std::nullopt;
     Bytes bytes{};

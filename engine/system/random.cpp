@@ -24,14 +24,12 @@ void Random::set_seed(std::uint32_t seed) {
     // unrelated first draws, so the seed is spread over the state by splitmix64.
     std::uint64_t x = seed;
     std::uint64_t a = splitmix64(x), b = splitmix64(x);
-    state_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
-              static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)};
+    state_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
+              static_cast<std::uint32_t>(b >> 32)};
     if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
 }
 
-void Random::seed_from_millisecond(const Clock& clock) {
-    set_seed(static_cast<std::uint32_t>(clock.millisecond()));
-}
+void Random::seed_from_millisecond(const Clock& clock) { set_seed(static_cast<std::uint32_t>(clock.millisecond())); }
 
 void Random::seed_from_millisecond() { seed_from_millisecond(wall_clock()); }
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;              // 10 % overshoot
+constexpr float kBack = 1.70158f;  // 10 % overshoot
 constexpr float kBackInOut = kBack * 1.525f;
 
 float out_bounce(float t) {
@@ -90,17 +90,22 @@ float raw(Ease curve, float t) {
 }
 
 constexpr std::array<std::pair<Ease, std::string_view>, 31> kNames{{
-    {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"}, {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"}, {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"}, {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"}, {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"}, {Ease::OutQuint, "OutQuint"}, {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"}, {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"}, {Ease::OutCirc, "OutCirc"}, {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
-    {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
+    {Ease::Linear, "Linear"},           {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},         {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},           {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},     {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},       {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InQuart, "InQuart"},         {Ease::OutQuart, "OutQuart"},
+    {Ease::InOutQuart, "InOutQuart"},   {Ease::InQuint, "InQuint"},
+    {Ease::OutQuint, "OutQuint"},       {Ease::InOutQuint, "InOutQuint"},
+    {Ease::InExpo, "InExpo"},           {Ease::OutExpo, "OutExpo"},
+    {Ease::InOutExpo, "InOutExpo"},     {Ease::InCirc, "InCirc"},
+    {Ease::OutCirc, "OutCirc"},         {Ease::InOutCirc, "InOutCirc"},
+    {Ease::InBack, "InBack"},           {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},     {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},   {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBounce, "InBounce"},       {Ease::OutBounce, "OutBounce"},
+    {Ease::InOutBounce, "InOutBounce"},
 }};
 
 }  // namespace

@@ -53,8 +53,7 @@ float Timeline::progress() const {
     double cycle = std::floor(position_);
     if (!forever() && position_ >= end_position()) cycle = end_position() - 1.0;
     double within = position_ - cycle;  // (0, 1]
-    if (settings_.loop == LoopMode::PingPong && static_cast<std::int64_t>(cycle) % 2 == 1)
-        within = 1.0 - within;
+    if (settings_.loop == LoopMode::PingPong && static_cast<std::int64_t>(cycle) % 2 == 1) within = 1.0 - within;
     return static_cast<float>(within);
 }
 

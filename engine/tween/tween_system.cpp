@@ -21,7 +21,10 @@ Tween property(Tweens& tweens, Transform& transform, Getter<T> get, Setter<T> se
                float duration) {
     Handle<Transform> h(transform);
     return tweens.value<T>(
-        [h, get]() { Transform* t = h.get(); return t ? (t->*get)() : T{}; },
+        [h, get]() {
+            Transform* t = h.get();
+            return t ? (t->*get)() : T{};
+        },
         [h, set](const T& v) {
             if (Transform* t = h.get()) (t->*set)(v);
         },
@@ -57,8 +60,7 @@ Tweens& tweens_of(World& world) {
     world.schedule().add(
         Phase::Update, kSystemName,
         [](World& w) {
-            if (Tweens* t = w.find_service<Tweens>())
-                t->update(w.time().delta_time(), w.time().unscaled_delta_time());
+            if (Tweens* t = w.find_service<Tweens>()) t->update(w.time().delta_time(), w.time().unscaled_delta_time());
         },
         kAfterUpdate);
     return tweens;
@@ -74,16 +76,14 @@ Tween tween_local_position(Tweens& tweens, Transform& transform, const Motion<Ve
 }
 
 Tween tween_local_scale(Tweens& tweens, Transform& transform, const Motion<Vector3>& motion, float duration) {
-    return property<Vector3>(tweens, transform, &Transform::local_scale, &Transform::set_local_scale, motion,
-                             duration);
+    return property<Vector3>(tweens, transform, &Transform::local_scale, &Transform::set_local_scale, motion, duration);
 }
 
 Tween tween_rotation(Tweens& tweens, Transform& transform, const Motion<Vector3>& euler_degrees, float duration) {
     return rotation(tweens, transform, euler_degrees, duration, false);
 }
 
-Tween tween_local_rotation(Tweens& tweens, Transform& transform, const Motion<Vector3>& euler_degrees,
-                           float duration) {
+Tween tween_local_rotation(Tweens& tweens, Transform& transform, const Motion<Vector3>& euler_degrees, float duration) {
     return rotation(tweens, transform, euler_degrees, duration, true);
 }
 

@@ -21,7 +21,6 @@ Tween tween_local_scale(Tweens& tweens, Transform& transform, const Motion<Vecto
 // Rotations as Euler angles in degrees. Absolute ends turn the shorter way;
 // relative ones turn through the angles given, so (0, 360, 0) is a full turn.
 Tween tween_rotation(Tweens& tweens, Transform& transform, const Motion<Vector3>& euler_degrees, float duration);
-Tween tween_local_rotation(Tweens& tweens, Transform& transform, const Motion<Vector3>& euler_degrees,
-                           float duration);
+Tween tween_local_rotation(Tweens& tweens, Transform& transform, const Motion<Vector3>& euler_degrees, float duration);
 
 }  // namespace engine

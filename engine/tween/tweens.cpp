@@ -98,7 +98,8 @@ void Tweens::kill_all() {
 }
 
 std::size_t Tweens::size() const {
-    return static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->killed; }));
+    return static_cast<std::size_t>(
+        std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->killed; }));
 }
 
 Tweens::Record* Tweens::find(std::uint64_t id) {

@@ -116,8 +116,8 @@ public:
     // tween is dropped silently once it says no (its object was destroyed).
     // Without a getter both ends must be given (a missing one reads T{}).
     template <class T>
-    Tween value(std::function<T()> get, std::function<void(const T&)> set, const Motion<T>& motion,
-                float duration, const void* target = nullptr, std::function<bool()> alive = {});
+    Tween value(std::function<T()> get, std::function<void(const T&)> set, const Motion<T>& motion, float duration,
+                const void* target = nullptr, std::function<bool()> alive = {});
 
     // A float from `from` to `to` through a setter (fades).
     Tween fade(std::function<void(float)> set, float from, float to, float duration, const void* target = nullptr,
@@ -165,8 +165,8 @@ private:
 };
 
 template <class T>
-Tween Tweens::value(std::function<T()> get, std::function<void(const T&)> set, const Motion<T>& motion,
-                    float duration, const void* target, std::function<bool()> alive) {
+Tween Tweens::value(std::function<T()> get, std::function<void(const T&)> set, const Motion<T>& motion, float duration,
+                    const void* target, std::function<bool()> alive) {
     struct Ends {
         std::function<T()> get;
         std::function<void(const T&)> set;

@@ -42,26 +42,26 @@ inline constexpr int mouse_pointer = -1;  // touches use their finger index (0 a
 
 struct PointerEventData {
     int pointer_id = mouse_pointer;
-    int button = 0;               // 0 left (or a touch), 1 right, 2 middle
-    Vector2 position;          // screen pixels, y up
-    Vector2 delta;             // since the last event of this pointer
+    int button = 0;    // 0 left (or a touch), 1 right, 2 middle
+    Vector2 position;  // screen pixels, y up
+    Vector2 delta;     // since the last event of this pointer
     Vector2 press_position;
-    Vector2 scroll_delta;      // wheel steps; y > 0 away from the user
+    Vector2 scroll_delta;                // wheel steps; y > 0 away from the user
     NodeId pointer_current = no_node;    // the node hit by this event
     NodeId pointer_enter = no_node;      // the node under the pointer
     NodeId pointer_press = no_node;      // the node that took the press
     NodeId raw_pointer_press = no_node;  // the node hit by the press
     NodeId pointer_drag = no_node;       // the node that takes drag events
     NodeId last_press = no_node;
-    std::vector<NodeId> hovered;         // pointer_enter and its ancestors that were entered
+    std::vector<NodeId> hovered;  // pointer_enter and its ancestors that were entered
     bool eligible_for_click = false;
     bool dragging = false;
-    bool use_drag_threshold = true;      // a drag handler may clear it in InitializePotentialDrag
+    bool use_drag_threshold = true;  // a drag handler may clear it in InitializePotentialDrag
     bool pressed = false;
     int click_count = 0;
     double click_time = -1;
     MoveDirection move_direction = MoveDirection::None;  // Move events
-    bool used = false;  // set by a handler that consumed the event
+    bool used = false;                                   // set by a handler that consumed the event
 };
 
 // What the event system needs of the UI.

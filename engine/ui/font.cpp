@@ -18,7 +18,8 @@ std::shared_ptr<const std::vector<unsigned char>> read_shared(const std::filesys
     if (auto hit = cache[path].lock()) return hit;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
-    auto data = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto data = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                             std::istreambuf_iterator<char>());
     if (data->empty()) return nullptr;
     cache[path] = data;
     return data;
@@ -76,7 +77,10 @@ int FontFace::advance(int glyph) const {
 int FontFace::kerning(int glyph1, int glyph2) const { return stbtt_GetGlyphKernAdvance(info_.get(), glyph1, glyph2); }
 
 GlyphAtlas::GlyphAtlas(int initial_size, int max_size)
-    : initial_size_(initial_size), max_size_(std::max(initial_size, max_size)), width_(initial_size), height_(initial_size),
+    : initial_size_(initial_size),
+      max_size_(std::max(initial_size, max_size)),
+      width_(initial_size),
+      height_(initial_size),
       coverage_(std::size_t(initial_size) * std::size_t(initial_size), 0) {}
 
 std::optional<GlyphAtlas::Slot> GlyphAtlas::allocate(int w, int h) {
@@ -107,7 +111,8 @@ void GlyphAtlas::grow() {
     const int nw = std::min(width_ * 2, max_size_), nh = std::min(height_ * 2, max_size_);
     std::vector<std::uint8_t> next(std::size_t(nw) * std::size_t(nh), 0);
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&next[std::size_t(y) * std::size_t(nw)], &coverage_[std::size_t(y) * std::size_t(width_)], std::size_t(width_));
+        std::memcpy(&next[std::size_t(y) * std::size_t(nw)], &coverage_[std::size_t(y) * std::size_t(width_)],
+                    std::size_t(width_));
     coverage_ = std::move(next);
     width_ = nw;
     height_ = nh;
@@ -116,8 +121,8 @@ void GlyphAtlas::grow() {
 
 void GlyphAtlas::write(Slot at, int w, int h, const std::uint8_t* pixels, int stride) {
     for (int y = 0; y < h; ++y)
-        std::memcpy(&coverage_[std::size_t(at.y + y) * std::size_t(width_) + std::size_t(at.x)], pixels + std::size_t(y) * std::size_t(stride),
-                    std::size_t(w));
+        std::memcpy(&coverage_[std::size_t(at.y + y) * std::size_t(width_) + std::size_t(at.x)],
+                    pixels + std::size_t(y) * std::size_t(stride), std::size_t(w));
     ++version_;
 }
 
@@ -128,7 +133,8 @@ void GlyphAtlas::clear() {
     ++version_;
 }
 
-Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces) : name_(std::move(name)), faces_(std::move(faces)) {}
+Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces)
+    : name_(std::move(name)), faces_(std::move(faces)) {}
 
 Font::~Font() { std::erase(pending_fonts(), this); }
 
@@ -141,8 +147,8 @@ std::shared_ptr<Font> Font::load(std::string name, const std::vector<std::filesy
 }
 
 const std::shared_ptr<Font>& Font::default_font() {
-    static const std::shared_ptr<Font> font = load(
-        "Default", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"});
+    static const std::shared_ptr<Font> font = load("Default", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                                               "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"});
     return font;
 }
 
@@ -222,7 +228,8 @@ float Font::kerning(const Glyph& a, const Glyph& b, int pixels) const {
 Font::LineMetrics Font::line_metrics(int pixels) const {
     const FontFace& face = *faces_.front();
     const float s = face.scale_for_size(float(std::max(pixels, 1)));
-    return {float(face.ascent()) * s, float(-face.descent()) * s, float(face.ascent() - face.descent() + face.line_gap()) * s};
+    return {float(face.ascent()) * s, float(-face.descent()) * s,
+            float(face.ascent() - face.descent() + face.line_gap()) * s};
 }
 
 }  // namespace engine::ui

@@ -30,7 +30,7 @@ public:
     ~FontFace();
 
     const std::string& name() const { return name_; }
-    int glyph_index(char32_t cp) const;  // 0 when the face lacks the code point
+    int glyph_index(char32_t cp) const;        // 0 when the face lacks the code point
     float scale_for_size(float pixels) const;  // em size in pixels -> font units
     // Unscaled vertical metrics (font units, ascent up, descent negative).
     int ascent() const { return ascent_; }

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
-#include "engine/ui/ui_resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_resources.h"
 
 #include <algorithm>
 
@@ -110,7 +110,9 @@ void RawImage::set_uv_rect(const Rect& uv) {
 }
 
 void RawImage::set_native_size() {
-    if (texture_) rect_transform().set_size(Vector2(float(texture_->width()) * uv_rect_.width, float(texture_->height()) * uv_rect_.height));
+    if (texture_)
+        rect_transform().set_size(
+            Vector2(float(texture_->width()) * uv_rect_.width, float(texture_->height()) * uv_rect_.height));
 }
 
 void RawImage::populate_mesh(MeshBuilder& out) {

@@ -48,7 +48,8 @@ void sliced(MeshBuilder& out, const Rect& rect, const SpriteFrame& s, const Imag
     const float ys[4] = {rect.y, rect.y + b, rect.y + rect.height - t, rect.y + rect.height};
     const float su = s.size.x > 0 ? s.uv.width / s.size.x : 0, sv = s.size.y > 0 ? s.uv.height / s.size.y : 0;
     const float us[4] = {s.uv.x, s.uv.x + s.border.x * su, s.uv.x + s.uv.width - s.border.z * su, s.uv.x + s.uv.width};
-    const float vs[4] = {s.uv.y, s.uv.y + s.border.y * sv, s.uv.y + s.uv.height - s.border.w * sv, s.uv.y + s.uv.height};
+    const float vs[4] = {s.uv.y, s.uv.y + s.border.y * sv, s.uv.y + s.uv.height - s.border.w * sv,
+                         s.uv.y + s.uv.height};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !shape.fill_center) continue;
@@ -154,7 +155,8 @@ void filled(MeshBuilder& out, const Rect& rect, const SpriteFrame& s, const Imag
 
 }  // namespace
 
-void build_image_mesh(MeshBuilder& out, const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape, Color32 color) {
+void build_image_mesh(MeshBuilder& out, const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape,
+                      Color32 color) {
     switch (shape.type) {
         case ImageType::Simple:
             quad(out, shape.preserve_aspect ? preserve(rect, sprite.size) : rect, sprite.uv, color);

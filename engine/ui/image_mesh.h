@@ -7,9 +7,9 @@ namespace engine::ui {
 
 // The part of a texture an image draws.
 struct SpriteFrame {
-    Rect uv{0, 0, 1, 1};      // texture coordinates, (0, 0) bottom-left
-    Vector2 size;          // pixels
-    Vector4 border;        // pixels kept unscaled by slicing: left, bottom, right, top
+    Rect uv{0, 0, 1, 1};  // texture coordinates, (0, 0) bottom-left
+    Vector2 size;         // pixels
+    Vector4 border;       // pixels kept unscaled by slicing: left, bottom, right, top
 };
 
 enum class ImageType { Simple, Sliced, Filled };
@@ -25,11 +25,12 @@ struct ImageShape {
     int fill_origin = 0;
     float fill_amount = 1.0f;  // 0..1
     bool fill_clockwise = true;
-    bool fill_center = true;   // sliced: draw the middle part
+    bool fill_center = true;  // sliced: draw the middle part
     bool preserve_aspect = false;
     float pixels_per_unit = 1.0f;  // sprite pixels per canvas unit (slicing borders)
 };
 
-void build_image_mesh(MeshBuilder& out, const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape, Color32 color);
+void build_image_mesh(MeshBuilder& out, const Rect& rect, const SpriteFrame& sprite, const ImageShape& shape,
+                      Color32 color);
 
 }  // namespace engine::ui

@@ -23,7 +23,8 @@ bool InputField::accepts(char32_t c, int index) const {
         case ContentType::Standard:
         case ContentType::Password: return true;
         case ContentType::Pin: return is_digit(c);
-        case ContentType::IntegerNumber: return is_digit(c) || (c == U'-' && index == 0 && t.find(U'-') == std::u32string::npos);
+        case ContentType::IntegerNumber:
+            return is_digit(c) || (c == U'-' && index == 0 && t.find(U'-') == std::u32string::npos);
         case ContentType::DecimalNumber:
             if (is_digit(c)) return true;
             if (c == U'-') return index == 0 && t.find(U'-') == std::u32string::npos;
@@ -161,12 +162,11 @@ void InputField::on_event(EventKind kind, PointerEventData& data) {
                 activate();
             }
             return;
-        case EventKind::Deselect:
-            deactivate();
-            break;
+        case EventKind::Deselect: deactivate(); break;
         case EventKind::Move:
             // While editing, left and right move the caret (the UI sends them as edit keys).
-            if (focused_ && (data.move_direction == MoveDirection::Left || data.move_direction == MoveDirection::Right)) return;
+            if (focused_ && (data.move_direction == MoveDirection::Left || data.move_direction == MoveDirection::Right))
+                return;
             if (focused_) deactivate();
             break;
         case EventKind::UpdateSelected: return;

@@ -36,8 +36,8 @@ public:
     void set_text(std::string_view text, bool notify = true);
     void set_text_without_notify(std::string text) { set_text(text, false); }
     bool is_focused() const { return focused_; }
-    void activate();    // takes the text focus
-    void deactivate();  // ends editing (on_end_edit)
+    void activate();                               // takes the text focus
+    void deactivate();                             // ends editing (on_end_edit)
     int caret_position() const { return caret_; }  // code points
     void set_caret_position(int index);
     // Whether a code point may be inserted at `index` of the current text.

@@ -47,7 +47,9 @@ std::vector<RectTransform*> LayoutGroup::layout_children() const {
     for (Transform* t : transform().children()) {
         auto* rt = dynamic_cast<RectTransform*>(t);
         if (!rt || !rt->object().active_in_hierarchy()) continue;
-        if (const auto* e = rt->object().get_component<LayoutElement>(); e && e->is_active_and_enabled() && e->ignore_layout) continue;
+        if (const auto* e = rt->object().get_component<LayoutElement>();
+            e && e->is_active_and_enabled() && e->ignore_layout)
+            continue;
         out.push_back(rt);
     }
     return out;
@@ -115,7 +117,9 @@ void LineLayoutGroup::set_children() {
         float size_main = control[main] ? cs[i].preferred[main] : now[i][main];
         if (fills) size_main += spare * (expand[main] ? 1.0f : cs[i].flexible[main]) / flexible;
         float size_cross = now[i][cross];
-        if (control[cross]) size_cross = expand[cross] ? avail[cross] : std::min(cs[i].preferred[cross], std::max(avail[cross], cs[i].min[cross]));
+        if (control[cross])
+            size_cross = expand[cross] ? avail[cross]
+                                       : std::min(cs[i].preferred[cross], std::max(avail[cross], cs[i].min[cross]));
         const float cross_pos = pad_start[cross] + (avail[cross] - size_cross) * align_fraction(child_alignment, cross);
         float xy_pos[2], wh[2];
         xy_pos[main] = pos;
@@ -129,7 +133,8 @@ void LineLayoutGroup::set_children() {
 
 int GridLayoutGroup::columns_for(float width, int count) const {
     if (constraint == Constraint::FixedColumnCount) return std::max(1, constraint_count);
-    if (constraint == Constraint::FixedRowCount) return std::max(1, (count + std::max(1, constraint_count) - 1) / std::max(1, constraint_count));
+    if (constraint == Constraint::FixedRowCount)
+        return std::max(1, (count + std::max(1, constraint_count) - 1) / std::max(1, constraint_count));
     const float inner = width - padding.left - padding.right;
     return std::max(1, int(std::floor((inner + spacing.x + 0.001f) / (cell_size.x + spacing.x))));
 }
@@ -140,8 +145,9 @@ void GridLayoutGroup::calculate_layout() {
     const int cols = n > 0 ? std::min(columns_for(r.width, n), n) : 0;
     const int rows = cols > 0 ? (n + cols - 1) / cols : 0;
     sizes_ = {};
-    sizes_.preferred = {padding.left + padding.right + float(cols) * cell_size.x + float(std::max(cols - 1, 0)) * spacing.x,
-                        padding.top + padding.bottom + float(rows) * cell_size.y + float(std::max(rows - 1, 0)) * spacing.y};
+    sizes_.preferred = {
+        padding.left + padding.right + float(cols) * cell_size.x + float(std::max(cols - 1, 0)) * spacing.x,
+        padding.top + padding.bottom + float(rows) * cell_size.y + float(std::max(rows - 1, 0)) * spacing.y};
     sizes_.min = sizes_.preferred;
 }
 
@@ -154,12 +160,14 @@ void GridLayoutGroup::set_children() {
     const int rows = (n + cols - 1) / cols;
     const float block_w = float(cols) * cell_size.x + float(cols - 1) * spacing.x;
     const float block_h = float(rows) * cell_size.y + float(rows - 1) * spacing.y;
-    const float x0 = padding.left + (r.width - padding.left - padding.right - block_w) * align_fraction(child_alignment, 0);
-    const float y0 = padding.top + (r.height - padding.top - padding.bottom - block_h) * align_fraction(child_alignment, 1);
+    const float x0 = padding.left +
+                     (r.width - padding.left - padding.right - block_w) * align_fraction(child_alignment, 0);
+    const float y0 = padding.top +
+                     (r.height - padding.top - padding.bottom - block_h) * align_fraction(child_alignment, 1);
     for (int i = 0; i < n; ++i) {
         const int col = i % cols, row = i / cols;
-        place_child(*children[std::size_t(i)], r, x0 + float(col) * (cell_size.x + spacing.x), y0 + float(row) * (cell_size.y + spacing.y),
-                    cell_size.x, cell_size.y);
+        place_child(*children[std::size_t(i)], r, x0 + float(col) * (cell_size.x + spacing.x),
+                    y0 + float(row) * (cell_size.y + spacing.y), cell_size.x, cell_size.y);
     }
 }
 

@@ -29,7 +29,8 @@ void MeshBuilder::add_quad(const UIVertex (&corners)[4]) {
 void MeshBuilder::add_rect(const Rect& r, const Rect& uv, Color32 color) {
     UIVertex v[4];
     const Vector2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Vector2 tex[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+    const Vector2 tex[4] = {
+        {uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
     for (int i = 0; i < 4; ++i) {
         v[i].position = Vector3(pos[i], 0.0f);
         v[i].color = color;

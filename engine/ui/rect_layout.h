@@ -25,7 +25,7 @@ struct RectLayout {
 // Where a layout puts its rectangle inside `parent` (a rectangle in the parent's local space).
 struct Placement {
     Vector2 position;  // the pivot, in the parent's local space
-    Rect rect;      // the rectangle in its own space, whose origin is the pivot
+    Rect rect;         // the rectangle in its own space, whose origin is the pivot
 };
 
 Placement place(const RectLayout& layout, const Rect& parent);

@@ -21,10 +21,10 @@ public:
     bool horizontal = true;
     bool vertical = true;
     Movement movement = Movement::Elastic;
-    float elasticity = 0.1f;         // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
-    float deceleration_rate = 0.135f;  // velocity kept after one second
-    float scroll_sensitivity = 40.0f;  // canvas units per wheel notch
+    float deceleration_rate = 0.135f;       // velocity kept after one second
+    float scroll_sensitivity = 40.0f;       // canvas units per wheel notch
     Event<void(Vector2)> on_value_changed;  // the normalized position
 
     Vector2 velocity() const { return velocity_; }

@@ -70,10 +70,8 @@ bool Selectable::handles(EventKind kind) const {
         case EventKind::PointerUp:
         case EventKind::Select:
         case EventKind::Deselect:
-        case EventKind::Move:
-            return true;
-        default:
-            return false;
+        case EventKind::Move: return true;
+        default: return false;
     }
 }
 
@@ -111,7 +109,8 @@ Selectable* Selectable::find_selectable(MoveDirection direction) const {
     Selectable* best = nullptr;
     float best_score = 0;
     for (Selectable* s : world().live_components<Selectable>()) {
-        if (s == this || !s->is_active_and_enabled() || !s->is_interactable() || s->navigation == Navigation::None) continue;
+        if (s == this || !s->is_active_and_enabled() || !s->is_interactable() || s->navigation == Navigation::None)
+            continue;
         const auto* other = rect_transform_of(s->object());
         if (!other) continue;
         const Vector2 v = screen_rect(*other).center() - from;

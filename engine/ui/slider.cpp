@@ -36,9 +36,13 @@ void Slider::set_value(float v, bool notify) {
     if (notify) on_value_changed.invoke(value_);
 }
 
-float Slider::normalized_value() const { return max_ == min_ ? 0.0f : std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f); }
+float Slider::normalized_value() const {
+    return max_ == min_ ? 0.0f : std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
+}
 
-void Slider::set_normalized_value(float n, bool notify) { set_value(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f), notify); }
+void Slider::set_normalized_value(float n, bool notify) {
+    set_value(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f), notify);
+}
 
 void Slider::show() {
     const int k = axis();
@@ -87,7 +91,8 @@ void Slider::on_event(EventKind kind, PointerEventData& data) {
             if (is_interactable()) set_from_pointer(data.position);
             return;
         case EventKind::Move: {
-            const bool along = (axis() == 0) == (data.move_direction == MoveDirection::Left || data.move_direction == MoveDirection::Right);
+            const bool along = (axis() == 0) == (data.move_direction == MoveDirection::Left ||
+                                                 data.move_direction == MoveDirection::Right);
             if (!along || !is_interactable()) break;
             const bool up = data.move_direction == MoveDirection::Right || data.move_direction == MoveDirection::Up;
             const float step = whole_ ? 1.0f : (max_ - min_) * 0.1f;

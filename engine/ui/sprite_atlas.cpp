@@ -45,7 +45,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::parse(
         s->texture = atlas->texture_;
         const auto& r = item.at("rect");
         // The file counts rows from the top; textures from the bottom.
-        const float x = r.at(0).get<float>(), y = r.at(1).get<float>(), w = r.at(2).get<float>(), h = r.at(3).get<float>();
+        const float x = r.at(0).get<float>(), y = r.at(1).get<float>(), w = r.at(2).get<float>(),
+                    h = r.at(3).get<float>();
         s->rect = {x, page_height - y - h, w, h};
         if (item.contains("border")) {
             const auto& b = item["border"];

@@ -3,11 +3,11 @@
 // and slicing borders, as tools/atlasgen writes them.
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string_view>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/image_io.h"
@@ -20,8 +20,8 @@ namespace engine::ui {
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect rect;            // pixels of the texture, origin bottom-left
-    Vector4 border;    // pixels: left, bottom, right, top
+    Rect rect;                       // pixels of the texture, origin bottom-left
+    Vector4 border;                  // pixels: left, bottom, right, top
     float pixels_per_unit = 100.0f;  // for sprites placed in the world
 
     Vector2 size() const { return rect.size(); }

@@ -63,7 +63,8 @@ std::vector<LineSpan> break_lines(std::u32string_view text, const Run& run, bool
                 next = i + 1;
                 break;
             }
-            if (i > begin && (is_space(text[i - 1]) || breaks_anywhere(c) || breaks_anywhere(text[i - 1])) && !is_space(c))
+            if (i > begin && (is_space(text[i - 1]) || breaks_anywhere(c) || breaks_anywhere(text[i - 1])) &&
+                !is_space(c))
                 last_break = i;
             x += run.advance[i];
             if (wrap && x > max_width + 0.01f && !is_space(c) && i > begin) {
@@ -141,7 +142,8 @@ TextLayout layout_at(Font& font, std::u32string_view text, const Rect& rect, con
         out.carets[span.end] = {line.x + pen / scale, int(li)};
         // Characters skipped between lines (break spaces) sit at the end of this line.
         const std::size_t next_begin = li + 1 < spans.size() ? spans[li + 1].begin : text.size() + 1;
-        for (std::size_t i = span.end + 1; i < next_begin && i <= text.size(); ++i) out.carets[i] = out.carets[span.end];
+        for (std::size_t i = span.end + 1; i < next_begin && i <= text.size(); ++i)
+            out.carets[i] = out.carets[span.end];
         out.lines.push_back(line);
     }
     return out;

@@ -10,16 +10,26 @@
 
 namespace engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextSettings {
-    float size = 28;            // em size in canvas units
+    float size = 28;  // em size in canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;           // break lines at the rectangle's width
     float line_spacing = 1.0f;  // multiple of the font's line height
     bool best_fit = false;      // shrink (down to min_size) until the text fits; never grows past `size`
     float min_size = 10;
-    float pixel_scale = 1.0f;   // screen pixels per canvas unit; glyphs are rasterised at size x scale
+    float pixel_scale = 1.0f;  // screen pixels per canvas unit; glyphs are rasterised at size x scale
 };
 
 struct TextLayout {
@@ -38,10 +48,10 @@ struct TextLayout {
     };
     std::vector<Quad> quads;
     std::vector<Line> lines;
-    std::vector<Caret> carets;  // one per code point boundary (length + 1)
-    float size = 0;             // the size used
+    std::vector<Caret> carets;                       // one per code point boundary (length + 1)
+    float size = 0;                                  // the size used
     float line_height = 0, ascent = 0, descent = 0;  // canvas units
-    Vector2 extent;          // widest line and the lines' total height
+    Vector2 extent;                                  // widest line and the lines' total height
 };
 
 // The layout inside `rect` (canvas units). Glyphs are taken from the font's

@@ -24,7 +24,8 @@ void Toggle::set_group(ToggleGroup* g) {
 }
 
 void Toggle::set_is_on(bool on, bool notify) {
-    if (ToggleGroup* g = group.get(); g && !on && on_ && !g->allow_switch_off && g->active_toggles().size() <= 1) return;
+    if (ToggleGroup* g = group.get(); g && !on && on_ && !g->allow_switch_off && g->active_toggles().size() <= 1)
+        return;
     apply(on, notify);
 }
 

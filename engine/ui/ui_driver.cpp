@@ -162,7 +162,8 @@ std::string UiDriver::dump() const {
         if (!o.active_self()) out << " (inactive)";
         if (const auto* rt = rect_transform_of(o)) {
             const Rect r = screen_rect(*rt);
-            out << " [" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x" << std::lround(r.height) << "]";
+            out << " [" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
+                << std::lround(r.height) << "]";
         }
         if (const Text* t = o.get_component<Text>()) out << " \"" << t->text() << "\"";
         out << '\n';
@@ -198,7 +199,9 @@ std::map<std::string, UiDriver::Command, std::less<>>& extra_commands() {
 
 }  // namespace
 
-void UiDriver::add_command(std::string name, Command command) { extra_commands()[std::move(name)] = std::move(command); }
+void UiDriver::add_command(std::string name, Command command) {
+    extra_commands()[std::move(name)] = std::move(command);
+}
 
 bool UiDriver::run_script(std::istream& script, std::ostream& log) {
     std::string line;
@@ -259,7 +262,8 @@ bool UiDriver::run_script(std::istream& script, std::ostream& log) {
                 if (got != want) throw DriverError("text of " + path + " is \"" + got + "\", not \"" + want + "\"");
             } else if (cmd == "expect_visible" || cmd == "expect_hidden") {
                 const std::string path = rest();
-                if (visible(path) != (cmd == "expect_visible")) throw DriverError(path + (cmd == "expect_visible" ? " is hidden" : " is visible"));
+                if (visible(path) != (cmd == "expect_visible"))
+                    throw DriverError(path + (cmd == "expect_visible" ? " is hidden" : " is visible"));
             } else if (cmd == "dump") {
                 log << dump();
             } else if (const auto it = extra_commands().find(cmd); it != extra_commands().end()) {

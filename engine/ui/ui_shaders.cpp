@@ -43,14 +43,17 @@ void register_ui_shaders(ShaderLibrary& library) {
         grey.vertex = ui->passes().front().vertex;
         grey.state = ui->passes().front().state;
     }
-    library.add(std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{grey}, render_queue::overlay));
+    library.add(
+        std::make_shared<Shader>(std::string(ui_shader::grey), std::vector<ShaderPass>{grey}, render_queue::overlay));
     const std::string sprite_fs(builtin_stage::ui_fragment);
     const RenderState blended{BlendMode::Alpha, CullMode::None, true, false};
     const RenderState opaque{BlendMode::Opaque, CullMode::None, true, true};
     library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_transparent),
-                                         std::vector<ShaderPass>{{k_sprite_vs, sprite_fs, blended}}, render_queue::transparent));
+                                         std::vector<ShaderPass>{{k_sprite_vs, sprite_fs, blended}},
+                                         render_queue::transparent));
     library.add(std::make_shared<Shader>(std::string(ui_shader::sprite_opaque),
-                                         std::vector<ShaderPass>{{k_sprite_vs, sprite_fs, opaque}}, render_queue::geometry));
+                                         std::vector<ShaderPass>{{k_sprite_vs, sprite_fs, opaque}},
+                                         render_queue::geometry));
 }
 
 }  // namespace engine::ui

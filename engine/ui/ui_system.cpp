@@ -50,20 +50,29 @@ UISystem::UISystem(World& world) : world_(world), events_(*this) {
     register_ui_shaders(shaders());
     add_ui_resource_types(world);
     FrameSchedule& s = world.schedule();
-    systems_.push_back(s.add(Phase::Input, "ui.input", [this](World& w) {
-        if (const Input* in = w.find_service<Input>()) process_input(*in, w.time().unscaled_delta_time());
-    }, 100));
-    systems_.push_back(s.add(Phase::LateUpdate, "ui.layout", [this](World& w) {
-        if (const RenderSystem* rs = w.find_service<RenderSystem>())
-            set_screen_size({float(rs->screen_width()), float(rs->screen_height())});
-        update_layout();
-    }, 100));
-    systems_.push_back(s.add(Phase::Render, "ui.draw", [this](World& w) {
-        // Drawn into the render system's overlay, which it flushes over the cameras' image.
-        RenderSystem* rs = w.find_service<RenderSystem>();
-        if (rs) set_screen_size({float(rs->screen_width()), float(rs->screen_height())});
-        draw(rs ? &rs->overlay() : nullptr);
-    }, -100));
+    systems_.push_back(s.add(
+        Phase::Input, "ui.input",
+        [this](World& w) {
+            if (const Input* in = w.find_service<Input>()) process_input(*in, w.time().unscaled_delta_time());
+        },
+        100));
+    systems_.push_back(s.add(
+        Phase::LateUpdate, "ui.layout",
+        [this](World& w) {
+            if (const RenderSystem* rs = w.find_service<RenderSystem>())
+                set_screen_size({float(rs->screen_width()), float(rs->screen_height())});
+            update_layout();
+        },
+        100));
+    systems_.push_back(s.add(
+        Phase::Render, "ui.draw",
+        [this](World& w) {
+            // Drawn into the render system's overlay, which it flushes over the cameras' image.
+            RenderSystem* rs = w.find_service<RenderSystem>();
+            if (rs) set_screen_size({float(rs->screen_width()), float(rs->screen_height())});
+            draw(rs ? &rs->overlay() : nullptr);
+        },
+        -100));
 }
 
 UISystem::~UISystem() {
@@ -93,7 +102,8 @@ std::vector<Canvas*> UISystem::root_canvases() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : world_.live_components<Canvas>())
         if (c->is_active_and_enabled() && c->is_root()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sort_order() < b->sort_order(); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sort_order() < b->sort_order(); });
     return roots;
 }
 
@@ -124,7 +134,8 @@ std::vector<UISystem::DrawItem> UISystem::draw_order() {
     };
     std::function<void(Object&, State)> visit = [&](Object& o, State s) {
         if (!o.active_in_hierarchy()) return;
-        if (const Canvas* c = o.get_component<Canvas>(); c && c->enabled() && c->override_sorting()) s.sort = c->sort_order();
+        if (const Canvas* c = o.get_component<Canvas>(); c && c->enabled() && c->override_sorting())
+            s.sort = c->sort_order();
         for (CanvasGroup* g : o.get_components<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (g->ignore_parent_groups) {
@@ -145,7 +156,8 @@ std::vector<UISystem::DrawItem> UISystem::draw_order() {
         for (Transform* t : o.transform().children()) visit(t->object(), s);
     };
     for (Canvas* root : root_canvases()) visit(root->object(), State{root->sort_order(), std::nullopt, 1.0f, true});
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.sort_order < b.sort_order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.sort_order < b.sort_order; });
     return items;
 }
 
@@ -191,7 +203,8 @@ void UISystem::draw(Overlay2D* overlay) {
         if (mesh.index_count() == 0) continue;
         const TexturePtr tex = g.main_texture();
         const Material* mat = g.material().get();
-        const Key key{tex.get(), mat ? mat->shader().get() : nullptr, mat ? &mat->properties() : nullptr, it.clip, it.sort_order};
+        const Key key{tex.get(), mat ? mat->shader().get() : nullptr, mat ? &mat->properties() : nullptr, it.clip,
+                      it.sort_order};
         if (!current || !(*current == key)) {
             flush();
             current = key;
@@ -309,7 +322,8 @@ void UISystem::process_input(const Input& in, float dt) {
     TextInputTarget* text = text_target();
     if (text) {
         if (!in.text().empty()) text->on_text_input(in.text());
-        for (Key k : {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End, Key::Return, Key::KeypadEnter})
+        for (Key k :
+             {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End, Key::Return, Key::KeypadEnter})
             if (in.key_down(k)) text->on_edit_key(k);
     }
     navigate(in, dt);
@@ -335,7 +349,8 @@ void UISystem::navigate(const Input& in, float dt) {
             y += in.gamepad_axis(pad, GamepadAxis::LeftY);
         }
         if (std::abs(x) > 0.5f || std::abs(y) > 0.5f)
-            dir = std::abs(x) > std::abs(y) ? (x > 0 ? MoveDirection::Right : MoveDirection::Left) : (y > 0 ? MoveDirection::Up : MoveDirection::Down);
+            dir = std::abs(x) > std::abs(y) ? (x > 0 ? MoveDirection::Right : MoveDirection::Left)
+                                            : (y > 0 ? MoveDirection::Up : MoveDirection::Down);
     }
     if (dir == MoveDirection::None) {
         held_direction_ = MoveDirection::None;

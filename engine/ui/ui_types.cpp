@@ -88,7 +88,10 @@ void Selectable::describe(TypeBuilder<Selectable>& t) {
 void Button::describe(TypeBuilder<Button>& t) { t.base<Selectable>(); }
 
 void Toggle::describe(TypeBuilder<Toggle>& t) {
-    t.base<Selectable>().field("graphic", &Toggle::graphic).field("group", &Toggle::group).property("is_on", &Toggle::set_is_on_without_notify);
+    t.base<Selectable>()
+        .field("graphic", &Toggle::graphic)
+        .field("group", &Toggle::group)
+        .property("is_on", &Toggle::set_is_on_without_notify);
 }
 
 void ToggleGroup::describe(TypeBuilder<ToggleGroup>& t) { t.field("allow_switch_off", &ToggleGroup::allow_switch_off); }
@@ -128,7 +131,10 @@ void InputField::describe(TypeBuilder<InputField>& t) {
 }
 
 void Padding::describe(TypeBuilder<Padding>& t) {
-    t.field("left", &Padding::left).field("right", &Padding::right).field("top", &Padding::top).field("bottom", &Padding::bottom);
+    t.field("left", &Padding::left)
+        .field("right", &Padding::right)
+        .field("top", &Padding::top)
+        .field("bottom", &Padding::bottom);
 }
 
 void LayoutElement::describe(TypeBuilder<LayoutElement>& t) {
@@ -173,14 +179,21 @@ void WorldFollower::describe(TypeBuilder<WorldFollower>& t) {
 }
 
 void register_ui_types(TypeRegistry& r) {
-    r.add_enum<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
-    r.add_enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
-                                          {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180},
+    r.add_enum<ImageType>(
+        "ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+    r.add_enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                          {"Vertical", FillMethod::Vertical},
+                                          {"Radial90", FillMethod::Radial90},
+                                          {"Radial180", FillMethod::Radial180},
                                           {"Radial360", FillMethod::Radial360}});
-    r.add_enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-                                          {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-                                          {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-                                          {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+    r.add_enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                          {"UpperCenter", TextAnchor::UpperCenter},
+                                          {"UpperRight", TextAnchor::UpperRight},
+                                          {"MiddleLeft", TextAnchor::MiddleLeft},
+                                          {"MiddleCenter", TextAnchor::MiddleCenter},
+                                          {"MiddleRight", TextAnchor::MiddleRight},
+                                          {"LowerLeft", TextAnchor::LowerLeft},
+                                          {"LowerCenter", TextAnchor::LowerCenter},
                                           {"LowerRight", TextAnchor::LowerRight}});
     r.add_enum<Selectable::Transition>("Transition", {{"None", Selectable::Transition::None},
                                                       {"ColorTint", Selectable::Transition::ColorTint},
@@ -196,15 +209,21 @@ void register_ui_types(TypeRegistry& r) {
                                                       {"Elastic", ScrollRect::Movement::Elastic},
                                                       {"Clamped", ScrollRect::Movement::Clamped}});
     using CT = InputField::ContentType;
-    r.add_enum<CT>("ContentType", {{"Standard", CT::Standard}, {"IntegerNumber", CT::IntegerNumber}, {"DecimalNumber", CT::DecimalNumber},
-                                   {"Alphanumeric", CT::Alphanumeric}, {"Name", CT::Name}, {"EmailAddress", CT::EmailAddress},
-                                   {"Password", CT::Password}, {"Pin", CT::Pin}});
+    r.add_enum<CT>("ContentType", {{"Standard", CT::Standard},
+                                   {"IntegerNumber", CT::IntegerNumber},
+                                   {"DecimalNumber", CT::DecimalNumber},
+                                   {"Alphanumeric", CT::Alphanumeric},
+                                   {"Name", CT::Name},
+                                   {"EmailAddress", CT::EmailAddress},
+                                   {"Password", CT::Password},
+                                   {"Pin", CT::Pin}});
     r.add_enum<ContentSizeFitter::Fit>("FitMode", {{"Unconstrained", ContentSizeFitter::Fit::Unconstrained},
                                                    {"MinSize", ContentSizeFitter::Fit::MinSize},
                                                    {"PreferredSize", ContentSizeFitter::Fit::PreferredSize}});
-    r.add_enum<GridLayoutGroup::Constraint>("GridConstraint", {{"Flexible", GridLayoutGroup::Constraint::Flexible},
-                                                               {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-                                                               {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    r.add_enum<GridLayoutGroup::Constraint>("GridConstraint",
+                                            {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                             {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                             {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
 
     r.add_component<RectTransform>("RectTransform");
     r.add_component<Canvas>("Canvas");

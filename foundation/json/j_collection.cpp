@@ -15,7 +15,8 @@ JRef<JToken> JCollection::Get(std::string_view path) const {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = path.find('.', start);
-        const std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        const std::string_view part = path.substr(start,
+                                                  dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (!current->IsCollection()) return JNew<JNone>(std::string(part));
         current = (*current)[part];
         if (dot == std::string_view::npos) return current;
@@ -102,7 +103,8 @@ JRef<JToken> JCollection::copy_tree() const {
         } else {
             target->children_.push_back(std::move(copy));
         }
-        if (child.IsCollection()) stack.push_back({static_cast<const JCollection*>(&child), static_cast<JCollection*>(raw), 0});
+        if (child.IsCollection())
+            stack.push_back({static_cast<const JCollection*>(&child), static_cast<JCollection*>(raw), 0});
     }
     return root;
 }

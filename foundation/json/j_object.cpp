@@ -79,8 +79,7 @@ void JObject::put(std::string_view name, JRef<JToken>&& value) {
     }
 }
 
-void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first,
-                            std::vector<std::uint32_t>& scratch) {
+void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first, std::vector<std::uint32_t>& scratch) {
     const std::size_t count = values.size() - first;
     const auto name_at = [&](std::size_t i) -> const std::string& { return values[first + i]->Name(); };
     bool repeated = false;

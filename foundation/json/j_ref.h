@@ -86,12 +86,12 @@ public:
         : JRef(adopt(value ? detail::make_string_node(std::string(value))
                            : (std::is_same_v<U, JToken> ? detail::make_null_node()
                                                         : detail::make_string_node(std::string())))) {}
-    template <class V, class U = T,
-              std::enable_if_t<std::is_same_v<U, JToken> &&
-                                   (std::is_same_v<V, bool> || std::is_same_v<V, std::int32_t> ||
-                                    std::is_same_v<V, std::int64_t> || std::is_same_v<V, float> ||
-                                    std::is_same_v<V, double>),
-                               int> = 0>
+    template <
+        class V, class U = T,
+        std::enable_if_t<std::is_same_v<U, JToken> &&
+                             (std::is_same_v<V, bool> || std::is_same_v<V, std::int32_t> ||
+                              std::is_same_v<V, std::int64_t> || std::is_same_v<V, float> || std::is_same_v<V, double>),
+                         int> = 0>
     JRef(const std::optional<V>& value) : JRef(value ? JRef(*value) : JRef(adopt(detail::make_null_node()))) {}
 
     T* get() const noexcept { return node_; }

@@ -151,10 +151,18 @@ std::string type_display_name(const std::type_info& type) {
         const char* name;
     };
     static const Builtin kBuiltins[] = {
-        {typeid(signed char), "SByte"},   {typeid(unsigned char), "Byte"},     {typeid(short), "Int16"},
-        {typeid(unsigned short), "UInt16"}, {typeid(unsigned), "UInt32"},      {typeid(unsigned long), "UInt64"},
-        {typeid(unsigned long long), "UInt64"}, {typeid(char), "Char"},        {typeid(char16_t), "Char"},
-        {typeid(char32_t), "Char"},       {typeid(wchar_t), "Char"},           {typeid(long double), "Decimal"},
+        {typeid(signed char), "SByte"},
+        {typeid(unsigned char), "Byte"},
+        {typeid(short), "Int16"},
+        {typeid(unsigned short), "UInt16"},
+        {typeid(unsigned), "UInt32"},
+        {typeid(unsigned long), "UInt64"},
+        {typeid(unsigned long long), "UInt64"},
+        {typeid(char), "Char"},
+        {typeid(char16_t), "Char"},
+        {typeid(char32_t), "Char"},
+        {typeid(wchar_t), "Char"},
+        {typeid(long double), "Decimal"},
     };
     for (const auto& builtin : kBuiltins) {
         if (builtin.type == type) return builtin.name;

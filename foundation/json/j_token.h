@@ -159,9 +159,7 @@ public:
     // Neither None nor Null.
     bool IsValid() const noexcept { return type_ != JType::None && type_ != JType::Null; }
     // A JValue (JNull and JNone are not).
-    bool IsValue() const noexcept {
-        return type_ == JType::Bool || type_ == JType::Number || type_ == JType::String;
-    }
+    bool IsValue() const noexcept { return type_ == JType::Bool || type_ == JType::Number || type_ == JType::String; }
     bool Is(JType type) const noexcept { return type_ == type; }
     bool IsCollection() const noexcept { return type_ == JType::Object || type_ == JType::Array; }
 

@@ -61,7 +61,8 @@ float to_float(N value) noexcept {
 }
 
 bool parse_bool(std::string_view text, bool& out) noexcept {
-    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r'))) text.remove_suffix(1);
     auto equals_ignoring_case = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;

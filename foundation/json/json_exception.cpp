@@ -8,9 +8,7 @@ namespace KorviPlugin::Data::Json {
 
 namespace {
 
-std::string token_message(ParserToken token) {
-    return "Invalid token '" + ToString(token) + "' in input string";
-}
+std::string token_message(ParserToken token) { return "Invalid token '" + ToString(token) + "' in input string"; }
 
 std::string character_message(char16_t character) {
     return "Invalid character '" + engine::utf16::unit_to_utf8(character) + "' in input string";
@@ -18,7 +16,8 @@ std::string character_message(char16_t character) {
 
 }  // namespace
 
-JsonException::JsonException() : std::runtime_error("Exception of type 'KorviPlugin.Data.Json.JsonException' was thrown.") {}
+JsonException::JsonException()
+    : std::runtime_error("Exception of type 'KorviPlugin.Data.Json.JsonException' was thrown.") {}
 JsonException::JsonException(const std::string& message) : std::runtime_error(message) {}
 JsonException::JsonException(const std::string& message, std::exception_ptr inner)
     : std::runtime_error(message), inner_(std::move(inner)) {}
@@ -42,13 +41,13 @@ JInvalidTypeException JInvalidTypeException::CannotCast(std::string_view from_ty
 JIndexOutOfRangeException::JIndexOutOfRangeException(const std::string& message) : JsonException(message) {}
 
 JIndexOutOfRangeException::JIndexOutOfRangeException(const JArray& array, int index)
-    : JsonException("Index " + engine::format_decimal(index) + " out of array range! (count=" + engine::format_decimal(array.Count()) +
-                    ",name=\"" + array.Name() + "\")") {}
+    : JsonException("Index " + engine::format_decimal(index) + " out of array range! (count=" +
+                    engine::format_decimal(array.Count()) + ",name=\"" + array.Name() + "\")") {}
 
 std::string ToString(ParserToken token) {
     static constexpr const char* kNames[] = {
-        "None",   "Number",   "True",  "False",      "Null",  "CharSeq",   "Char", "Text",   "Object",  "ObjectPrime",
-        "Pair",   "PairRest", "Array", "ArrayPrime", "Value", "ValueRest", "String", "End", "Epsilon",
+        "None", "Number",   "True",  "False",      "Null",  "CharSeq",   "Char",   "Text", "Object",  "ObjectPrime",
+        "Pair", "PairRest", "Array", "ArrayPrime", "Value", "ValueRest", "String", "End",  "Epsilon",
     };
     const auto code = static_cast<std::int32_t>(token);
     const auto first = static_cast<std::int32_t>(ParserToken::None);

@@ -35,7 +35,9 @@ JsonReader::JsonReader(const char* json)
     : JsonReader(json ? std::string_view(json) : throw std::invalid_argument("reader")) {}
 
 JsonReader::JsonReader(std::string&& json)
-    : owned_text_(std::move(json)), lexer_(owned_text_), max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
+    : owned_text_(std::move(json)),
+      lexer_(owned_text_),
+      max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
 
 std::int32_t JsonReader::DefaultMaxDepth() noexcept { return default_max_depth.load(std::memory_order_relaxed); }
 
@@ -197,9 +199,7 @@ bool JsonReader::Read() {
                 read_value();
                 return finish();
             case Expect::ArrayValue:
-            case Expect::ObjectValue:
-                read_value();
-                return finish();
+            case Expect::ObjectValue: read_value(); return finish();
             case Expect::ArrayNext:
                 if (input_ == ',') {
                     expect_ = Expect::ArrayValue;

@@ -164,7 +164,8 @@ void JsonWriter::put_escaped(std::string_view text) {
             i += 2;
         } else if (c >= 0xE0 && c <= 0xEF && n - i >= 3 && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80 &&
                    (c != 0xE0 || s[i + 1] >= 0xA0) && c != 0xED) {
-            out = unit_escape(out, static_cast<char16_t>(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
+            out = unit_escape(out,
+                              static_cast<char16_t>(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
             i += 3;
         } else {
             char16_t units[2];
@@ -263,9 +264,7 @@ void JsonWriter::write_formatted(Format format) {
     flush();
 }
 
-void JsonWriter::Write(bool value) {
-    write_value_text(value ? "true" : "false");
-}
+void JsonWriter::Write(bool value) { write_value_text(value ? "true" : "false"); }
 
 void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
@@ -279,7 +278,10 @@ void JsonWriter::Write(std::uint64_t value) {
 }
 
 void JsonWriter::write_non_finite(double value) {
-    engine::log::warning(std::string("JsonWriter: ") + (std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity") +
+    engine::log::warning(std::string("JsonWriter: ") +
+                         (std::isnan(value) ? "NaN"
+                          : value > 0       ? "Infinity"
+                                            : "-Infinity") +
                          " is not a JSON number; written as null");
     WriteNull();
 }

@@ -159,15 +159,9 @@ bool Lexer::scan_token() {
                 closing_quote_ = '\'';
                 token_ = kQuote;
                 return true;
-            case 't':
-                p_ = p + 1;
-                return lex_word("rue", kTrue);
-            case 'f':
-                p_ = p + 1;
-                return lex_word("alse", kFalse);
-            case 'n':
-                p_ = p + 1;
-                return lex_word("ull", kNull);
+            case 't': p_ = p + 1; return lex_word("rue", kTrue);
+            case 'f': p_ = p + 1; return lex_word("alse", kFalse);
+            case 'n': p_ = p + 1; return lex_word("ull", kNull);
             case '/':
                 if (!allow_comments_) fail(p);
                 p_ = p + 1;

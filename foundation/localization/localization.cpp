@@ -13,7 +13,9 @@ LanguageEnum& current() {
 }
 
 std::string_view trim(std::string_view s) {
-    const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    const auto is_space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
     while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
     while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
     return s;
@@ -61,16 +63,17 @@ LanguageEnum Localization::SystemLang() {
     if (request->error().empty()) {
         const std::string_view text = trim(request->text());
         if (auto language = ParseLanguage(text)) {
-            engine::log::info("使用StreamingAsset中的语言:" + std::string(text) + " => " + std::string(ToString(*language)));
+            engine::log::info("使用StreamingAsset中的语言:" + std::string(text) + " => " +
+                              std::string(ToString(*language)));
             return *language;
         }
         // A file naming no language is ignored rather than failing the start-up.
         engine::log::error("[Localization] language.txt names no language: \"" + std::string(text) + "\"");
     }
     const LanguageEnum language = FromSystemLanguage();
-    engine::log::info("没有找到StreamingAsset中的语言,使用系统语言:" +
-                      std::string(engine::to_string(engine::system_language())) + " => " +
-                      std::string(ToString(language)));
+    engine::log::info(
+        "没有找到StreamingAsset中的语言,使用系统语言:" + std::string(engine::to_string(engine::system_language())) +
+        " => " + std::string(ToString(language)));
     return language;
 }
 

@@ -64,8 +64,8 @@ std::string LocalizedDict::Localized(std::string_view key, std::span<const engin
                 text = engine::format(text, args);
             } catch (const engine::FormatError& e) {
                 // A translation that does not match its arguments still shows.
-                engine::log::error("[Localization] text " + std::string(key) + " does not match its arguments: " +
-                                   e.what());
+                engine::log::error("[Localization] text " + std::string(key) +
+                                   " does not match its arguments: " + e.what());
             }
         }
     }

@@ -6,8 +6,6 @@
 #include "foundation/localization/localized_util.h"
 
 void TextLocalizedHelper::on_create() {
-    if (auto* text = get_component<engine::ui::Text>())
-        text->set_text(LocalizedUtil::ToLocalized(Key));
-    else
-        engine::log::error("没有找到Text组件");
+    if (auto* text = get_component<engine::ui::Text>()) text->set_text(LocalizedUtil::ToLocalized(Key));
+    else engine::log::error("没有找到Text组件");
 }

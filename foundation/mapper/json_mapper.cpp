@@ -32,7 +32,8 @@ struct ObjectMetadata {
 };
 
 using ConversionOp = std::function<std::any(const std::any&)>;
-using ImporterTable = std::unordered_map<const TypeInfo*, std::unordered_map<const TypeInfo*, JsonMapper::ImporterFunc>>;
+using ImporterTable =
+    std::unordered_map<const TypeInfo*, std::unordered_map<const TypeInfo*, JsonMapper::ImporterFunc>>;
 
 // "MM/dd/yyyy HH:mm:ss", the invariant general date and time form.
 std::string FormatDateTime(const DateTime& value) {
@@ -54,7 +55,8 @@ DateTime ParseDateTime(std::string_view text) {
     auto number = [&](int digits_min, int digits_max) {
         int value = 0;
         std::size_t start = pos;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && static_cast<int>(pos - start) < digits_max) {
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' &&
+               static_cast<int>(pos - start) < digits_max) {
             value = value * 10 + (text[pos++] - '0');
         }
         if (static_cast<int>(pos - start) < digits_min) throw fail();
@@ -144,17 +146,18 @@ struct State {
 
     template <class TJson, class TValue>
     void BaseImporter(std::function<std::any(const TJson&)> importer) {
-        base_importers_table[&TypeOf<TJson>()][&TypeOf<TValue>()] = [importer = std::move(importer)](const std::any& input) {
-            return importer(*std::any_cast<TJson>(&input));
-        };
+        base_importers_table[&TypeOf<TJson>()][&TypeOf<TValue>()] =
+            [importer = std::move(importer)](const std::any& input) { return importer(*std::any_cast<TJson>(&input)); };
     }
 
     void RegisterBaseExporters() {
         BaseExporter<std::int8_t>([](const std::int8_t& v, JsonWriter& w) { w.Write(static_cast<std::int32_t>(v)); });
         BaseExporter<std::uint8_t>([](const std::uint8_t& v, JsonWriter& w) { w.Write(static_cast<std::int32_t>(v)); });
         BaseExporter<std::int16_t>([](const std::int16_t& v, JsonWriter& w) { w.Write(static_cast<std::int32_t>(v)); });
-        BaseExporter<std::uint16_t>([](const std::uint16_t& v, JsonWriter& w) { w.Write(static_cast<std::int32_t>(v)); });
-        BaseExporter<std::uint32_t>([](const std::uint32_t& v, JsonWriter& w) { w.Write(static_cast<std::uint64_t>(v)); });
+        BaseExporter<std::uint16_t>(
+            [](const std::uint16_t& v, JsonWriter& w) { w.Write(static_cast<std::int32_t>(v)); });
+        BaseExporter<std::uint32_t>(
+            [](const std::uint32_t& v, JsonWriter& w) { w.Write(static_cast<std::uint64_t>(v)); });
         BaseExporter<std::uint64_t>([](const std::uint64_t& v, JsonWriter& w) { w.Write(v); });
         BaseExporter<char>([](const char& v, JsonWriter& w) { w.Write(std::string_view(&v, 1)); });
         BaseExporter<DateTime>([](const DateTime& v, JsonWriter& w) { w.Write(std::string_view(FormatDateTime(v))); });
@@ -290,10 +293,12 @@ std::string ValueText(const std::any& value) {
 }
 
 std::any EnumFromNumber(const TypeInfo& type, const std::any& input) {
-    if (auto* v = std::any_cast<std::int32_t>(&input)) return type.enum_from(static_cast<std::uint64_t>(static_cast<std::int64_t>(*v)));
+    if (auto* v = std::any_cast<std::int32_t>(&input))
+        return type.enum_from(static_cast<std::uint64_t>(static_cast<std::int64_t>(*v)));
     if (auto* v = std::any_cast<std::int64_t>(&input)) return type.enum_from(static_cast<std::uint64_t>(*v));
     if (auto* v = std::any_cast<std::uint64_t>(&input)) return type.enum_from(*v);
-    throw std::invalid_argument("The value passed in must be an enum base or an underlying type for an enum, such as an Int32.");
+    throw std::invalid_argument(
+        "The value passed in must be an enum base or an underlying type for an enum, such as an Int32.");
 }
 
 std::any ConvertScalar(const TypeInfo& inst_type, const TypeInfo& value_type, const TypeInfo& json_type,
@@ -335,7 +340,8 @@ std::any ReadArray(const TypeInfo& inst_type, JsonReader& reader) {
     std::vector<std::any> items;
     std::any list;
     if (meta.is_list) {
-        if (!inst_type.create) throw std::runtime_error("No parameterless constructor defined for type " + inst_type.name);
+        if (!inst_type.create)
+            throw std::runtime_error("No parameterless constructor defined for type " + inst_type.name);
         list = inst_type.create();
     }
     for (;;) {
@@ -352,14 +358,16 @@ std::any ReadArray(const TypeInfo& inst_type, JsonReader& reader) {
 
 std::any ReadObject(const TypeInfo& inst_type, const TypeInfo& value_type, JsonReader& reader) {
     const ObjectMetadata& meta = GetObjectMetadata(value_type);
-    if (!value_type.create) throw std::runtime_error("No parameterless constructor defined for type " + value_type.name);
+    if (!value_type.create)
+        throw std::runtime_error("No parameterless constructor defined for type " + value_type.name);
     std::any instance = value_type.create();
     void* target = value_type.mutable_address(instance);
     for (;;) {
         reader.Read();
         if (reader.Token() == JsonToken::ObjectEnd) break;
         if (reader.Token() != JsonToken::PropertyName) {
-            throw std::invalid_argument("expected a member name, not token " + std::to_string(static_cast<int>(reader.Token())));
+            throw std::invalid_argument("expected a member name, not token " +
+                                        std::to_string(static_cast<int>(reader.Token())));
         }
         const std::string property(reader.StringValue());
         auto it = meta.properties.find(property);
@@ -372,7 +380,8 @@ std::any ReadObject(const TypeInfo& inst_type, const TypeInfo& value_type, JsonR
         } else if (reader.SkipNonMembers()) {
             SkipValue(reader);
         } else {
-            throw JsonException(engine::format("The type {0} doesn't have the property '{1}'", inst_type.name, property));
+            throw JsonException(
+                engine::format("The type {0} doesn't have the property '{1}'", inst_type.name, property));
         }
     }
     return instance;
@@ -423,8 +432,8 @@ void WriteDirect(const TypeInfo& type, const void* obj, JsonWriter& writer) {
 }
 
 bool IsDirect(TypeKind kind) {
-    return kind == TypeKind::String || kind == TypeKind::Float || kind == TypeKind::Double ||
-           kind == TypeKind::Int32 || kind == TypeKind::Bool || kind == TypeKind::Int64;
+    return kind == TypeKind::String || kind == TypeKind::Float || kind == TypeKind::Double || kind == TypeKind::Int32 ||
+           kind == TypeKind::Bool || kind == TypeKind::Int64;
 }
 
 }  // namespace
@@ -440,8 +449,8 @@ std::string JsonMapper::ToJson(const TypeInfo& type, const void* obj) {
 void JsonMapper::WriteValue(const TypeInfo& declared, const void* obj, JsonWriter& writer, bool writer_is_private,
                             int depth) {
     if (depth > max_nesting_depth) {
-        throw JsonException(engine::format("Max allowed object depth reached while trying to export from type {0}",
-                                           declared.name));
+        throw JsonException(
+            engine::format("Max allowed object depth reached while trying to export from type {0}", declared.name));
     }
     // Optionals, references and anys stand for the value they hold.
     const TypeInfo* type = &declared;

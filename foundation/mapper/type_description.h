@@ -229,7 +229,9 @@ public:
         m.name = std::move(name);
         m.is_field = true;
         m.type = &TypeOf<M>;
-        m.get = [member](const void* object, const ValueVisitor& use) { use(&(static_cast<const T*>(object)->*member)); };
+        m.get = [member](const void* object, const ValueVisitor& use) {
+            use(&(static_cast<const T*>(object)->*member));
+        };
         m.set = [member](void* object, std::any&& value) {
             static_cast<T*>(object)->*member = detail::FromAny<M>(std::move(value));
         };
@@ -401,7 +403,9 @@ TypeInfo Build() {
         info.kind = TypeKind::Enum;
         info.underlying = &TypeOf<std::conditional_t<std::is_same_v<U, char>, std::int8_t, U>>;
         if constexpr (std::is_unsigned_v<U>) {
-            info.enum_bits = [](const void* v) { return static_cast<std::uint64_t>(static_cast<U>(*static_cast<const T*>(v))); };
+            info.enum_bits = [](const void* v) {
+                return static_cast<std::uint64_t>(static_cast<U>(*static_cast<const T*>(v)));
+            };
         } else {
             info.enum_bits = [](const void* v) {
                 return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<U>(*static_cast<const T*>(v))));

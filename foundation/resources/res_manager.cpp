@@ -53,7 +53,8 @@ ResManager& ResManager::Ins() {
 }
 
 fs::path ResManager::FullDownloadDir() {
-    return engine::files::persistent_data_path() / std::string(DOWNLOAD_DIR_NAME.substr(1, DOWNLOAD_DIR_NAME.size() - 2));
+    return engine::files::persistent_data_path() /
+           std::string(DOWNLOAD_DIR_NAME.substr(1, DOWNLOAD_DIR_NAME.size() - 2));
 }
 
 void ResManager::on_create() {
@@ -267,10 +268,8 @@ void ResManager::ReqSceneAsync(std::string_view path, SceneCallback onDone) {
 engine::Routine ResManager::SceneAsyncRoutine(std::string path, std::string bytes) {
     auto opening = engine::AssetBundle::open_async(std::move(bytes));
     while (!opening->done()) co_await engine::next_frame();
-    if (auto bundle = opening->bundle())
-        RecordSceneBundle(path, std::move(bundle));
-    else
-        engine::log::error("[Update] override " + path + ": " + opening->error());
+    if (auto bundle = opening->bundle()) RecordSceneBundle(path, std::move(bundle));
+    else engine::log::error("[Update] override " + path + ": " + opening->error());
     const bool loadable = CanLoadScene(path);
     auto node = AsyncLoadingSceneQueue.extract(path);
     if (node.empty()) co_return;

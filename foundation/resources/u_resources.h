@@ -9,7 +9,9 @@ public:
     static std::shared_ptr<engine::Resource> Load(std::string_view path, ResourceMatch type) {
         return ResManager::Ins().Load(path, type);
     }
-    static std::shared_ptr<engine::Resource> Load(std::string_view path) { return ResManager::Ins().Load(path, nullptr); }
+    static std::shared_ptr<engine::Resource> Load(std::string_view path) {
+        return ResManager::Ins().Load(path, nullptr);
+    }
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return ResManager::Ins().Load<T>(path);
@@ -22,9 +24,10 @@ public:
     }
     template <class T>
     static void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> onDone) {
-        ResManager::Ins().LoadAsync(path, &IsResource<T>, [cb = std::move(onDone)](std::shared_ptr<engine::Resource> r) {
-            if (cb) cb(std::dynamic_pointer_cast<T>(std::move(r)));
-        });
+        ResManager::Ins().LoadAsync(path, &IsResource<T>,
+                                    [cb = std::move(onDone)](std::shared_ptr<engine::Resource> r) {
+                                        if (cb) cb(std::dynamic_pointer_cast<T>(std::move(r)));
+                                    });
     }
     static std::shared_ptr<engine::WebRequest> LoadStreamingAsset(std::string_view path) {
         return ResManager::Ins().LoadStreamingAsset(path);

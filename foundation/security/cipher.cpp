@@ -2,13 +2,13 @@
 
 #include "foundation/security/errors.h"
 
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <array>
 #include <climits>
 #include <memory>
 #include <mutex>
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/provider.h>
 #include <string>
 
 namespace KorviPlugin::Security::Cipher {
@@ -36,7 +36,8 @@ const EVP_CIPHER* des_cbc() {
     static const EVP_CIPHER* cipher = [] {
         OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
         if (!context) return static_cast<EVP_CIPHER*>(nullptr);
-        if (!OSSL_PROVIDER_load(context, "legacy") || !OSSL_PROVIDER_load(context, "default")) return static_cast<EVP_CIPHER*>(nullptr);
+        if (!OSSL_PROVIDER_load(context, "legacy") || !OSSL_PROVIDER_load(context, "default"))
+            return static_cast<EVP_CIPHER*>(nullptr);
         return EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
     }();
     if (!cipher) throw CryptoError(openssl_error("DES-CBC is not available (OpenSSL legacy provider)"));
@@ -113,7 +114,8 @@ Bytes Run(Algorithm algorithm, bool encrypt, const Bytes& key, const Bytes& iv, 
         throw CryptoError("Specified initialization vector (IV) does not match the block size for this algorithm.");
     }
     if (padding == Padding::None && size % block != 0) {
-        throw CryptoError(encrypt ? "The input data is not a complete block." : "Length of the data to decrypt is invalid.");
+        throw CryptoError(encrypt ? "The input data is not a complete block."
+                                  : "Length of the data to decrypt is invalid.");
     }
 
     if (size > static_cast<std::size_t>(INT_MAX) - block) throw CryptoError("input too large for the cipher");

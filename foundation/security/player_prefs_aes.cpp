@@ -74,7 +74,8 @@ std::optional<double> SettingText::ToDouble(std::string_view text) {
     std::string number(body);
     std::size_t comma = number.find(',');
     if (comma != std::string::npos) {
-        if (number.find(',', comma + 1) != std::string::npos || number.find('.') != std::string::npos) return std::nullopt;
+        if (number.find(',', comma + 1) != std::string::npos || number.find('.') != std::string::npos)
+            return std::nullopt;
         number[comma] = '.';
     }
     for (char c : number) {
@@ -125,7 +126,9 @@ std::int64_t PlayerPrefsAES::GetLong(std::string_view key, std::int64_t opt) {
     return get_typed(key, opt, engine::parse_int64);
 }
 float PlayerPrefsAES::GetFloat(std::string_view key, float opt) { return get_typed(key, opt, SettingText::ToFloat); }
-double PlayerPrefsAES::GetDouble(std::string_view key, double opt) { return get_typed(key, opt, SettingText::ToDouble); }
+double PlayerPrefsAES::GetDouble(std::string_view key, double opt) {
+    return get_typed(key, opt, SettingText::ToDouble);
+}
 bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) { return get_typed(key, opt, SettingText::ToBool); }
 
 bool PlayerPrefsAES::HasKey(std::string_view key) { return engine::settings::has_key(StoredName(key)); }

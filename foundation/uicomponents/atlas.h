@@ -11,7 +11,7 @@
 class Atlas {
 public:
     std::vector<engine::ui::SpritePtr> Sprites;  // entries may be missing (null)
-    std::vector<std::string> SpriteNames;       // parallel to Sprites, at least as long
+    std::vector<std::string> SpriteNames;        // parallel to Sprites, at least as long
     std::map<std::string, engine::ui::SpritePtr> Dics;
 
     // Builds Dics after the asset was loaded: the first sprite of a name wins;

@@ -5,7 +5,8 @@
 namespace {
 
 // The shared start: the stream of a simple image (six vertices) or an error.
-bool take_simple_stream(const engine::Component& effect, const engine::ui::MeshBuilder& mesh, std::vector<engine::ui::UIVertex>& list) {
+bool take_simple_stream(const engine::Component& effect, const engine::ui::MeshBuilder& mesh,
+                        std::vector<engine::ui::UIVertex>& list) {
     if (!effect.is_active_and_enabled()) return false;
     list.clear();
     mesh.triangle_stream(list);
@@ -44,10 +45,14 @@ void SoulStoneClipEffect::modify_mesh(engine::ui::MeshBuilder& mesh) {
         float x, y, u, v;
     };
     const Corner corners[8] = {
-        {x0, y0 + H * sort, -hu, -hv * 0.5f},      {x0, y0 + H, -hu, hv},
-        {x0 + W * longer, y0 + H, hu * 0.5f, hv},   {x0 + W * sort, y0, -hu * 0.5f, -hv},
-        {x0 + W * longer, y0 + H, hu * 0.5f, hv},   {x0 + W, y0 + H * longer, hu, hv * 0.5f},
-        {x0 + W, y0, hu, -hv},                      {x0 + W * sort, y0, -hu * 0.5f, -hv},
+        {x0, y0 + H * sort, -hu, -hv * 0.5f},
+        {x0, y0 + H, -hu, hv},
+        {x0 + W * longer, y0 + H, hu * 0.5f, hv},
+        {x0 + W * sort, y0, -hu * 0.5f, -hv},
+        {x0 + W * longer, y0 + H, hu * 0.5f, hv},
+        {x0 + W, y0 + H * longer, hu, hv * 0.5f},
+        {x0 + W, y0, hu, -hv},
+        {x0 + W * sort, y0, -hu * 0.5f, -hv},
     };
     mesh.clear();
     for (const Corner& p : corners) {

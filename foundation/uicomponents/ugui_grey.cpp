@@ -26,7 +26,8 @@ bool UGUIGrey::IsGrey(const engine::ui::Graphic& graphic) {
     return UI_Default_Grey_Mat && graphic.material() == UI_Default_Grey_Mat;
 }
 
-void UGUIGrey::SetGreyMaterail(engine::ui::Graphic& graphic, bool grey, std::shared_ptr<engine::Material> originMaterial) {
+void UGUIGrey::SetGreyMaterail(engine::ui::Graphic& graphic, bool grey,
+                               std::shared_ptr<engine::Material> originMaterial) {
     graphic.set_material(grey ? UI_Default_Grey_Mat : std::move(originMaterial));
 }
 

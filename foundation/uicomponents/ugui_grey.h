@@ -20,9 +20,11 @@ public:
     static void Init();
     static bool IsGrey(const engine::ui::Graphic& graphic);
     // Grey, or back to originMaterial (none: the graphic's default material).
-    static void SetGreyMaterail(engine::ui::Graphic& graphic, bool grey, std::shared_ptr<engine::Material> originMaterial);
+    static void SetGreyMaterail(engine::ui::Graphic& graphic, bool grey,
+                                std::shared_ptr<engine::Material> originMaterial);
     // The button's interactable state, with every image of it and its active children grey while disabled.
-    static void SetBtnDisableGrey(engine::ui::Selectable& button, bool enable, std::optional<engine::Color> labelColor = {});
+    static void SetBtnDisableGrey(engine::ui::Selectable& button, bool enable,
+                                  std::optional<engine::Color> labelColor = {});
 };
 
 // A debug toggle: a "Toggle" button in the immediate-mode GUI that greys its own

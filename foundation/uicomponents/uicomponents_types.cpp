@@ -47,5 +47,8 @@ void RawImagePot::describe(engine::TypeBuilder<RawImagePot>& t) {
 }
 
 void ClipImageByMoveVert::describe(engine::TypeBuilder<ClipImageByMoveVert>& t) {
-    t.field("LT", &ClipImageByMoveVert::LT).field("LB", &ClipImageByMoveVert::LB).field("RT", &ClipImageByMoveVert::RT).field("RB", &ClipImageByMoveVert::RB);
+    t.field("LT", &ClipImageByMoveVert::LT)
+        .field("LB", &ClipImageByMoveVert::LB)
+        .field("RT", &ClipImageByMoveVert::RT)
+        .field("RB", &ClipImageByMoveVert::RB);
 }

@@ -53,7 +53,6 @@ float QeltCamera::Yaw() const {
     return yaw;
 }
 
-
 void QeltCamera::on_start() {
     originOffset_ = Offset;
     originDis_ = CameraDistance;
@@ -114,9 +113,6 @@ void QeltCamera::SetLookAtPos(engine::Vector3 p, float distance, engine::Vector3
 }
 
 void QeltCamera::SetBossDead() { bossDead_ = true; }
-
-
-
 
 void QeltCamera::Reset() {
     Offset = originOffset_;

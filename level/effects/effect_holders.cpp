@@ -34,17 +34,15 @@ namespace {
 void StartCurve(engine::Component& holder, engine::Component* effect, float time, bool& reported, const char* what) {
     WarnZeroTime(time, what);
     holder.set_enabled(true);
-    if (effect)
-        effect->set_enabled(true);
-    else
-        ReportMissing(reported, std::string(what) + "'s effect");
+    if (effect) effect->set_enabled(true);
+    else ReportMissing(reported, std::string(what) + "'s effect");
 }
 
 // One frame: the effect's value follows the curve; past the time the holder
 // (and, when asked, the effect) switches off.
 template <class Effect>
-void StepCurve(engine::Component& holder, Effect* effect, float Effect::*value, const engine::Curve& curve,
-               float time, float& timer, bool disableAfterAnim, float dt) {
+void StepCurve(engine::Component& holder, Effect* effect, float Effect::*value, const engine::Curve& curve, float time,
+               float& timer, bool disableAfterAnim, float dt) {
     timer += dt;
     if (effect) effect->*value = curve.evaluate(Progress(timer, time));
     if (timer >= time) {

@@ -193,7 +193,8 @@ void ScreenExplosion::StartEffect() {
     MFExplosionPostFX* fx = MFExplosionPostFX::ins();
     if (!fx) {
         static bool reported = false;
-        if (!reported) engine::log::error("[Effect] The explosion post effect is missing from the camera; the wave is skipped");
+        if (!reported)
+            engine::log::error("[Effect] The explosion post effect is missing from the camera; the wave is skipped");
         reported = true;
         return;
     }
@@ -223,9 +224,9 @@ void MFExplosionTester::on_update() {
     engine::Camera* camera = engine::Camera::main(world());
     if (!fx || !camera) return;
     const engine::Vector2 mouse = input->mouse_position();
-    fx->EmitGrenadeExplosionWave({mouse.x / static_cast<float>(camera->pixel_width()),
-                                  mouse.y / static_cast<float>(camera->pixel_height())},
-                                 Params);
+    fx->EmitGrenadeExplosionWave(
+        {mouse.x / static_cast<float>(camera->pixel_width()), mouse.y / static_cast<float>(camera->pixel_height())},
+        Params);
 }
 
 void MFExplosionTester::describe(engine::TypeBuilder<MFExplosionTester>& t) {

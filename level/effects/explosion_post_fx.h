@@ -21,15 +21,19 @@ public:
     struct S_WaveParams {
         float m_Amplitude = 0.3f;
         float m_Freq = 20;
-        float m_Speed = 1.4f;      // screen widths per second
-        float m_Duration = 1.5f;   // seconds
-        float m_Radius = 1;        // screen widths over which the wave fades; above 0
-        float m_Delay = 0;         // seconds before the wave starts
+        float m_Speed = 1.4f;     // screen widths per second
+        float m_Duration = 1.5f;  // seconds
+        float m_Radius = 1;       // screen widths over which the wave fades; above 0
+        float m_Delay = 0;        // seconds before the wave starts
         engine::Color m_WaveColor = engine::Color::white();
 
         S_WaveParams() = default;
         S_WaveParams(float amplitude, float freq, float speed, float duration, float radius, float delay)
-            : m_Amplitude(amplitude), m_Freq(freq), m_Speed(speed), m_Duration(duration), m_Radius(radius),
+            : m_Amplitude(amplitude),
+              m_Freq(freq),
+              m_Speed(speed),
+              m_Duration(duration),
+              m_Radius(radius),
               m_Delay(delay) {}
         static void describe(engine::TypeBuilder<S_WaveParams>& t);
     };

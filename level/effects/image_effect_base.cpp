@@ -37,10 +37,8 @@ bool ImageEffectBase::CanDraw(int pass) {
 
 void ImageEffectBase::Draw(engine::RenderContext& ctx, const engine::TexturePtr& source,
                            const engine::TexturePtr& destination, int pass) {
-    if (CanDraw(pass))
-        ctx.blit(source, destination, material(), pass);
-    else
-        ctx.blit(source, destination);
+    if (CanDraw(pass)) ctx.blit(source, destination, material(), pass);
+    else ctx.blit(source, destination);
 }
 
 float Progress(float timer, float time) { return time > 0 ? timer / time : 1.0f; }

@@ -45,10 +45,8 @@ void QeltRadialBlur::on_update() {
         strength = curve.evaluate(Progress(t, time));
         center = target ? TransformExt::ScreenPosRate(*target) : engine::Vector2(0.5f, 0.5f);
     }
-    if (t >= disableTime)
-        set_enabled(false);
-    else if (t >= time)
-        anim = false;
+    if (t >= disableTime) set_enabled(false);
+    else if (t >= time) anim = false;
 }
 
 void QeltRadialBlur::on_render_image(engine::RenderContext& ctx, const engine::TexturePtr& source,

@@ -6,11 +6,11 @@ namespace Games {
 
 // Each static instance names the newest effect of its class and is cleared
 // only by that effect.
-#define GAMES_PUBLISH_INSTANCE(Class, slot)             \
-    void Class::on_create() { slot = this; }            \
-    void Class::on_destroy() {                          \
-        if (slot == this) slot = nullptr;               \
-        ImageEffectBase::on_destroy();                  \
+#define GAMES_PUBLISH_INSTANCE(Class, slot) \
+    void Class::on_create() { slot = this; } \
+    void Class::on_destroy() { \
+        if (slot == this) slot = nullptr; \
+        ImageEffectBase::on_destroy(); \
     }
 
 GAMES_PUBLISH_INSTANCE(QeltLuminance, ins_)

@@ -15,10 +15,8 @@ void ScreenRadialBlur::on_enable() {
 }
 
 void ScreenRadialBlur::StartEffect() {
-    if (Delay)
-        delayStared = true;
-    else
-        Fire();
+    if (Delay) delayStared = true;
+    else Fire();
 }
 
 void ScreenRadialBlur::on_update() {

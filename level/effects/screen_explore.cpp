@@ -18,7 +18,8 @@ void QeltScreenExplore::on_destroy() {
 void QeltScreenExplore::Explore(const engine::Curve& c, engine::Vector2 at, float t, float multi) {
     if (!instance_) {
         static bool reported = false;
-        if (!reported) engine::log::error("[Effect] Screen explore is missing from the camera; the explosion is not shown");
+        if (!reported)
+            engine::log::error("[Effect] Screen explore is missing from the camera; the explosion is not shown");
         reported = true;
         return;
     }
@@ -57,8 +58,8 @@ void QeltScreenExplore::BuildGrid(engine::Mesh& mesh, int columns, int rows) {
         for (int i = 0; i < rows; ++i) {
             const float y0 = static_cast<float>(i) / rows, y1 = static_cast<float>(i + 1) / rows;
             const auto base = static_cast<std::uint32_t>(positions.size());
-            for (engine::Vector2 p : {engine::Vector2(x1, y0), engine::Vector2(x0, y0), engine::Vector2(x0, y1),
-                                      engine::Vector2(x1, y1)}) {
+            for (engine::Vector2 p :
+                 {engine::Vector2(x1, y0), engine::Vector2(x0, y0), engine::Vector2(x0, y1), engine::Vector2(x1, y1)}) {
                 positions.emplace_back(p.x, p.y, -1.0f);
                 uvs.push_back(p);
             }

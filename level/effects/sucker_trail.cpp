@@ -83,10 +83,8 @@ void SuckerTrail::RebuildMesh() {
     Triangles.reserve(3 * (count - 2));
     for (std::size_t j = 0; j + 2 < count; ++j) {
         const auto a = static_cast<std::uint32_t>(j);
-        if (j % 2 == 0)
-            Triangles.insert(Triangles.end(), {a, a + 1, a + 2});
-        else
-            Triangles.insert(Triangles.end(), {a + 2, a + 1, a});
+        if (j % 2 == 0) Triangles.insert(Triangles.end(), {a, a + 1, a + 2});
+        else Triangles.insert(Triangles.end(), {a + 2, a + 1, a});
     }
     const std::size_t n = count / 2;
     std::vector<engine::Vector2> uvs(count);

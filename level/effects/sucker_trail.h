@@ -23,20 +23,20 @@ namespace Games {
 class SuckerTrail : public engine::Component {
 public:
     float Width = 1;
-    float Time = 1;          // seconds
-    float Interval = 0.016f; // seconds
+    float Time = 1;           // seconds
+    float Interval = 0.016f;  // seconds
     engine::Gradient Gradient;
     engine::Curve Curve = engine::Curve::constant(0, 1, 1);
     engine::MaterialPtr Material;
 
     engine::Mesh MeshTrail{"sucker trail"};
-    std::vector<engine::Vector3> Vertexs;       // two per pair: centre + offset, centre - offset
+    std::vector<engine::Vector3> Vertexs;  // two per pair: centre + offset, centre - offset
     std::vector<std::uint32_t> Triangles;
     std::vector<engine::Vector3> posList;       // centre of each pair, oldest first
     std::vector<engine::Vector3> trailGenList;  // half-width offset of each pair
     engine::Vector3 trailGen;
     engine::Vector3 lastTrailGen;
-    std::vector<float> verttimer;               // remaining life of each pair
+    std::vector<float> verttimer;  // remaining life of each pair
     float entimer = 0;
 
     // Whether the mesh was drawn in the last frame.

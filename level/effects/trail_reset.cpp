@@ -21,7 +21,9 @@ void ClearEmitting(engine::TrailRenderer* trail) {
 
 void ResetBetterSmoke::on_disable() { ClearEmitting(Resolve(*this, smoke)); }
 
-void ResetBetterSmoke::describe(engine::TypeBuilder<ResetBetterSmoke>& t) { t.field("smoke", &ResetBetterSmoke::smoke); }
+void ResetBetterSmoke::describe(engine::TypeBuilder<ResetBetterSmoke>& t) {
+    t.field("smoke", &ResetBetterSmoke::smoke);
+}
 
 void ResetBetterSmoothTrail::on_enable() {
     if (engine::TrailRenderer* r = Resolve(*this, trail)) r->emitting = true;
@@ -37,6 +39,8 @@ void ResetBetterSmoothTrail::describe(engine::TypeBuilder<ResetBetterSmoothTrail
 
 void ResetBetterTrail::on_disable() { ClearEmitting(Resolve(*this, trail)); }
 
-void ResetBetterTrail::describe(engine::TypeBuilder<ResetBetterTrail>& t) { t.field("trail", &ResetBetterTrail::trail); }
+void ResetBetterTrail::describe(engine::TypeBuilder<ResetBetterTrail>& t) {
+    t.field("trail", &ResetBetterTrail::trail);
+}
 
 }  // namespace Games

@@ -52,10 +52,8 @@ void VundBlur::on_render_image(engine::RenderContext& ctx, const engine::Texture
 
 void VundBlur::Blur(engine::RenderContext& ctx, const engine::TexturePtr& source,
                     const engine::TexturePtr& destination) {
-    if (Passes == 1)
-        OnePassBlur(ctx, source, destination);
-    else
-        MultiPassBlur(ctx, source, destination);
+    if (Passes == 1) OnePassBlur(ctx, source, destination);
+    else MultiPassBlur(ctx, source, destination);
 }
 
 void VundBlur::OnePassBlur(engine::RenderContext& ctx, const engine::TexturePtr& source,

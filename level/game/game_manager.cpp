@@ -22,7 +22,8 @@ Game::CharacterHealth* MainHeroHealth() {
 
 void GameManager::on_create() {
     ins_ = this;
-    QeltCamera::BossDeath = BossDeathSettings{&BossDeadTimeScaleCurve, &BossDeadCameraDistanceCurve, &BossDeadAnimationTime};
+    QeltCamera::BossDeath = BossDeathSettings{&BossDeadTimeScaleCurve, &BossDeadCameraDistanceCurve,
+                                              &BossDeadAnimationTime};
     const GameClient::ModGame* game = GameClient::Client::Game();
     GameMode = GameModeBase::SelectGameMode(static_cast<std::int32_t>(game ? game->Mode : GameClient::GameMode::Level));
     if (GameMode) {

@@ -189,8 +189,7 @@ engine::Routine GameModeBase::SpawnEnemy(SpawnArea& area, Game::CharacterBase* h
 
         if (bossWave) {
             if (GameClient::ModEventManager* events = GameClient::Client::EventMgr())
-                events->SendEvent(GameClient::EventEnum::Game_Boss_PreSpawn,
-                                  {bossInfo, area.BossSpawnPos()});
+                events->SendEvent(GameClient::EventEnum::Game_Boss_PreSpawn, {bossInfo, area.BossSpawnPos()});
             co_await OnBossPreSpawn();
         }
 
@@ -209,7 +208,8 @@ engine::Routine GameModeBase::SpawnEnemy(SpawnArea& area, Game::CharacterBase* h
             last = enemy;
             if (wave[i] == bossInfo) boss = enemy;
             if (bossWave)
-                if (QeltCamera* camera = QeltCamera::Ins()) FaceAtOwnHeight(enemy->transform(), camera->transform().position());
+                if (QeltCamera* camera = QeltCamera::Ins())
+                    FaceAtOwnHeight(enemy->transform(), camera->transform().position());
         }
 
         if (bossWave) {

@@ -57,8 +57,8 @@ void RotateByCurve::on_update() {
         const float dt = time().delta_time();
         usedTime_ += dt;
         const float progress = TotalTime > 0 ? usedTime_ / TotalTime : 1.0f;
-        const engine::Vector3 speed =
-            useOneForAll ? engine::Vector3::one() * (Curve.evaluate(progress) * Scale) : XYZ.Evaluate(progress);
+        const engine::Vector3 speed = useOneForAll ? engine::Vector3::one() * (Curve.evaluate(progress) * Scale)
+                                                   : XYZ.Evaluate(progress);
         transform().rotate(speed * dt);
     } else if (Constantly) {
         // The still frame between two passes.
@@ -86,8 +86,8 @@ void ScaleByCurve::on_update() {
     if (usedTime_ >= TotalTime) return;
     usedTime_ += time().delta_time();
     const float progress = TotalTime > 0 ? usedTime_ / TotalTime : 1.0f;
-    const engine::Vector3 offset =
-        useOneForAll ? engine::Vector3::one() * (Curve.evaluate(progress) * Scale) : XYZ.Evaluate(progress);
+    const engine::Vector3 offset = useOneForAll ? engine::Vector3::one() * (Curve.evaluate(progress) * Scale)
+                                                : XYZ.Evaluate(progress);
     transform().set_local_scale(originSca_ + offset);
 }
 

@@ -8,10 +8,10 @@
 #include "level/modes/number_ext.h"
 #include "menus/loading/loading_bar.h"
 #include "menus/main/main_board.h"
+#include "ui/base/ui_info.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/roots/load_root_controller.h"
 #include "ui/stack/main_ui_controller.h"
-#include "ui/base/ui_info.h"
 #include "ui/toolkit/ui_helper.h"
 
 namespace UI {

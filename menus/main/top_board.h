@@ -17,7 +17,9 @@ public:
     // Writes the balances of the player's profile.
     void UpdateInfo();
 
-    static void describe(engine::TypeBuilder<TopBoard>& t) { t.field("Coin", &TopBoard::Coin).field("Diamond", &TopBoard::Diamond); }
+    static void describe(engine::TypeBuilder<TopBoard>& t) {
+        t.field("Coin", &TopBoard::Coin).field("Diamond", &TopBoard::Diamond);
+    }
 
 protected:
     void on_create() override { instance_ = this; }

@@ -35,7 +35,8 @@ bool ModAds::IsNoAd() const {
 void ModAds::ShowInterAds() {
     if (IsNoAd()) return;
     ++interAdsRequests_;
-    Native().ShowInterAds(kPlacement, [](const NativeResult&) {}, [](const NativeResult&) {});
+    Native().ShowInterAds(
+        kPlacement, [](const NativeResult&) {}, [](const NativeResult&) {});
 }
 
 void ModAds::ShowVideoAds(std::function<void()> onDone) {

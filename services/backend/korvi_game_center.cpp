@@ -129,10 +129,8 @@ void set_aside(const files::Path& file) {
     }
     std::error_code ec;
     std::filesystem::rename(file, target, ec);
-    if (ec)
-        engine::log::error(std::string(kPrefix) + "Cannot set aside " + file.string() + ": " + ec.message());
-    else
-        engine::log::error(std::string(kPrefix) + "Unreadable event file set aside as " + target.string());
+    if (ec) engine::log::error(std::string(kPrefix) + "Cannot set aside " + file.string() + ": " + ec.message());
+    else engine::log::error(std::string(kPrefix) + "Unreadable event file set aside as " + target.string());
 }
 
 // The events of an event or pending file: an empty array when the file is
@@ -244,8 +242,8 @@ void migrate_settings() {
     bool changed = false;
     if (has_key(KorviGameCenter::PREF_HB_INTERVAL)) {
         auto param = JNew<JObject>();
-        param->Add("hbInterval", static_cast<std::int32_t>(
-                                     parse_int(get_string(KorviGameCenter::PREF_HB_INTERVAL)).value_or(0)));
+        param->Add("hbInterval",
+                   static_cast<std::int32_t>(parse_int(get_string(KorviGameCenter::PREF_HB_INTERVAL)).value_or(0)));
         write_json(data_path(KorviGameCenter::PATH_PARAM), *param);
         delete_key(KorviGameCenter::PREF_HB_INTERVAL);
         changed = true;
@@ -462,12 +460,9 @@ void KorviGameCenter::RequestAPI(const std::string& api, JRef<JObject> params, A
                         netErr = reply.error;
                     } else {
                         const JRef<JToken> parsed = JToken::OptParse(reply.body, nullptr);
-                        if (!parsed || !parsed->IsObject())
-                            err = "Response format error!";
-                        else if (const auto e = (*parsed)["E"]->GetString())
-                            err = *e;
-                        else
-                            result = (*parsed)["P"];
+                        if (!parsed || !parsed->IsObject()) err = "Response format error!";
+                        else if (const auto e = (*parsed)["E"]->GetString()) err = *e;
+                        else result = (*parsed)["P"];
                     }
                     try {
                         handler(netErr, err, result);
@@ -512,8 +507,7 @@ bool KorviGameCenter::SendLogs() {
 
     auto batch = JNew<JArray>();
     auto rest = JNew<JArray>();
-    for (std::int32_t i = 0; i < (*events)->Count(); ++i)
-        (i < LOG_BATCH_LIMIT ? batch : rest)->Add((**events)[i]);
+    for (std::int32_t i = 0; i < (*events)->Count(); ++i) (i < LOG_BATCH_LIMIT ? batch : rest)->Add((**events)[i]);
 
     auto params = JNew<JObject>();
     params->Add("logs", batch);
@@ -635,10 +629,8 @@ void write_alive() {
 }  // namespace
 
 void KorviGameCenter::on_application_pause(bool paused) {
-    if (paused)
-        write_alive();
-    else
-        Init(state().appConfig);
+    if (paused) write_alive();
+    else Init(state().appConfig);
 }
 
 void KorviGameCenter::on_application_quit() { write_alive(); }

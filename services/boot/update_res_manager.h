@@ -31,5 +31,6 @@ public:
 
     // Web requests of the old update service: nothing is sent.
     static void ReqUrl(const std::string&, const std::map<std::string, std::string>&,
-                       const std::function<void(const std::string&)>&, const std::function<void(const std::string&)>&) {}
+                       const std::function<void(const std::string&)>&, const std::function<void(const std::string&)>&) {
+    }
 };

@@ -42,10 +42,8 @@ void ModAnalytics::on_update() {
 
 void ModAnalytics::on_application_pause(bool paused) {
     if (!Client::Inited) return;
-    if (paused)
-        AnalyticsMgr::OnEnd();
-    else
-        AnalyticsMgr::OnStart();
+    if (paused) AnalyticsMgr::OnEnd();
+    else AnalyticsMgr::OnStart();
 }
 
 void ModAnalytics::on_destroy() {

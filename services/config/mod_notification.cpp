@@ -27,7 +27,8 @@ void ModNotification::InitData(JsonLiteDB& /*db*/) { Clean(); }
 
 void ModNotification::InitInfo(const nlohmann::ordered_json& /*json*/) {
     for (const int hour : {12, 19})
-        AddRepeat({LocalizedUtil::t(LString::UI_Notification1), LocalizedUtil::t(LString::UI_Notification2),
+        AddRepeat({LocalizedUtil::t(LString::UI_Notification1),
+                   LocalizedUtil::t(LString::UI_Notification2),
                    {hour, 0, 0, 0}});
 }
 
@@ -52,10 +53,8 @@ void ModNotification::Clean() { ModNative::CleanNotification(); }
 
 void ModNotification::on_application_pause(bool paused) {
     if (!Client::Inited) return;
-    if (paused)
-        Register();
-    else
-        Clean();
+    if (paused) Register();
+    else Clean();
 }
 
 }  // namespace GameClient

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "client/core/client.h"
-#include "engine/system/guid.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/scene/object.h"
 #include "engine/settings/settings.h"
+#include "engine/system/guid.h"
 #include "services/host/defines.h"
 #include "services/host/desktop_host.h"
 #include "services/host/native_config_receiver.h"
@@ -131,10 +131,8 @@ void ModNative::Drain() {
     if (!inbox_ || !nativeDelegate) return;
     for (HostMessage& message : inbox_->TakeAll()) {
         try {
-            if (message.kind == HostMessage::Kind::Callback)
-                nativeDelegate->OnCallback(message.id, message.content);
-            else
-                nativeDelegate->OnEvent(message.evt, message.content);
+            if (message.kind == HostMessage::Kind::Callback) nativeDelegate->OnCallback(message.id, message.content);
+            else nativeDelegate->OnEvent(message.evt, message.content);
         } catch (const std::exception& e) {
             engine::log::error("[ModNative] a host message failed: " + std::string(e.what()));
         }
@@ -165,8 +163,7 @@ void ModNative::InitInfo(const nlohmann::ordered_json& /*json*/) {
         std::vector<ClientModule*> modules;
         if (Client::Ins)
             for (const auto& handle : Client::Ins->modulesList) modules.push_back(handle.get());
-        else
-            modules = object().get_components<ClientModule>();
+        else modules = object().get_components<ClientModule>();
         for (ClientModule* module : modules)
             if (auto* found = dynamic_cast<NativeConfigReceiver*>(module)) return found;
         return nullptr;
@@ -229,12 +226,9 @@ void ModNative::ReportEvent(const std::string& actionId, const EventParameters& 
         const std::string decimal = std::visit(
             [](const auto& n) -> std::string {
                 using T = std::decay_t<decltype(n)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    return n;
-                else if constexpr (std::is_integral_v<T>)
-                    return engine::format_decimal(static_cast<std::int64_t>(n));
-                else
-                    return engine::format_round_trip(n);
+                if constexpr (std::is_same_v<T, std::string>) return n;
+                else if constexpr (std::is_integral_v<T>) return engine::format_decimal(static_cast<std::int64_t>(n));
+                else return engine::format_round_trip(n);
             },
             value);
         map.emplace_back(key, engine::parse_double(decimal).value_or(0.0));

@@ -22,10 +22,8 @@ std::string DescribeHostValue(const HostValue& value) {
             for (const auto& [key, item] : map) {
                 if (text.size() > 1) text += ", ";
                 text += Quote(key) + ": ";
-                if (const auto* s = std::get_if<std::string>(&item))
-                    text += Quote(*s);
-                else
-                    text += engine::format_round_trip(std::get<double>(item));
+                if (const auto* s = std::get_if<std::string>(&item)) text += Quote(*s);
+                else text += engine::format_round_trip(std::get<double>(item));
             }
             return text + "}";
         }

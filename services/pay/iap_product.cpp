@@ -96,7 +96,9 @@ void IAPProduct::Consumable(ResultHandler callback, bool isOnline) const {
         return;
     }
     // Captures the order, not the product: the products are rebuilt while a payment runs.
-    auto pay = [native](const NativeResult& order, NativeCallback handler) { native->Order(order, std::move(handler)); };
+    auto pay = [native](const NativeResult& order, NativeCallback handler) {
+        native->Order(order, std::move(handler));
+    };
     PayOrder->StartPay(1, *OtherInfo, pay,
                        [order = PayOrder, callback = std::move(callback), isOnline](const NativeResult& result) {
                            if (!result) {

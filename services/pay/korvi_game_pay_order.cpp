@@ -13,7 +13,8 @@ using KorviPlugin::Data::Json::JToken;
 
 namespace {
 
-const JToken& Required(const KorviGamePayOrder::JObject& json, std::string_view name, bool (JToken::*is)() const noexcept) {
+const JToken& Required(const KorviGamePayOrder::JObject& json, std::string_view name,
+                       bool (JToken::*is)() const noexcept) {
     const JToken* member = json.Find(name);
     if (!member || !(member->*is)())
         throw std::invalid_argument("pay order member \"" + std::string(name) + "\" is missing or of the wrong kind");
@@ -65,23 +66,22 @@ void KorviGamePayOrder::GetOrderList(ListHandler cb, const std::string& offineIA
         if (cb) cb(orders);
         return;
     }
-    KorviGameCenter::RequestAPI("Order.GetList", InstallationParams(),
-                                [cb = std::move(cb)](const auto& netErr, const auto& err, const JRef<JToken>& result) {
-                                    OrderList orders;
-                                    if (!netErr && !err && result && result->IsValid())
-                                        orders = OrdersOf(*result->OptArray(), false);
-                                    else if (netErr || err)
-                                        engine::log::warning("[IAP] Order.GetList failed: " +
-                                                             netErr.value_or(err.value_or("")));
-                                    if (cb) cb(orders);
-                                });
+    KorviGameCenter::RequestAPI(
+        "Order.GetList", InstallationParams(),
+        [cb = std::move(cb)](const auto& netErr, const auto& err, const JRef<JToken>& result) {
+            OrderList orders;
+            if (!netErr && !err && result && result->IsValid()) orders = OrdersOf(*result->OptArray(), false);
+            else if (netErr || err)
+                engine::log::warning("[IAP] Order.GetList failed: " + netErr.value_or(err.value_or("")));
+            if (cb) cb(orders);
+        });
 }
 
 namespace {
 
 // The members every order object for the host shares.
 KorviPlugin::Data::Json::JRef<KorviGamePayOrder::JObject> HostOrder(const KorviGamePayOrder& order, double usPrice,
-                                                                   double cnPrice) {
+                                                                    double cnPrice) {
     auto object = JNew<KorviGamePayOrder::JObject>();
     object->Add("id", order.ID);
     object->Add("name", order.Name);
@@ -113,7 +113,7 @@ void KorviGamePayOrder::StartPay(std::int32_t count, const JObject& otherInfo, c
     KorviGameCenter::RequestAPI(
         "Order.CreateOrder", params,
         [self = *this, count, desc, type, nativePayFunc, cb = std::move(cb)](const auto& netErr, const auto& err,
-                                                                            const JRef<JToken>& result) {
+                                                                             const JRef<JToken>& result) {
             const auto created = !netErr && !err && result ? result->GetObject() : nullptr;
             if (!created) {
                 engine::log::warning("[IAP] Order.CreateOrder failed: " +

@@ -33,13 +33,15 @@ void ModIAP::InitData(JsonLiteDB& db) {
 
 void ModIAP::InitInfo(const nlohmann::ordered_json& /*json*/) {
     if (ModNative* native = Client::Native())
-        priceUpdate_ = native->RegisterEvent("IAP.Update", [this](const NativeResult& prices) { OnPriceUpdate(prices); });
+        priceUpdate_ = native->RegisterEvent("IAP.Update",
+                                             [this](const NativeResult& prices) { OnPriceUpdate(prices); });
     QueryResults([](const JRef<JArray>& results) {
         if (ModIAP* iap = Client::IAP()) iap->UpdateResults(results, false);
     });
     UpdateProducts([this] {
         auto kinds = JNew<JObject>();
-        for (const auto& [id, product] : Products) kinds->Add(product->StoreID, static_cast<std::int32_t>(product->Type));
+        for (const auto& [id, product] : Products)
+            kinds->Add(product->StoreID, static_cast<std::int32_t>(product->Type));
         ModNative::UpdatePrice(kinds);
     });
 }
@@ -79,7 +81,8 @@ namespace {
 
 std::set<std::string> GrantedOrders() {
     std::set<std::string> ids;
-    const auto array = KorviPlugin::Data::Json::JArray::OptParse(PlayerPrefsAES::GetString(ModIAP::kGrantedOrdersKey, "[]"));
+    const auto array = KorviPlugin::Data::Json::JArray::OptParse(
+        PlayerPrefsAES::GetString(ModIAP::kGrantedOrdersKey, "[]"));
     for (const auto& id : *array)
         if (id->IsString()) ids.insert(id->AsString());
     return ids;
@@ -139,7 +142,8 @@ std::vector<IAPProduct*> ModIAP::GetProductList() const {
 
 std::vector<IAPData*> ModIAP::GetAllIAPData() const {
     std::vector<IAPData*> list = iapDatas.All();
-    std::stable_sort(list.begin(), list.end(), [](const IAPData* a, const IAPData* b) { return a->Amount > b->Amount; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const IAPData* a, const IAPData* b) { return a->Amount > b->Amount; });
     return list;
 }
 

@@ -27,8 +27,7 @@ namespace GameClient {
 
 // A diamond pack (row of "IAP"); its cost is real money, the pay code its id.
 struct IAPData : PackData {
-    explicit IAPData(const TableRows& row)
-        : PackData(row), CostInfo(GameClient::CostType::RMB, ID, Price * 100) {}
+    explicit IAPData(const TableRows& row) : PackData(row), CostInfo(GameClient::CostType::RMB, ID, Price * 100) {}
     GameClient::CostInfo CostInfo;
 };
 

@@ -20,12 +20,9 @@ void Interface::ShowWaiting(bool isShow) { ShopScreens::Current().ShowWaiting(is
 
 std::string Interface::GetLangStr() {
     switch (Localization::Language()) {
-        case LanguageEnum::zh:
-            return "zh_CN";
-        case LanguageEnum::zht:
-            return "zh_TW";
-        default:
-            return "en_US";
+        case LanguageEnum::zh: return "zh_CN";
+        case LanguageEnum::zht: return "zh_TW";
+        default: return "en_US";
     }
 }
 
@@ -37,10 +34,8 @@ std::vector<AwardItem> RewardsOf(const JRef<JToken>& result) {
     const auto array = result ? result->GetArray() : nullptr;
     if (!array) return items;
     for (const auto& element : *array) {
-        if (const auto item = AwardOf(*element))
-            items.push_back(*item);
-        else
-            engine::log::warning("[UseRedeemCode] A result element that is not [item id, amount] is skipped");
+        if (const auto item = AwardOf(*element)) items.push_back(*item);
+        else engine::log::warning("[UseRedeemCode] A result element that is not [item id, amount] is skipped");
     }
     return items;
 }
@@ -56,8 +51,8 @@ void Interface::GetChangeReward(bool isNeedWait, const std::string& exchangeCode
     params->Add("uid", KorviGameCenter::CurUid().value_or(std::string()));
     params->Add("code", exchangeCode);
     params->Add("lang", GetLangStr());
-    const std::string request =
-        "Client.UseRedeemCode (a code of " + std::to_string(exchangeCode.size()) + " characters)";
+    const std::string request = "Client.UseRedeemCode (a code of " + std::to_string(exchangeCode.size()) +
+                                " characters)";
     KorviGameCenter::RequestAPI(
         "Client.UseRedeemCode", params,
         [isNeedWait, request, ondone = std::move(ondone)](const std::optional<std::string>& netErr,
@@ -66,8 +61,8 @@ void Interface::GetChangeReward(bool isNeedWait, const std::string& exchangeCode
             std::vector<AwardItem> items;
             if (!netErr && !err) {
                 if (Client::ShowLog())
-                    engine::log::info("[UseRedeemCode] info: " + request + ", ret: " +
-                                      (result ? result->ToString() : std::string("none")));
+                    engine::log::info("[UseRedeemCode] info: " + request +
+                                      ", ret: " + (result ? result->ToString() : std::string("none")));
                 items = RewardsOf(result);
                 ShopScreens::Current().SetRewardItems(items);
             } else if (Client::ShowLog()) {

@@ -42,8 +42,8 @@ const std::vector<ShopData>& ModShop::GetLuckyDraw(std::int32_t /*currentLevel*/
     }
     const auto count = static_cast<std::size_t>(std::max(showCount, 0));
     while (showItems.size() < count) {
-        const std::int32_t roll =
-            roll_ ? roll_() : std::uniform_int_distribution<std::int32_t>(0, kHighestRoll)(Generator());
+        const std::int32_t roll = roll_ ? roll_()
+                                        : std::uniform_int_distribution<std::int32_t>(0, kHighestRoll)(Generator());
         for (const ShopData* row : rows) {
             if (showItems.size() >= count) break;
             if (row->Probability == roll) showItems.push_back(*row);

@@ -55,8 +55,7 @@ void ModSpree::OnArriveShowPoint(ShowPoint point) {
                 if (const SpreeData* spree = GetSpreeDataByID(info->RMBSpreeID)) {
                     // The dialog offering the bundle resumes the level when it
                     // closes; a bundle that cannot be bought again offers nothing.
-                    if (!spree->IsBuyMore && point == ShowPoint::BossLevelStart &&
-                        HasBought(spree->CostInfo.PayCode))
+                    if (!spree->IsBuyMore && point == ShowPoint::BossLevelStart && HasBought(spree->CostInfo.PayCode))
                         ResumeLevel();
                     return;
                 }
@@ -83,7 +82,8 @@ std::vector<SpreeData*> ModSpree::GetAllSpreeData() const {
     for (SpreeData* spree : SpreeDatas.All())
         if (spree->CostInfo.CostType == CostType::RMB && (spree->IsBuyMore || !HasBought(spree->CostInfo.PayCode)))
             list.push_back(spree);
-    std::stable_sort(list.begin(), list.end(), [](const SpreeData* a, const SpreeData* b) { return a->Sort < b->Sort; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const SpreeData* a, const SpreeData* b) { return a->Sort < b->Sort; });
     return list;
 }
 
@@ -118,12 +118,8 @@ void ModSpree::GetReward(const AwardItem& item) {
     const ModSkill* skills = Client::Skill();
     const ModWeapon* weapons = Client::Weapon();
     switch (row->Type) {
-        case ItemType::Coin:
-            player->GetCoin(item.Amount, true);
-            break;
-        case ItemType::Diamond:
-            player->GetDiamond(item.Amount);
-            break;
+        case ItemType::Coin: player->GetCoin(item.Amount, true); break;
+        case ItemType::Diamond: player->GetDiamond(item.Amount); break;
         case ItemType::SubWeapon:
             if (std::shared_ptr<SkillInfo>* owned = player->MySkills.Find(item.ItemID)) {
                 engine::log::info("[Spree] Sub-weapon " + std::to_string(item.ItemID) + " gains " +
@@ -155,8 +151,7 @@ void ModSpree::GetReward(const AwardItem& item) {
                 engine::log::warning("[Spree] No skill row " + std::to_string(item.ItemID));
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -169,7 +164,8 @@ void ModSpree::UpdateSpreeDatas(const JArray& array) {
             if (!json) throw std::invalid_argument("not an object");
             auto spree = std::make_unique<SpreeData>(*json);
             const std::int32_t id = spree->SpreeID;
-            if (!SpreeDatas.Add(id, std::move(spree))) engine::log::warning("[Spree] Bundle " + std::to_string(id) + " given twice");
+            if (!SpreeDatas.Add(id, std::move(spree)))
+                engine::log::warning("[Spree] Bundle " + std::to_string(id) + " given twice");
         } catch (const std::exception& e) {
             engine::log::warning(std::string("[Spree] Server bundle skipped: ") + e.what());
         }
@@ -185,7 +181,8 @@ void ModSpree::UpdateSpreeShowInfos(const JArray& array) {
         const auto freeId = pair && pair->Count() >= 2 ? (*pair)[0]->GetInt() : std::nullopt;
         const auto rmbId = pair && pair->Count() >= 2 ? (*pair)[1]->GetInt() : std::nullopt;
         if (!freeId || !rmbId) {
-            engine::log::warning("[Spree] Server show point " + std::to_string(index) + " skipped: not [free id, paid id]");
+            engine::log::warning("[Spree] Server show point " + std::to_string(index) +
+                                 " skipped: not [free id, paid id]");
             continue;
         }
         SpreeShowInfos.Add(index, std::make_unique<SpreeShowInfo>(static_cast<ShowPoint>(index), *freeId, *rmbId));

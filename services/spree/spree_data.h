@@ -16,7 +16,13 @@ namespace GameClient {
 
 // The moments at which a bundle may be offered.
 enum class ShowPoint : std::int32_t {
-    None = -1, EnterGame = 0, MainMenu = 1, GameModStart = 2, ArmSupply = 3, BossLevelStart = 4, BossClear = 5,
+    None = -1,
+    EnterGame = 0,
+    MainMenu = 1,
+    GameModStart = 2,
+    ArmSupply = 3,
+    BossLevelStart = 4,
+    BossClear = 5,
     Survival = 6,
 };
 

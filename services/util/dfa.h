@@ -19,7 +19,7 @@ public:
     struct Node {
         explicit Node(char32_t ch, int endFlag = 0) : c(ch), flag(endFlag) {}
         char32_t c;
-        int flag;  // 1 when a blocked word ends here
+        int flag;                 // 1 when a blocked word ends here
         std::vector<Node> nodes;  // children in insertion order
     };
 

@@ -66,9 +66,7 @@ Bytes des(bool encrypt, std::string_view key, const Bytes& data) {
 
 }  // namespace
 
-std::string StringEncryption::Keys() {
-    return Security::KeyAsset<kStringEncryptionKind>::DefaultIV();
-}
+std::string StringEncryption::Keys() { return Security::KeyAsset<kStringEncryptionKind>::DefaultIV(); }
 
 std::string StringEncryption::GetMd5_16(std::string_view text) {
     // Bytes 4 to 11 are hex digits 8 to 23.

@@ -146,7 +146,8 @@ ZipUtil::Error ZipUtil::PackZip(const std::vector<std::string>& filesOrDirectori
             return path + ": " + zip_strerror(archive.get());
         }
         const std::string name = cut_prefix(path, prefix);
-        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source,
+                                               ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(source);
             return name + ": " + zip_strerror(archive.get());
@@ -161,7 +162,8 @@ ZipUtil::Error ZipUtil::PackZip(const std::vector<std::string>& filesOrDirectori
     }
     for (const auto& [path, prefix] : run.paths_) {
         const std::string name = cut_prefix(path, prefix) + "/";
-        if (zip_dir_add(archive.get(), name.c_str(), ZIP_FL_ENC_UTF_8) < 0) return name + ": " + zip_strerror(archive.get());
+        if (zip_dir_add(archive.get(), name.c_str(), ZIP_FL_ENC_UTF_8) < 0)
+            return name + ": " + zip_strerror(archive.get());
     }
     if (zip_close(archive.get()) < 0) return strZipPath + ": " + zip_strerror(archive.get());
     (void)archive.release();  // closed

@@ -12,7 +12,8 @@ bool NetworkReachable() {
     if (getifaddrs(&list) != 0) return false;
     bool found = false;
     for (const ifaddrs* a = list; a && !found; a = a->ifa_next) {
-        found = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+        found = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+                !(a->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(list);
     return found;

@@ -14,12 +14,13 @@ std::shared_ptr<WebTransfer> WebTransfer::Start(engine::HttpClient& client, cons
     }
     // The reply lands in the shared record; a pump that dropped the record
     // leaves it to this handler alone.
-    transfer->id = client.start(std::move(request), [weak = std::weak_ptr<WebTransfer>(transfer)](engine::HttpReply& reply) {
-        if (auto t = weak.lock()) {
-            t->reply = std::move(reply);
-            t->done = true;
-        }
-    });
+    transfer->id = client.start(std::move(request),
+                                [weak = std::weak_ptr<WebTransfer>(transfer)](engine::HttpReply& reply) {
+                                    if (auto t = weak.lock()) {
+                                        t->reply = std::move(reply);
+                                        t->done = true;
+                                    }
+                                });
     return transfer;
 }
 

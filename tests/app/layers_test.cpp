@@ -19,14 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bottom to top.
-constexpr std::array<std::string_view, 9> kLayers{"engine", "foundation", "client", "battle", "level",
+constexpr std::array<std::string_view, 9> kLayers{"engine",   "foundation", "client", "battle", "level",
                                                   "services", "ui",         "menus",  "app"};
 
 // Upward includes the design allows: the client's module table.
 constexpr std::array<std::string_view, 10> kClientToServices{
-    "services/ads/mod_ads.h",          "services/config/mod_analytics.h", "services/config/mod_config.h",
-    "services/config/mod_leaderboard.h", "services/config/mod_notification.h", "services/pay/mod_iap.h",
-    "services/host/mod_native.h",    "services/spree/mod_cash.h",       "services/spree/mod_spree.h",
+    "services/ads/mod_ads.h",
+    "services/config/mod_analytics.h",
+    "services/config/mod_config.h",
+    "services/config/mod_leaderboard.h",
+    "services/config/mod_notification.h",
+    "services/pay/mod_iap.h",
+    "services/host/mod_native.h",
+    "services/spree/mod_cash.h",
+    "services/spree/mod_spree.h",
     "services/boot/zud_update.h",
 };
 
@@ -43,7 +49,9 @@ bool Allowed(std::string_view fromLayer, const std::string& header) {
 // The quoted header of an `#include "layer/..."` line, empty for any other line.
 // (A hand scan: std::regex trips GCC's maybe-uninitialized warning under the sanitizers.)
 std::string QuotedInclude(std::string_view line) {
-    auto skip_space = [&] { while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1); };
+    auto skip_space = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
     skip_space();
     if (!line.starts_with('#')) return {};
     line.remove_prefix(1);
@@ -80,8 +88,8 @@ std::vector<std::string> UpwardIncludes(const fs::path& root) {
                 if (header.empty()) continue;
                 const int to = LayerOf(header.substr(0, header.find('/')));
                 if (to > from && !Allowed(layer, header))
-                    found.push_back(fs::relative(entry.path(), root).generic_string() + ":" +
-                                    std::to_string(number) + ": " + header);
+                    found.push_back(fs::relative(entry.path(), root).generic_string() + ":" + std::to_string(number) +
+                                    ": " + header);
             }
         }
     }

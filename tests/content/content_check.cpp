@@ -398,8 +398,7 @@ private:
             case Form::Bool:
                 if (!cell->IsBool()) return "expected true or false, found " + cell->ToString();
                 return std::nullopt;
-            default:
-                break;
+            default: break;
         }
         if (!cell->IsString()) return "expected a text, found " + cell->ToString();
         const std::string& text = cell->AsString();
@@ -1006,8 +1005,8 @@ std::vector<Fault> CheckStringTables(const std::vector<std::string>& keys,
     // Placeholders: exactly those the callers fill, in every language.
     for (const StringTables& lang : langs) {
         for (const std::string& key : keys) {
-            const JToken* text =
-                lang.ui && lang.ui->Find(key) ? lang.ui->Find(key) : (lang.code ? lang.code->Find(key) : nullptr);
+            const JToken* text = lang.ui && lang.ui->Find(key) ? lang.ui->Find(key)
+                                                               : (lang.code ? lang.code->Find(key) : nullptr);
             if (!text || !text->IsString()) continue;
             const auto args = format_args.find(key);
             std::set<std::string> expected;
@@ -1277,7 +1276,8 @@ std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& asse
                     for (const JRef<JToken>& monster : Elements(Member(wave, "Monsters"))) {
                         const JToken* id = Member(monster, "ID");
                         const JToken* kind = Member(monster, "Type");
-                        if (id && kind && kind->IsNumber() && kind->AsInt() == kEliteBoss) bosses.insert(id->ToString());
+                        if (id && kind && kind->IsNumber() && kind->AsInt() == kEliteBoss)
+                            bosses.insert(id->ToString());
                     }
         });
     }
@@ -1302,7 +1302,8 @@ std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& asse
         if (type == "0" || type == "1") {
             sprite("SkillData", id, "ID", "Atlas_Game", "Icon_Skill_" + id);
             const std::string display = CellText(table, row, "Display");
-            template_named("SkillData", id, "Display", display.empty() ? "" : (type == "0" ? "SubWeapon/" : "MagicWeapon/") + display);
+            template_named("SkillData", id, "Display",
+                           display.empty() ? "" : (type == "0" ? "SubWeapon/" : "MagicWeapon/") + display);
         }
     });
     rows("WeaponData", [&](const auto& table, int row, const std::string& id) {
@@ -1315,8 +1316,10 @@ std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& asse
     rows("ItemData", [&](const auto& table, int row, const std::string& id) {
         template_named("ItemData", id, "Prefab", CellText(table, row, "Prefab"));
         // Fragment items (types 7-11) upgrade weapons of 1-5 stars and show that fragment's picture.
-        if (const auto type = ParseInt(CellText(table, row, "Type")); type && *type >= kItemFragment1 && *type < kItemFragment1 + 5)
-            sprite("ItemData", id, "Type", "Atlas_Menu", "Icon_MainWeapon_Fragment" + std::to_string(*type - kItemFragment1 + 1));
+        if (const auto type = ParseInt(CellText(table, row, "Type"));
+            type && *type >= kItemFragment1 && *type < kItemFragment1 + 5)
+            sprite("ItemData", id, "Type", "Atlas_Menu",
+                   "Icon_MainWeapon_Fragment" + std::to_string(*type - kItemFragment1 + 1));
     });
     rows("IAP", [&](const auto& table, int row, const std::string& id) {
         sprite("IAP", id, "Icon", "Atlas_Menu", CellText(table, row, "Icon"));
@@ -1328,9 +1331,9 @@ std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& asse
         sprite("Cash", id, "Icon", "Atlas_Menu", CellText(table, row, "Icon"));
     });
     // Fixed pictures: prices, reward slots of coins and diamonds, surprise boxes.
-    for (const char* name : {"Icon_ShopBoard_Coin", "Icon_ShopBoard_Diamod", "Icon_PayDiamond_Coin_4",
-                             "Icon_PayDiamond_Demain_3", "Icon_SurpriseBox_1", "Icon_SurpriseBox_2",
-                             "Icon_SurpriseBox_3"})
+    for (const char* name :
+         {"Icon_ShopBoard_Coin", "Icon_ShopBoard_Diamod", "Icon_PayDiamond_Coin_4", "Icon_PayDiamond_Demain_3",
+          "Icon_SurpriseBox_1", "Icon_SurpriseBox_2", "Icon_SurpriseBox_3"})
         sprite("code", "-", "-", "Atlas_Menu", name);
 
     for (const char* table_name : {"LevelData", "SurvivalData"}) {
@@ -1346,7 +1349,8 @@ std::vector<Fault> CheckNamedAssets(const JsonLiteDB& db, const AssetNames& asse
     });
     for (const std::string& name : pending) {
         if (assets.templates.count(name))
-            faults.push_back(Fault{"pending templates", name, "-", "template " + name + " exists: drop it from the list"});
+            faults.push_back(
+                Fault{"pending templates", name, "-", "template " + name + " exists: drop it from the list"});
         else if (!templates_named.count(name))
             faults.push_back(Fault{"pending templates", name, "-", "no row names template " + name});
     }

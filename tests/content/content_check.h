@@ -75,7 +75,7 @@ struct AssetNames {
     std::map<std::string, std::set<std::string>> sprites;  // atlas -> sprite names
     std::set<std::string> templates;                       // resource names ("Hero/Ranger")
     std::set<std::string> scenes;
-    std::set<std::string> sounds;                          // listed for the build, or shipped clips
+    std::set<std::string> sounds;  // listed for the build, or shipped clips
 };
 
 // Reads them from an assets folder: the atlases of ui/atlas_sprites.json (with

@@ -322,7 +322,8 @@ TEST(Content, NamedAssetChecksFindEachMissingName) {
         "ItemData": {"Columes": ["ID", "Type", "Prefab"], "Values": [[3001, 4, "DropBox"], [205, 11, "DropBox"]]},
         "IAP": {"Columes": ["ID", "Icon"], "Values": [[1, "Icon_IAP_1"], [2, "Icon_IAP_2"]]},
         "Cash": {"Columes": ["ID", "Icon"], "Values": [[1, "Icon_Cash_1"]]},
-        "LevelData": {"Columes": ["ID", "Scene", "Data"], "Values": [[7001, "Level1001", ")") + boss_layout +
+        "LevelData": {"Columes": ["ID", "Scene", "Data"], "Values": [[7001, "Level1001", ")") +
+                                         boss_layout +
                                          R"("], [7002, "Level1009", "{}"]]},
         "MapData": {"Columes": ["ID", "BGMusic"], "Values": [[1001, "Music_Game1"], [1002, "Music_Gone"]]}})");
     const JsonLiteDB db = Load(*document);

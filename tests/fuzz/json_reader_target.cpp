@@ -43,8 +43,7 @@ bool same_document(const JToken& a, const JToken& b, bool exact_numbers) {
         case JType::Object: {
             const auto oa = a.AsObject();
             const auto ob = b.AsObject();
-            if (!std::equal(oa->Keys().begin(), oa->Keys().end(), ob->Keys().begin(), ob->Keys().end()))
-                return false;
+            if (!std::equal(oa->Keys().begin(), oa->Keys().end(), ob->Keys().begin(), ob->Keys().end())) return false;
             for (const auto& key : oa->Keys())
                 if (!same_document(*(*oa)[key], *(*ob)[key], exact_numbers)) return false;
             return true;
@@ -55,10 +54,8 @@ bool same_document(const JToken& a, const JToken& b, bool exact_numbers) {
                 if (!same_document(*a[i], *b[i], exact_numbers)) return false;
             return true;
         }
-        case JType::Number:
-            return exact_numbers ? a.Equals(b) : same_number(a, b);
-        default:
-            return a.Equals(b);
+        case JType::Number: return exact_numbers ? a.Equals(b) : same_number(a, b);
+        default: return a.Equals(b);
     }
 }
 

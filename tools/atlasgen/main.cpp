@@ -136,7 +136,8 @@ void paint_layers(Image& image, const json& layers, const Box& box, const Contex
         l.stroke_width = layer.value("stroke_width", 0.0f);
         l.softness = layer.value("softness", 1.0f);
         l.erase = layer.value("erase", false);
-        if (layer.contains("offset")) l.offset = {layer["offset"].at(0).get<float>(), layer["offset"].at(1).get<float>()};
+        if (layer.contains("offset"))
+            l.offset = {layer["offset"].at(0).get<float>(), layer["offset"].at(1).get<float>()};
         paint(image, l);
     }
 }
@@ -156,8 +157,7 @@ std::vector<Sprite> expand_sprites(const json& atlas, const json& styles) {
         std::vector<std::string> ids;
         if (entry.contains("ids"))
             for (const auto& id : entry["ids"]) ids.push_back(id.is_string() ? id.get<std::string>() : id.dump());
-        else
-            ids.push_back("");
+        else ids.push_back("");
         const json accents = entry.value("accents", json::array({entry.value("accent", "#4a90d9")}));
         for (std::size_t i = 0; i < ids.size(); ++i) {
             Sprite s;
@@ -187,7 +187,8 @@ Image pack(std::vector<Sprite>& sprites, int padding, int max_size) {
             stbrp_init_target(&ctx, w, h, nodes.data(), int(nodes.size()));
             std::vector<stbrp_rect> rects(sprites.size());
             for (std::size_t i = 0; i < sprites.size(); ++i)
-                rects[i] = {int(i), sprites[i].image.width + 2 * padding, sprites[i].image.height + 2 * padding, 0, 0, 0};
+                rects[i] = {int(i), sprites[i].image.width + 2 * padding, sprites[i].image.height + 2 * padding, 0, 0,
+                            0};
             if (!stbrp_pack_rects(&ctx, rects.data(), int(rects.size()))) continue;
             Image page(w, h);
             for (const auto& r : rects) {
@@ -199,7 +200,8 @@ Image pack(std::vector<Sprite>& sprites, int padding, int max_size) {
                 for (int y = -padding; y < s.image.height + padding; ++y)
                     for (int x = -padding; x < s.image.width + padding; ++x) {
                         const int sx = std::clamp(x, 0, s.image.width - 1), sy = std::clamp(y, 0, s.image.height - 1);
-                        const auto* src = &s.image.pixels[(std::size_t(sy) * std::size_t(s.image.width) + std::size_t(sx)) * 4];
+                        const auto* src =
+                            &s.image.pixels[(std::size_t(sy) * std::size_t(s.image.width) + std::size_t(sx)) * 4];
                         auto* dst = &page.pixels[(std::size_t(s.y + y) * std::size_t(w) + std::size_t(s.x + x)) * 4];
                         std::copy(src, src + 4, dst);
                     }

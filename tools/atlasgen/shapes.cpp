@@ -96,7 +96,8 @@ void paint(Image& image, const Layer& layer) {
             if (cover <= 0) continue;
             Rgba c = layer.fill;
             if (layer.fill_bottom.a >= 0 && layer.bottom > layer.top)
-                c = lerp(layer.fill, layer.fill_bottom, std::clamp((p.y - layer.top) / (layer.bottom - layer.top), 0.0f, 1.0f));
+                c = lerp(layer.fill, layer.fill_bottom,
+                         std::clamp((p.y - layer.top) / (layer.bottom - layer.top), 0.0f, 1.0f));
             if (layer.stroke_width > 0) {
                 // Inner stroke: the band between the edge and stroke_width inside it.
                 const float w = layer.stroke_width;
@@ -104,7 +105,8 @@ void paint(Image& image, const Layer& layer) {
                 const float sa = layer.stroke.a * band;
                 const float out_a = sa + c.a * (1 - sa);
                 if (out_a > 0) {
-                    c = {(layer.stroke.r * sa + c.r * c.a * (1 - sa)) / out_a, (layer.stroke.g * sa + c.g * c.a * (1 - sa)) / out_a,
+                    c = {(layer.stroke.r * sa + c.r * c.a * (1 - sa)) / out_a,
+                         (layer.stroke.g * sa + c.g * c.a * (1 - sa)) / out_a,
                          (layer.stroke.b * sa + c.b * c.a * (1 - sa)) / out_a, out_a};
                 }
             }

@@ -26,10 +26,10 @@ struct Layer {
     float top = 0, bottom = 1;  // pixel rows of the gradient's ends
     Rgba fill, fill_bottom;     // fill_bottom.a < 0: flat fill
     Rgba stroke;
-    float stroke_width = 0;     // pixels, drawn inside the edge
-    float softness = 1;         // edge width in pixels (1 = crisp anti-aliasing, larger = blurred)
-    Point offset;               // the layer is painted shifted by this (shadows)
-    bool erase = false;         // cuts the shape out of what is below instead of painting
+    float stroke_width = 0;  // pixels, drawn inside the edge
+    float softness = 1;      // edge width in pixels (1 = crisp anti-aliasing, larger = blurred)
+    Point offset;            // the layer is painted shifted by this (shadows)
+    bool erase = false;      // cuts the shape out of what is below instead of painting
 };
 
 // RGBA8 image, rows top first.

@@ -25,8 +25,8 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (auto status = tools::check_args(argc, argv, "bundlepack", "OUT [--asset NAME TYPE FILE]... [--scene PATH FILE]...",
-                                        {"--asset", "--scene"}))
+    if (auto status = tools::check_args(
+            argc, argv, "bundlepack", "OUT [--asset NAME TYPE FILE]... [--scene PATH FILE]...", {"--asset", "--scene"}))
         return *status;
     if (argc < 2 || argv[1][0] == '-') return usage();
     engine::BundleWriter writer;
@@ -34,11 +34,13 @@ int main(int argc, char** argv) {
         std::string flag = argv[i];
         std::string bytes;
         if (flag == "--asset" && i + 3 < argc) {
-            if (!read_file(argv[i + 3], bytes)) return std::fprintf(stderr, "bundlepack: cannot read %s\n", argv[i + 3]), 1;
+            if (!read_file(argv[i + 3], bytes))
+                return std::fprintf(stderr, "bundlepack: cannot read %s\n", argv[i + 3]), 1;
             writer.add_asset(argv[i + 1], argv[i + 2], std::move(bytes));
             i += 4;
         } else if (flag == "--scene" && i + 2 < argc) {
-            if (!read_file(argv[i + 2], bytes)) return std::fprintf(stderr, "bundlepack: cannot read %s\n", argv[i + 2]), 1;
+            if (!read_file(argv[i + 2], bytes))
+                return std::fprintf(stderr, "bundlepack: cannot read %s\n", argv[i + 2]), 1;
             writer.add_scene(argv[i + 1], std::move(bytes));
             i += 3;
         } else {

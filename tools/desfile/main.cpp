@@ -16,7 +16,8 @@
 #include "foundation/security/key_assets.h"
 
 int main(int argc, char** argv) {
-    if (auto status = tools::check_args(argc, argv, "desfile", "IN.json OUT --keys ASSETS_DIR", {"--keys"})) return *status;
+    if (auto status = tools::check_args(argc, argv, "desfile", "IN.json OUT --keys ASSETS_DIR", {"--keys"}))
+        return *status;
     if (argc != 5 || std::string(argv[3]) != "--keys") {
         std::fprintf(stderr, "usage: desfile IN.json OUT --keys ASSETS_DIR\n");
         return 2;
@@ -29,8 +30,8 @@ int main(int argc, char** argv) {
         }
         engine::files::set_streaming_assets_path(argv[4]);
         using KorviPlugin::Security::DESKey;
-        engine::files::write_atomic(argv[2],
-                                    KorviPlugin::Security::DESUtil::Encrypt(text, DESKey::DefaultKey(), DESKey::DefaultIV()));
+        engine::files::write_atomic(
+            argv[2], KorviPlugin::Security::DESUtil::Encrypt(text, DESKey::DefaultKey(), DESKey::DefaultIV()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "desfile: %s\n", e.what());
         return 1;

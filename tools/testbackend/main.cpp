@@ -1,6 +1,7 @@
 // testbackend: runs the loopback backend service until interrupted, so the game
 // can be pointed at it (the deployment setting "backend_url", for example the
-// environment variable GAME_BACKEND_URL, set to the printed address). Every request is printed as one JSON line on standard output.
+// environment variable GAME_BACKEND_URL, set to the printed address). Every request is printed as one JSON line on
+// standard output.
 //
 //   testbackend [--host 127.0.0.1] [--port 0] [--script answers.json]
 //               [--cert cert.pem --key key.pem]
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
         }
     }
     options.on_request = [](const testbackend::RecordedRequest& r) {
-        testbackend::Json line = {{"method", r.method}, {"path", r.path}, {"body", r.json.is_null() ? testbackend::Json(r.body) : r.json}};
+        testbackend::Json line = {
+            {"method", r.method}, {"path", r.path}, {"body", r.json.is_null() ? testbackend::Json(r.body) : r.json}};
         std::cout << line.dump() << std::endl;
     };
     testbackend::TestBackend backend(script, options);

@@ -55,10 +55,8 @@ TestBackend::TestBackend(Json script, BackendOptions options)
     : options_(std::move(options)), script_(std::move(script)) {
     if (!script_.is_object()) script_ = Json::object();
     tls_ = !options_.cert_file.empty() && !options_.key_file.empty();
-    if (tls_)
-        server_ = std::make_unique<httplib::SSLServer>(options_.cert_file.c_str(), options_.key_file.c_str());
-    else
-        server_ = std::make_unique<httplib::Server>();
+    if (tls_) server_ = std::make_unique<httplib::SSLServer>(options_.cert_file.c_str(), options_.key_file.c_str());
+    else server_ = std::make_unique<httplib::Server>();
     if (!server_->is_valid()) return;
 
     // One request per connection: a kept-alive idle connection would hold stop() for the keep-alive time-out.
@@ -198,13 +196,11 @@ TestBackend::Reply TestBackend::builtin_answer(const std::string& api, const Rec
         script_["payResults"] = Json::array();
     } else if (api == "client/useredeemcode") {
         const Json codes = member("redeemCodes", Json::object());
-        const std::string code =
-            params.is_object() && params.contains("code") && params["code"].is_string() ? params["code"].get<std::string>()
-                                                                                          : std::string();
-        if (codes.is_object() && codes.contains(code))
-            body = reply_p(codes[code]);
-        else
-            body = Json{{"E", "Invalid redeem code"}};
+        const std::string code = params.is_object() && params.contains("code") && params["code"].is_string()
+                                     ? params["code"].get<std::string>()
+                                     : std::string();
+        if (codes.is_object() && codes.contains(code)) body = reply_p(codes[code]);
+        else body = Json{{"E", "Invalid redeem code"}};
     } else {
         body = Json{{"E", "Unknown API: " + api}};
     }
@@ -273,10 +269,8 @@ void TestBackend::handle(const httplib::Request& req, httplib::Response& res) {
     r.path = req.path;
     if (r.path.rfind("/api/", 0) == 0) r.api = lower(r.path.substr(5));
     for (const auto& [name, value] : req.headers) {
-        if (lower(name) == lower(kMovedEncoding))
-            r.headers.emplace("content-encoding", value);
-        else
-            r.headers.emplace(lower(name), value);
+        if (lower(name) == lower(kMovedEncoding)) r.headers.emplace("content-encoding", value);
+        else r.headers.emplace(lower(name), value);
     }
     r.raw_body = req.body;
     r.body = req.body;
@@ -317,9 +311,8 @@ void TestBackend::handle(const httplib::Request& req, httplib::Response& res) {
     res.status = reply.status;
     if (reply.drop) {
         // Announce a body and then fail to write it: the connection closes mid-reply.
-        res.set_content_provider(
-            reply.body.size() + 1, reply.content_type,
-            [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(reply.body.size() + 1, reply.content_type,
+                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         return;
     }
     res.set_content(reply.body, reply.content_type);

@@ -18,7 +18,9 @@ public:
     engine::Curve Delay;
     static float Seconds(const engine::Curve& delay) { return float(delay.keys().size()); }
     static void describe(engine::TypeBuilder<ScaleAnimation>& t) {
-        t.field("start", &ScaleAnimation::start).field("end", &ScaleAnimation::end).field("Delay", &ScaleAnimation::Delay);
+        t.field("start", &ScaleAnimation::start)
+            .field("end", &ScaleAnimation::end)
+            .field("Delay", &ScaleAnimation::Delay);
     }
 
 protected:
@@ -37,8 +39,10 @@ public:
     // One frame: the x offset to add.
     float Advance(float dt);
     static void describe(engine::TypeBuilder<MoveByCurvePingpong>& t) {
-        t.field("curveX", &MoveByCurvePingpong::curveX).field("curveY", &MoveByCurvePingpong::curveY)
-            .field("speed", &MoveByCurvePingpong::speed).field("Time", &MoveByCurvePingpong::Time);
+        t.field("curveX", &MoveByCurvePingpong::curveX)
+            .field("curveY", &MoveByCurvePingpong::curveY)
+            .field("speed", &MoveByCurvePingpong::speed)
+            .field("Time", &MoveByCurvePingpong::Time);
     }
 
 protected:
@@ -76,7 +80,9 @@ class RestCompoentOnDisable : public engine::Component {
 public:
     engine::Handle<engine::Component> Component;
     bool initState = false;
-    static void describe(engine::TypeBuilder<RestCompoentOnDisable>& t) { t.field("Component", &RestCompoentOnDisable::Component); }
+    static void describe(engine::TypeBuilder<RestCompoentOnDisable>& t) {
+        t.field("Component", &RestCompoentOnDisable::Component);
+    }
 
 protected:
     void on_create() override;
@@ -88,7 +94,9 @@ class AlphaAnimation : public engine::Component {
 public:
     float start = 0, end = 1, Delay = 0.3f;
     static void describe(engine::TypeBuilder<AlphaAnimation>& t) {
-        t.field("start", &AlphaAnimation::start).field("end", &AlphaAnimation::end).field("Delay", &AlphaAnimation::Delay);
+        t.field("start", &AlphaAnimation::start)
+            .field("end", &AlphaAnimation::end)
+            .field("Delay", &AlphaAnimation::Delay);
     }
 
 protected:
@@ -122,7 +130,8 @@ public:
     // On an axis where target differs from init: within 0.01 of max on the
     // side of init (above max - 0.01 when the axis grows, below max + 0.01
     // when it falls).
-    static bool ReachedOvershoot(engine::Vector3 pos, engine::Vector3 init, engine::Vector3 max, engine::Vector3 target);
+    static bool ReachedOvershoot(engine::Vector3 pos, engine::Vector3 init, engine::Vector3 max,
+                                 engine::Vector3 target);
 };
 
 class HeroUnlockChecker : public engine::Component {

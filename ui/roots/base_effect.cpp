@@ -19,7 +19,6 @@ bool Moves(const engine::Tween& tween, bool show) {
 
 }  // namespace
 
-
 void BaseEffect::StartPlay(UIAnimationType kind) {
     type = kind;
     isDoneFinish = true;

@@ -34,8 +34,7 @@ public:
     std::size_t LayerCount() const { return canvasList.size(); }
 
     static void describe(engine::TypeBuilder<DialogRootController>& t) {
-        t.field("Dialogs", &DialogRootController::Dialogs)
-            .field("containerData", &DialogRootController::containerData);
+        t.field("Dialogs", &DialogRootController::Dialogs).field("containerData", &DialogRootController::containerData);
     }
 
 protected:

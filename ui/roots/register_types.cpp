@@ -22,13 +22,18 @@ void register_root_types(engine::TypeRegistry& types) {
     types.add_enum("MenuName", kMenuNameNames);
     types.add_enum("DialogName", kDialogNameNames);
     types.add_enum("HelpName", kHelpNameNames);
-    types.add_enum<UIAnimationMode>("UIAnimationMode", {{"None", UIAnimationMode::None}, {"Open", UIAnimationMode::Open},
-                                                         {"Close", UIAnimationMode::Close}, {"Both", UIAnimationMode::Both}});
-    types.add_enum<UIAnimationClass>("UIAnimationClass",
-                                     {{"None", UIAnimationClass::None}, {"Scale", UIAnimationClass::Scale},
-                                      {"Alpha", UIAnimationClass::Alpha}, {"Both", UIAnimationClass::Both}});
-    types.add_enum<UIAnimationC>("UIAnimationC", {{"None", UIAnimationC::None}, {"Move", UIAnimationC::Move},
-                                                   {"Alpha", UIAnimationC::Alpha}, {"Both", UIAnimationC::Both}});
+    types.add_enum<UIAnimationMode>("UIAnimationMode", {{"None", UIAnimationMode::None},
+                                                        {"Open", UIAnimationMode::Open},
+                                                        {"Close", UIAnimationMode::Close},
+                                                        {"Both", UIAnimationMode::Both}});
+    types.add_enum<UIAnimationClass>("UIAnimationClass", {{"None", UIAnimationClass::None},
+                                                          {"Scale", UIAnimationClass::Scale},
+                                                          {"Alpha", UIAnimationClass::Alpha},
+                                                          {"Both", UIAnimationClass::Both}});
+    types.add_enum<UIAnimationC>("UIAnimationC", {{"None", UIAnimationC::None},
+                                                  {"Move", UIAnimationC::Move},
+                                                  {"Alpha", UIAnimationC::Alpha},
+                                                  {"Both", UIAnimationC::Both}});
     types.add_component<MenuRootController>("MenuRootController");
     types.add_component<DialogRootController>("DialogRootController");
     types.add_component<TipRootController>("TipRootController");

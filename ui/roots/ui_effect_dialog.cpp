@@ -28,16 +28,18 @@ void UIEffectDialog::Prepare() {
     auto& tweens = engine::tweens_of(world());
     if ((Has(openClass, UIAnimationClass::Scale) || Has(closeClass, UIAnimationClass::Scale)) && !tweScale_.alive()) {
         transform().set_local_scale({0, 0, 0});
-        tweScale_ = engine::tween_local_scale(tweens, transform(), {.from = engine::Vector3{0, 0, 0}, .to = engine::Vector3{1, 1, 1}},
-                                              kDialogSeconds);
+        tweScale_ = engine::tween_local_scale(
+            tweens, transform(), {.from = engine::Vector3{0, 0, 0}, .to = engine::Vector3{1, 1, 1}}, kDialogSeconds);
         tweScale_.keep_after_finish().on_finished([this] { OnFinished(); });
     }
     if ((Has(openClass, UIAnimationClass::Alpha) || Has(closeClass, UIAnimationClass::Alpha)) && !tweAlpha_.alive()) {
         auto& group = object().get_or_add_component<engine::ui::CanvasGroup>();
         group.alpha = 0;
-        tweAlpha_ = tweens.fade([g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
-            if (auto* gr = g.get()) gr->alpha = a;
-        }, 0, 1, kDialogSeconds, this, AliveWhile(*this));
+        tweAlpha_ = tweens.fade(
+            [g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
+                if (auto* gr = g.get()) gr->alpha = a;
+            },
+            0, 1, kDialogSeconds, this, AliveWhile(*this));
         tweAlpha_.keep_after_finish().on_finished([this] { OnFinished(); });
     }
 }
@@ -67,16 +69,21 @@ void UIEffectGameSettingDialog::on_create() {
     if ((Has(openClass, UIAnimationC::Move) || Has(closeClass, UIAnimationC::Move)) && rt.get()) {
         const engine::Vector2 from = rt->anchored_position();
         tweMove_ = tweens.value<engine::Vector2>(
-            {}, [r = rt](const engine::Vector2& p) { if (auto* x = r.get()) x->set_anchored_position(p); },
+            {},
+            [r = rt](const engine::Vector2& p) {
+                if (auto* x = r.get()) x->set_anchored_position(p);
+            },
             {.from = from, .to = engine::Vector2{0, 0}}, kSettingSeconds, this, AliveWhile(*this));
         tweMove_.ease(engine::Ease::OutCirc).keep_after_finish().on_finished([this] { OnFinished(); });
     }
     if (Has(openClass, UIAnimationC::Alpha) || Has(closeClass, UIAnimationC::Alpha)) {
         auto& group = object().get_or_add_component<engine::ui::CanvasGroup>();
         group.alpha = 0;
-        tweAlpha_ = tweens.fade([g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
-            if (auto* gr = g.get()) gr->alpha = a;
-        }, 0, 1, kSettingSeconds, this, AliveWhile(*this));
+        tweAlpha_ = tweens.fade(
+            [g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
+                if (auto* gr = g.get()) gr->alpha = a;
+            },
+            0, 1, kSettingSeconds, this, AliveWhile(*this));
         tweAlpha_.keep_after_finish().on_finished([this] { OnFinished(); });
     }
 }

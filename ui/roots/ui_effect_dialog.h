@@ -25,7 +25,9 @@ public:
     void PlayUIAnimation(bool show) override;
 
     static void describe(engine::TypeBuilder<UIEffectDialog>& t) {
-        t.base<BaseEffect>().field("openClass", &UIEffectDialog::openClass).field("closeClass", &UIEffectDialog::closeClass);
+        t.base<BaseEffect>()
+            .field("openClass", &UIEffectDialog::openClass)
+            .field("closeClass", &UIEffectDialog::closeClass);
     }
 
     // The working tweens (not made before the first showing).

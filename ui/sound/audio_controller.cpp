@@ -23,10 +23,23 @@ namespace {
 constexpr std::string_view kAudioKey = "IsAudioOn";
 constexpr std::string_view kMusicKey = "IsMusicOn";
 
-constexpr std::string_view kAudioNames[] = {
-    "None", "Aduio_Unlock", "Audio_Button_Close", "Audio_Buy", "Audio_CommonButton", "Audio_Dead", "Audio_Error",
-    "Audio_Game_Pause", "Audio_Weapon_Equip", "Audio_Weapon_LevelUp", "Audio_BossShow", "Music_Menu", "Music_Game1",
-    "Music_Game2", "Audion_UnEquip", "Audio_LessBlood", "Audio_LevelClear"};
+constexpr std::string_view kAudioNames[] = {"None",
+                                            "Aduio_Unlock",
+                                            "Audio_Button_Close",
+                                            "Audio_Buy",
+                                            "Audio_CommonButton",
+                                            "Audio_Dead",
+                                            "Audio_Error",
+                                            "Audio_Game_Pause",
+                                            "Audio_Weapon_Equip",
+                                            "Audio_Weapon_LevelUp",
+                                            "Audio_BossShow",
+                                            "Music_Menu",
+                                            "Music_Game1",
+                                            "Music_Game2",
+                                            "Audion_UnEquip",
+                                            "Audio_LessBlood",
+                                            "Audio_LevelClear"};
 
 int ReadLevel(std::string_view key) {
     const std::string text = engine::settings::get_string(key, "10");
@@ -61,9 +74,10 @@ AudioController* AudioController::Instance() {
 
 void AudioController::on_create() {
     instance = this;
-    loadedListener_ = world().scenes().add_loaded_listener([h = engine::Handle<AudioController>(this)](engine::Scene& s) {
-        if (AudioController* self = h.get()) self->OnSceneLoaded(s);
-    });
+    loadedListener_ = world().scenes().add_loaded_listener(
+        [h = engine::Handle<AudioController>(this)](engine::Scene& s) {
+            if (AudioController* self = h.get()) self->OnSceneLoaded(s);
+        });
     listening_ = true;
 }
 

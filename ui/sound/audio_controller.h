@@ -26,9 +26,22 @@ namespace UI {
 
 // The names of the sounds and music (the names of their clip resources).
 enum class AudioName {
-    None = 0, Aduio_Unlock = 1, Audio_Button_Close = 2, Audio_Buy = 3, Audio_CommonButton = 4, Audio_Dead = 5,
-    Audio_Error = 6, Audio_Game_Pause = 7, Audio_Weapon_Equip = 8, Audio_Weapon_LevelUp = 9, Audio_BossShow = 10,
-    Music_Menu = 11, Music_Game1 = 12, Music_Game2 = 13, Audion_UnEquip = 14, Audio_LessBlood = 15,
+    None = 0,
+    Aduio_Unlock = 1,
+    Audio_Button_Close = 2,
+    Audio_Buy = 3,
+    Audio_CommonButton = 4,
+    Audio_Dead = 5,
+    Audio_Error = 6,
+    Audio_Game_Pause = 7,
+    Audio_Weapon_Equip = 8,
+    Audio_Weapon_LevelUp = 9,
+    Audio_BossShow = 10,
+    Music_Menu = 11,
+    Music_Game1 = 12,
+    Music_Game2 = 13,
+    Audion_UnEquip = 14,
+    Audio_LessBlood = 15,
     Audio_LevelClear = 16,
 };
 std::string_view ToString(AudioName name);

@@ -37,9 +37,10 @@ MainUIController* MainUIController::Instance() {
 
 void MainUIController::on_create() {
     instance = this;
-    loadedListener_ = world().scenes().add_loaded_listener([h = engine::Handle<MainUIController>(this)](engine::Scene& s) {
-        if (MainUIController* self = h.get()) self->OnSceneLoaded(s);
-    });
+    loadedListener_ = world().scenes().add_loaded_listener(
+        [h = engine::Handle<MainUIController>(this)](engine::Scene& s) {
+            if (MainUIController* self = h.get()) self->OnSceneLoaded(s);
+        });
     listening_ = true;
 }
 
@@ -191,9 +192,7 @@ void MainUIController::ExitGame(UIBackType type, const MainUIType* open) {
     });
 }
 
-void MainUIController::LoadSceneAsync(SceneName scene) {
-    sceneLoad_ = world().scenes().load_async(ToString(scene));
-}
+void MainUIController::LoadSceneAsync(SceneName scene) { sceneLoad_ = world().scenes().load_async(ToString(scene)); }
 
 void MainUIController::StartGame() {
     LoadingView* bar = LoadingView::Current();

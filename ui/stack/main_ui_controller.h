@@ -68,9 +68,7 @@ public:
 
     const std::vector<MainUIType>& Stack() const { return MainUIStack; }
 
-    static void describe(engine::TypeBuilder<MainUIController>& t) {
-        t.field("UICamera", &MainUIController::UICamera);
-    }
+    static void describe(engine::TypeBuilder<MainUIController>& t) { t.field("UICamera", &MainUIController::UICamera); }
 
 protected:
     void on_create() override;

@@ -36,7 +36,9 @@ void InternalADUtils::ShowInternalAD() {
     engine::log::warning("弹出插屏广告...");
 }
 
-void ShowFloatAds::on_enable() { call_later(kAdDelaySeconds, [this] { showAd(); }); }
+void ShowFloatAds::on_enable() {
+    call_later(kAdDelaySeconds, [this] { showAd(); });
+}
 
 void ShowFloatAds::showAd() {
     if (GameClient::ModAds* ads = GameClient::Client::Ads())
@@ -48,7 +50,9 @@ void ShowFloatAds::on_disable() {
     if (GameClient::ModAds* ads = GameClient::Client::Ads()) ads->HideFloat();
 }
 
-void ShowNativeAds::on_enable() { call_later(kAdDelaySeconds, [this] { showAd(); }); }
+void ShowNativeAds::on_enable() {
+    call_later(kAdDelaySeconds, [this] { showAd(); });
+}
 
 void ShowNativeAds::showAd() {
     if (GameClient::ModAds* ads = GameClient::Client::Ads())

@@ -29,7 +29,8 @@ void Sound(AudioName name) {
 void CommonBackButton::on_create() { OnClickOf(*this); }
 
 void CommonBackButton::OnClick() {
-    engine::log::info(std::string("CommonBackButton ") + (type == BackButtonType::CloseDialog ? "CloseDialog" : "Back"));
+    engine::log::info(std::string("CommonBackButton ") +
+                      (type == BackButtonType::CloseDialog ? "CloseDialog" : "Back"));
     MainUIController* ui = MainUIController::Instance();
     if (!ui) return;
     if (type == BackButtonType::CloseDialog) ui->CloseDialogButton();

@@ -13,9 +13,13 @@
 namespace UI {
 
 void register_toolkit_types(engine::TypeRegistry& types) {
-    types.add_enum<BackButtonType>("BackButtonType", {{"Back", BackButtonType::Back}, {"CloseDialog", BackButtonType::CloseDialog}});
-    types.add_enum<UIType>("UIType", {{"None", UIType::None}, {"Tip", UIType::Tip}, {"Load", UIType::Load},
-                                      {"Menu", UIType::Menu}, {"Dialog", UIType::Dialog}});
+    types.add_enum<BackButtonType>("BackButtonType",
+                                   {{"Back", BackButtonType::Back}, {"CloseDialog", BackButtonType::CloseDialog}});
+    types.add_enum<UIType>("UIType", {{"None", UIType::None},
+                                      {"Tip", UIType::Tip},
+                                      {"Load", UIType::Load},
+                                      {"Menu", UIType::Menu},
+                                      {"Dialog", UIType::Dialog}});
     types.add_component<UICamera>("UICamera");
     types.add_component<UIFollowTarget>("UIFollowTarget");
     types.add_component<StoryDialog>("StoryDialog");

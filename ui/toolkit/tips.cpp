@@ -118,13 +118,15 @@ void TipItem::Show(const GameClient::AwardItem& award) {
     auto& tweens = engine::tweens_of(world());
     auto& group = object().get_or_add_component<engine::ui::CanvasGroup>();
     if (!tweAlpha.alive()) {
-        tweAlpha = tweens.fade([g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
-            if (auto* gr = g.get()) gr->alpha = a;
-        }, 0, 1, duration, this, [h = engine::Handle<TipItem>(this)] { return h.get() != nullptr; });
+        tweAlpha = tweens.fade(
+            [g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
+                if (auto* gr = g.get()) gr->alpha = a;
+            },
+            0, 1, duration, this, [h = engine::Handle<TipItem>(this)] { return h.get() != nullptr; });
         tweAlpha.keep_after_finish();
         const engine::Vector3 end = transform().local_position();
-        twePos = engine::tween_local_position(tweens, transform(), {.from = end - engine::Vector3{0, rise, 0}, .to = end},
-                                              duration);
+        twePos = engine::tween_local_position(tweens, transform(),
+                                              {.from = end - engine::Vector3{0, rise, 0}, .to = end}, duration);
         twePos.keep_after_finish();
     }
     tweAlpha.rewind();

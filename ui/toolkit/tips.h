@@ -73,7 +73,9 @@ public:
     void UpdateContent(const std::string&) { time = ShowTime; }
 
     static void describe(engine::TypeBuilder<StoryShow>& t) {
-        t.field("ShowTime", &StoryShow::ShowTime).field("childColor", &StoryShow::childColor).field("childs", &StoryShow::childs);
+        t.field("ShowTime", &StoryShow::ShowTime)
+            .field("childColor", &StoryShow::childColor)
+            .field("childs", &StoryShow::childs);
     }
 
 protected:

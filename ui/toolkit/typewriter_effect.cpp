@@ -59,14 +59,16 @@ void TypWriterEffect::on_update() {
     const auto length = static_cast<int>(mFullText.size());
     while (mCurrentOffset < length && mNextChar <= now) {
         const std::size_t at = static_cast<std::size_t>(mCurrentOffset);
-        mCurrentOffset = std::min(length, mCurrentOffset + int(SequenceLength(static_cast<unsigned char>(mFullText[at]))));
+        mCurrentOffset = std::min(length,
+                                  mCurrentOffset + int(SequenceLength(static_cast<unsigned char>(mFullText[at]))));
         const float delay = DelayAfter(mFullText, at, charsPerSecond, delayOnPeriod, delayOnNewLine);
         mNextChar = (mNextChar == 0 ? now : mNextChar) + delay;
     }
     if (fadeInTime == 0)
         if (engine::ui::Text* text = mText.get()) {
             std::string shown = mFullText.substr(0, static_cast<std::size_t>(mCurrentOffset));
-            if (keepFullDimensions && mCurrentOffset < length) shown += "[00]" + mFullText.substr(std::size_t(mCurrentOffset));
+            if (keepFullDimensions && mCurrentOffset < length)
+                shown += "[00]" + mFullText.substr(std::size_t(mCurrentOffset));
             text->set_text(shown);
         }
     if (mCurrentOffset >= length) Finish();

@@ -30,7 +30,8 @@ const std::array<engine::Vector3, 4>& UGUITools::GetWorldCorners(const engine::C
         const engine::Vector2 screen = screenSize();
         const engine::Rect& r = camera.viewport_rect();
         const float a = (screen.x / screen.y) * (r.height != 0 ? r.width / r.height : 1.0f);
-        const engine::Vector3 local[4] = {{-s * a, -s, depth}, {-s * a, s, depth}, {s * a, s, depth}, {s * a, -s, depth}};
+        const engine::Vector3 local[4] = {
+            {-s * a, -s, depth}, {-s * a, s, depth}, {s * a, s, depth}, {s * a, -s, depth}};
         for (int i = 0; i < 4; ++i) mSides[i] = t.rotation() * local[i] + t.position();
     } else {
         const engine::Vector3 view[4] = {{0, 0, depth}, {0, 1, depth}, {1, 1, depth}, {1, 0, depth}};

@@ -38,7 +38,7 @@ public:
     // camera's view at `depth`, in world space or in `space`'s local space.
     // The result is one shared array, overwritten by the next call.
     static const std::array<engine::Vector3, 4>& GetWorldCorners(const engine::Camera& camera, float depth,
-                                                                  const engine::Transform* space = nullptr);
+                                                                 const engine::Transform* space = nullptr);
     static engine::Vector2 screenSize();
 
 private:

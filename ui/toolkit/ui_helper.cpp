@@ -34,7 +34,8 @@ void UIHelper::ShowStoryDialogWithHero(std::int32_t heroId, const std::string& c
     const GameClient::HeroData* hero = heroes ? heroes->Item(heroId) : nullptr;
     if (engine::ui::Text* name = dialog->Name.get()) name->set_text(hero ? hero->Name : std::string());
     if (engine::ui::Image* icon = dialog->HeroIcon.get())
-        icon->set_sprite(AtlasManager::GetSprite(std::string(AtlasManager::Atlas_Game), "Icon_Hero_" + std::to_string(heroId)));
+        icon->set_sprite(
+            AtlasManager::GetSprite(std::string(AtlasManager::Atlas_Game), "Icon_Hero_" + std::to_string(heroId)));
     if (engine::ui::Text* text = dialog->Content.get()) text->set_text(content);
 }
 

@@ -19,7 +19,9 @@ public:
     engine::Handle<engine::ui::Text> Content;
 
     static void describe(engine::TypeBuilder<StoryDialog>& t) {
-        t.field("HeroIcon", &StoryDialog::HeroIcon).field("Name", &StoryDialog::Name).field("Content", &StoryDialog::Content);
+        t.field("HeroIcon", &StoryDialog::HeroIcon)
+            .field("Name", &StoryDialog::Name)
+            .field("Content", &StoryDialog::Content);
     }
 };
 

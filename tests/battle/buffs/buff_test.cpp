@@ -58,7 +58,7 @@ TEST(BuffBase, StartWhileRunningOrDeadIsRefused) {
     w.Run(0.5f);
     EXPECT_FALSE(b.Start(5, nullptr, 100));
     EXPECT_FLOAT_EQ(h.characterMove->RunSpeed, 6);  // not compounded
-    EXPECT_FLOAT_EQ(b.BuffTime, 1);                  // nor lengthened
+    EXPECT_FLOAT_EQ(b.BuffTime, 1);                 // nor lengthened
     w.Run(0.6f);
     EXPECT_FALSE(b.started);
     EXPECT_FLOAT_EQ(h.characterMove->RunSpeed, 4);

@@ -138,8 +138,8 @@ TEST_F(Arena, TheQueensShadowBoltsHomeOnTheHero) {
     Run(1.0f);
     hero.HP = hero.MaxHP = 100000;
     auto t = world->resources().load_or_throw<engine::Template>("skill/BossShadowBurst");
-    ASSERT_NE(SkillBase::SpawnSkill(*t, SkillInfo(queen.Position(), queen.transform().rotation(), &queen.transform(), &queen,
-                                                  &hero, false, nullptr, 8, false)),
+    ASSERT_NE(SkillBase::SpawnSkill(*t, SkillInfo(queen.Position(), queen.transform().rotation(), &queen.transform(),
+                                                  &queen, &hero, false, nullptr, 8, false)),
               nullptr);
     Run(3.0f);  // one bolt per hero within 12 m: the arena's own hero and this one
     EXPECT_LT(hero.HP, 100000);
@@ -152,17 +152,18 @@ TEST_F(Arena, ShippedSkillsHitTheirTargets) {
     auto fire = [&](const char* name, CharacterHealth& user, CharacterHealth* target) {
         auto t = world->resources().load_or_throw<engine::Template>(name);
         engine::Transform* mp = user.characterSkill->GetMountPoint(MountPointType::RightHand);
-        return SkillBase::SpawnSkill(*t, SkillInfo(user.Position(), user.transform().rotation(), mp ? mp : &user.transform(),
-                                                   &user, target, false, nullptr, 8, false));
+        return SkillBase::SpawnSkill(
+            *t, SkillInfo(user.Position(), user.transform().rotation(), mp ? mp : &user.transform(), &user, target,
+                          false, nullptr, 8, false));
     };
     struct Row {
         const char* skill;
         bool heroCasts;
         float seconds;
     };
-    const Row rows[] = {{"skill/ThunderHammer", true, 1.0f},   // a delayed sphere at the target
-                        {"skill/Grenade", true, 3.0f},         // an arc that explodes on the ground
-                        {"skill/EnemySlam", false, 1.0f}};     // a delayed sphere round the user
+    const Row rows[] = {{"skill/ThunderHammer", true, 1.0f},  // a delayed sphere at the target
+                        {"skill/Grenade", true, 3.0f},        // an arc that explodes on the ground
+                        {"skill/EnemySlam", false, 1.0f}};    // a delayed sphere round the user
     for (const Row& r : rows) {
         CharacterHealth& victim = r.heroCasts ? ghoul : hero;
         CharacterHealth& caster = r.heroCasts ? hero : ghoul;

@@ -13,8 +13,8 @@ using S = FSM::State;
 using E = FSM::Event;
 
 constexpr S kStates[] = {S::Attack, S::Dead, S::Hited, S::Idle, S::Rolling, S::Run, S::Skill};
-constexpr E kEvents[] = {E::Attack, E::Back_To_Idle, E::Death, E::Hit, E::Revive,
-                         E::Roll, E::Run, E::Run_To_Pos, E::Use_Skill};
+constexpr E kEvents[] = {E::Attack, E::Back_To_Idle, E::Death,      E::Hit,      E::Revive,
+                         E::Roll,   E::Run,          E::Run_To_Pos, E::Use_Skill};
 
 // A machine with a recording handler on every list.
 struct Recorder {
@@ -55,13 +55,13 @@ TEST(FSM, EveryEventInEveryState) {
     const std::optional<S> _;
     const std::optional<S> table[7][9] = {
         //          Attack     BackToIdle Death     Hit        Revive     Roll         Run     RunToPos Use_Skill
-        /* Attack */ {_,        S::Idle,   S::Dead,  S::Hited,  _,         S::Rolling,  S::Run, S::Run,  S::Skill},
-        /* Dead   */ {_,        _,         _,        _,         S::Idle,   _,           _,      _,       _},
-        /* Hited  */ {_,        S::Idle,   S::Dead,  _,         _,         _,           _,      _,       _},
-        /* Idle   */ {S::Attack, _,        S::Dead,  S::Hited,  _,         S::Rolling,  S::Run, S::Run,  S::Skill},
-        /* Rolling*/ {_,        S::Idle,   _,        _,         _,         _,           _,      _,       _},
-        /* Run    */ {S::Attack, S::Idle,  S::Dead,  S::Hited,  _,         S::Rolling,  _,      S::Run,  S::Skill},
-        /* Skill  */ {_,        S::Idle,   S::Dead,  _,         _,         _,           _,      _,       _},
+        /* Attack */ {_, S::Idle, S::Dead, S::Hited, _, S::Rolling, S::Run, S::Run, S::Skill},
+        /* Dead   */ {_, _, _, _, S::Idle, _, _, _, _},
+        /* Hited  */ {_, S::Idle, S::Dead, _, _, _, _, _, _},
+        /* Idle   */ {S::Attack, _, S::Dead, S::Hited, _, S::Rolling, S::Run, S::Run, S::Skill},
+        /* Rolling*/ {_, S::Idle, _, _, _, _, _, _, _},
+        /* Run    */ {S::Attack, S::Idle, S::Dead, S::Hited, _, S::Rolling, _, S::Run, S::Skill},
+        /* Skill  */ {_, S::Idle, S::Dead, _, _, _, _, _, _},
     };
     for (int s = 0; s < 7; ++s) {
         for (int e = 0; e < 9; ++e) {
@@ -97,9 +97,9 @@ TEST(FSM, HandlersGetTheEventsArgument) {
 }
 
 TEST(FSM, StateNames) {
-    const std::pair<int, const char*> names[] = {{0, "Attack"}, {1, "Dead"},  {2, "Hited"},   {3, "Idle"},
-                                                 {4, "Rolling"}, {5, "Run"},  {6, "Skill"},   {7, "Unknown"},
-                                                 {-1, "Unknown"}};
+    const std::pair<int, const char*> names[] = {{0, "Attack"}, {1, "Dead"},    {2, "Hited"},
+                                                 {3, "Idle"},   {4, "Rolling"}, {5, "Run"},
+                                                 {6, "Skill"},  {7, "Unknown"}, {-1, "Unknown"}};
     for (const auto& [value, name] : names) EXPECT_EQ(FSM::stateName(static_cast<S>(value)), name) << value;
 }
 

@@ -267,7 +267,7 @@ TEST(CharacterManager, TheListsHoldWeakReferencesAndEmptyWithTheirScene) {
     monster.object().destroy();
     w->Frames(1);
     EXPECT_FALSE(CharacterManager::Enemies.front());  // a destroyed character reads as absent
-    w.reset();  // the scene ends with its registry
+    w.reset();                                        // the scene ends with its registry
     EXPECT_TRUE(CharacterManager::Heros.empty());
     EXPECT_TRUE(CharacterManager::Enemies.empty());
     EXPECT_EQ(Hero::MainHero(), nullptr);

@@ -19,7 +19,7 @@ TEST(AttackState, FlagByNormalisedTime) {
         double t;
         bool before, after;
     };
-    const Row rows[] = {{0.0, false, true}, {0.5, true, true},  {0.5, false, false},
+    const Row rows[] = {{0.0, false, true},  {0.5, true, true},   {0.5, false, false},
                         {0.97, true, false}, {1.05, false, true}, {2.96, true, false}};
     for (const Row& r : rows) EXPECT_EQ(AttackState::AttackingAt(r.t, r.before), r.after) << r.t;
 }

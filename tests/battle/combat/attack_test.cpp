@@ -23,8 +23,9 @@ int LiveSkillsOf(engine::World& world, const CharacterBase* user) {
 
 TEST(Attack, HitFramesSpawnTheMeleeSkillOfTheirIndex) {
     CharacterWorld w;
-    test::write_file(w.dir / "resources/Skill/Bite.template.json",
-                     R"({"name": "Bite", "components": [{"type": "SkillBase", "SpawnPostion": "User", "SpawnRotation": "User"}]})");
+    test::write_file(
+        w.dir / "resources/Skill/Bite.template.json",
+        R"({"name": "Bite", "components": [{"type": "SkillBase", "SpawnPostion": "User", "SpawnRotation": "User"}]})");
     auto bite = w.world->resources().load_or_throw<engine::Template>("Skill/Bite");
     struct Row {
         const char* what;
@@ -33,10 +34,8 @@ TEST(Attack, HitFramesSpawnTheMeleeSkillOfTheirIndex) {
         int spawned;
     };
     const Row rows[] = {
-        {"a monster's hit", RoleType::Monster, 0, 1},
-        {"a boss's hit", RoleType::Boss, 0, 1},
-        {"an index without a skill", RoleType::Monster, 3, 0},
-        {"a negative index", RoleType::Monster, -1, 0},
+        {"a monster's hit", RoleType::Monster, 0, 1},          {"a boss's hit", RoleType::Boss, 0, 1},
+        {"an index without a skill", RoleType::Monster, 3, 0}, {"a negative index", RoleType::Monster, -1, 0},
         {"a hero has no melee skills", RoleType::Hero, 0, 0},
     };
     for (const Row& r : rows) {

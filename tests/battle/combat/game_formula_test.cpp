@@ -21,12 +21,12 @@ TEST(GameFormula, CriticalChanceByLevelDifference) {
         float percent;
     };
     const Row rows[] = {
-        {20, 5, 3, 23},            // higher attacker: base + 1 + difference
-        {20, 4, 4, 21},            // equal levels
+        {20, 5, 3, 23},  // higher attacker: base + 1 + difference
+        {20, 4, 4, 21},  // equal levels
         {20, 3, 5, 0.95f * 0.95f * 20 + 1},
-        {0, 1, 1, 1},              // never below 1 % ...
+        {0, 1, 1, 1},  // never below 1 % ...
         {0, 1, 9, 1},
-        {0, 6, 1, 6},              // ... and 1 + the difference against weaker targets
+        {0, 6, 1, 6},  // ... and 1 + the difference against weaker targets
     };
     for (const Row& r : rows)
         EXPECT_NEAR(GameFormula::CritChance(r.base, r.hero, r.enemy), r.percent, 1e-4f) << r.hero << " vs " << r.enemy;
@@ -88,19 +88,19 @@ TEST(GameFormula, Stagger) {
         bool magic, staggers;
     };
     const Row rows[] = {
-        {200, 1000, 1000, S::Idle, BodyType::Animal, false, true},   // 20 % of the limit qualifies
+        {200, 1000, 1000, S::Idle, BodyType::Animal, false, true},  // 20 % of the limit qualifies
         {199, 1000, 1000, S::Idle, BodyType::Animal, false, false},
         {200, 1000, 500, S::Run, static_cast<BodyType>(0), false, true},  // no kind: ordinary
-        {200, 1000, 800, S::Idle, BodyType::Stone, false, true},     // stone inside 20..80 %
+        {200, 1000, 800, S::Idle, BodyType::Stone, false, true},          // stone inside 20..80 %
         {200, 1000, 200, S::Idle, BodyType::Stone, false, true},
         {200, 1000, 850, S::Idle, BodyType::Stone, false, false},
         {200, 1000, 190, S::Idle, BodyType::Stone, false, false},
-        {500, 1000, 500, S::Idle, BodyType::Soul, false, false},     // soul: only magic damage
+        {500, 1000, 500, S::Idle, BodyType::Soul, false, false},  // soul: only magic damage
         {500, 1000, 500, S::Idle, BodyType::Soul, true, true},
         {9999, 1000, 500, S::Skill, BodyType::Animal, false, false},  // never while using a skill
-        {200, 0, 0, S::Idle, BodyType::Stone, false, false},        // no limit: no health percentage
-        {nan, 1000, 500, S::Idle, BodyType::Animal, false, false},  // NaN never qualifies
-        {200, 1000, nan, S::Idle, BodyType::Stone, false, false},   // nor passes the stone band
+        {200, 0, 0, S::Idle, BodyType::Stone, false, false},          // no limit: no health percentage
+        {nan, 1000, 500, S::Idle, BodyType::Animal, false, false},    // NaN never qualifies
+        {200, 1000, nan, S::Idle, BodyType::Stone, false, false},     // nor passes the stone band
     };
     for (const Row& r : rows)
         EXPECT_EQ(GameFormula::CaluateHit(r.damage, r.maxHp, r.hp, r.state, r.body, r.magic), r.staggers)

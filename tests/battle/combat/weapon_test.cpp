@@ -33,10 +33,11 @@ struct WeaponWorld : CharacterWorld {
         WriteGun("Rifle", "BulletWeapon", R"(, "CritRate": 3)");
     }
     void WriteGun(const std::string& name, const std::string& kind, const std::string& extra) {
-        test::write_file(dir / ("resources/Weapon/" + name + ".template.json"),
-                         R"({"name": ")" + name + R"(", "components": [{"type": ")" + kind +
-                             R"(", "Bullet": "Skill/Shot", "FirePoints": ["FP0", "FP1", "FP2"])" + extra +
-                             R"(}], "children": [{"name": "FP0", "position": [-1, 1, 0]}, {"name": "FP1", "position": [0, 1, 0]},
+        test::write_file(
+            dir / ("resources/Weapon/" + name + ".template.json"),
+            R"({"name": ")" + name + R"(", "components": [{"type": ")" + kind +
+                R"(", "Bullet": "Skill/Shot", "FirePoints": ["FP0", "FP1", "FP2"])" + extra +
+                R"(}], "children": [{"name": "FP0", "position": [-1, 1, 0]}, {"name": "FP1", "position": [0, 1, 0]},
                              {"name": "FP2", "position": [1, 1, 0]}]})");
     }
     // A weapon row and its record with the given damage per second and rate.
@@ -45,7 +46,8 @@ struct WeaponWorld : CharacterWorld {
         db->Load(R"({"Weapon": {"Columes": ["ID", "Name", "Introduce", "Prefab", "UnlockLevel", "UnLockEffect", "Stars",
                    "IsHeroWeapon", "BulletSpeed", "UpgradePrice", "UpgradeFragment", "Damage", "FireRate", "CritRate",
                    "ShootRange"],
-                   "Values": [[1, "Gun", "", ")" + prefab + R"(", 0, "", 1, true, 0, "1|1", "1|1", "1|1", "1|1", "1|1", "1|1"]]}})");
+                   "Values": [[1, "Gun", "", ")" +
+                 prefab + R"(", 0, "", 1, true, 0, "1|1", "1|1", "1|1", "1|1", "1|1", "1|1"]]}})");
         GameClient::TableRows rows(*db, "Weapon");
         rows.Read();
         rowsData.push_back(std::make_unique<GameClient::WeaponData>(rows, nullptr));

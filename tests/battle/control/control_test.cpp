@@ -30,11 +30,10 @@ TEST(UIInterface, MoveDirectionFollowsTheCameraYaw) {
         engine::Vector3 expect;
     };
     const Row rows[] = {
-        {0, 1, 0, {0, 0, 1}},     // up: away from the camera
-        {0, 1, 90, {1, 0, 0}},    // camera turned right
-        {1, 0, 180, {-1, 0, 0}},
-        {3, 4, 0, {0.6f, 0, 0.8f}},  // normalised
-        {0, 0, 45, {0, 0, 0}},     // zero stays zero
+        {0, 1, 0, {0, 0, 1}},                                 // up: away from the camera
+        {0, 1, 90, {1, 0, 0}},                                // camera turned right
+        {1, 0, 180, {-1, 0, 0}}, {3, 4, 0, {0.6f, 0, 0.8f}},  // normalised
+        {0, 0, 45, {0, 0, 0}},                                // zero stays zero
     };
     for (const Row& r : rows) {
         const engine::Vector3 d = UIInterface::CalcuateMoveDir(r.x, r.y, r.yaw);

@@ -25,15 +25,18 @@ struct CourseWorld : CharacterWorld {
     std::shared_ptr<engine::Template> Skill(const std::string& name, const std::string& parts,
                                             const std::string& children = "[]", const std::string& rules = "Given") {
         test::write_file(dir / ("resources/Skill/" + name + ".template.json"),
-                         R"({"name": ")" + name + R"(", "components": [{"type": "SkillBase", "SpawnPostion": ")" + rules +
-                             R"(", "SpawnRotation": "Given", "UseHitEffect": true, "HitEffect": "Skill/Spark"})" + parts +
-                             "], \"children\": " + children + "}");
+                         R"({"name": ")" + name + R"(", "components": [{"type": "SkillBase", "SpawnPostion": ")" +
+                             rules +
+                             R"(", "SpawnRotation": "Given", "UseHitEffect": true, "HitEffect": "Skill/Spark"})" +
+                             parts + "], \"children\": " + children + "}");
         return world->resources().load_or_throw<engine::Template>("Skill/" + name);
     }
     CourseWorld() {
-        test::write_file(dir / "resources/Skill/Spark.template.json", R"({"name": "Spark", "components": [{"type": "AutoDespawnEffect"}]})");
-        test::write_file(dir / "resources/Skill/Child.template.json",
-                         R"({"name": "Child", "components": [{"type": "SkillBase", "SpawnPostion": "Given", "SpawnRotation": "Given"}]})");
+        test::write_file(dir / "resources/Skill/Spark.template.json",
+                         R"({"name": "Spark", "components": [{"type": "AutoDespawnEffect"}]})");
+        test::write_file(
+            dir / "resources/Skill/Child.template.json",
+            R"({"name": "Child", "components": [{"type": "SkillBase", "SpawnPostion": "Given", "SpawnRotation": "Given"}]})");
         child = world->resources().load_or_throw<engine::Template>("Skill/Child");
     }
     SkillBase* Fire(const engine::Template& t, CharacterBase* user = nullptr, CharacterBase* target = nullptr,
@@ -47,7 +50,9 @@ struct CourseWorld : CharacterWorld {
 
 TEST(SkillGenerateChildSkillInterval, BurstsOfTwoUpToFiveMakeSix) {
     CourseWorld w;
-    auto t = w.Skill("Rain", R"(, {"type": "SkillAffectUserAtSpawned"}, {"type": "SkillGenerateChildSkillInterval", "skill": "Skill/Child",
+    auto t = w.Skill(
+        "Rain",
+        R"(, {"type": "SkillAffectUserAtSpawned"}, {"type": "SkillGenerateChildSkillInterval", "skill": "Skill/Child",
         "OnceCount": 2, "ChildSkillCount": 5, "GenerateInverval": 0.5})");
     CharacterHealth& user = w.Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
     SkillBase* s = w.Fire(*t, &user);
@@ -60,7 +65,8 @@ TEST(SkillGenerateChildSkillInterval, BurstsOfTwoUpToFiveMakeSix) {
         for (; last < pool.spawned_count(); ++last) times.push_back(w.world->time().time() - start);
     }
     ASSERT_EQ(times.size(), 6u);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(times[static_cast<std::size_t>(i)], 0.5f * static_cast<float>(i / 2 + 1), 0.05f) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(times[static_cast<std::size_t>(i)], 0.5f * static_cast<float>(i / 2 + 1), 0.05f) << i;
     (void)s;
 }
 
@@ -75,7 +81,9 @@ std::vector<engine::Vector3> ChildPositions(CourseWorld& w) {
 TEST(SkillGenerateChildSkillInterval, SpecificOffsetsInTurn) {
     CourseWorld w;
     CharacterHealth& user = w.Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
-    auto t = w.Skill("Ring", R"(, {"type": "SkillAffectUserAtSpawned"}, {"type": "SkillGenerateChildSkillInterval", "skill": "Skill/Child",
+    auto t = w.Skill(
+        "Ring",
+        R"(, {"type": "SkillAffectUserAtSpawned"}, {"type": "SkillGenerateChildSkillInterval", "skill": "Skill/Child",
         "OnceCount": 5, "ChildSkillCount": 5, "GenerateInverval": 0.1, "UseSpecificOffsets": true,
         "SpecificOffsets": [[1, 0, 0], [0, 0, 1], [-1, 0, 0]]})");
     w.Fire(*t, &user, nullptr, {10, 0, 0});
@@ -90,7 +98,9 @@ TEST(SkillGenerateChildSkillInterval, RandomDrawsOfOneMillisecondAgree) {
     CourseWorld w;
     CharacterHealth& user = w.Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
     engine::ScopedClock fixed(std::make_shared<engine::FixedClock>(1'700'000'000'042));
-    auto r = w.Skill("Scatter", R"(, {"type": "SkillAffectUserAtSpawned"}, {"type": "SkillGenerateChildSkillInterval", "skill": "Skill/Child",
+    auto r = w.Skill(
+        "Scatter",
+        R"(, {"type": "SkillAffectUserAtSpawned"}, {"type": "SkillGenerateChildSkillInterval", "skill": "Skill/Child",
         "OnceCount": 3, "ChildSkillCount": 3, "GenerateInverval": 0.1, "RandomPosition": true,
         "MinPosition": [-5, 0, -5], "MaxPosition": [5, 0, 5]})");
     w.Fire(*r, &user);
@@ -113,8 +123,10 @@ TEST(SkillGenerateChildSkillWithTarget, OneChildPerCollectedTargetUpToFour) {
         enemies.push_back(&e);
     }
     w.Frames(2);
-    auto t = w.Skill("Volley", R"(, {"type": "SkillAffectFanSpawn", "Angle": 180, "Radius": 8, "AlwaysAffectOnce": true},
-        {"type": "SkillGenerateChildSkillWithTarget", "skill": "Skill/Child", "UseFanRoataion": true})", "[]", "User");
+    auto t = w.Skill("Volley",
+                     R"(, {"type": "SkillAffectFanSpawn", "Angle": 180, "Radius": 8, "AlwaysAffectOnce": true},
+        {"type": "SkillGenerateChildSkillWithTarget", "skill": "Skill/Child", "UseFanRoataion": true})",
+                     "[]", "User");
     engine::Pool& pool = w.world->pools().get("Skill");
     w.Fire(*t, &user);
     EXPECT_EQ(pool.spawned_count(), 1u + 4u);
@@ -136,8 +148,11 @@ TEST(SkillMoveParabola, FlightTimeAndClampedDistance) {
         float distance, height, speed;
     };
     // Fall time from 4 above with gravity 10: sqrt(0.8) = 0.894 s.
-    const Row rows[] = {{20, 4, 10 / 0.894427f}, {7, 4, 7 / 0.894427f}, {2, 4, 5 / 0.894427f},
-                        {7, 0, 10}, {7, -3, 10}};  // at or below the target: the template's speed
+    const Row rows[] = {{20, 4, 10 / 0.894427f},
+                        {7, 4, 7 / 0.894427f},
+                        {2, 4, 5 / 0.894427f},
+                        {7, 0, 10},
+                        {7, -3, 10}};  // at or below the target: the template's speed
     for (const Row& r : rows)
         EXPECT_NEAR(SkillMoveParabola::ForwardSpeed(r.distance, r.height, 10, 5, 10, 10), r.speed, 1e-3f)
             << r.distance << " " << r.height;
@@ -167,7 +182,8 @@ TEST(SkillDespawnParts, TimeDistanceAndOncePerLife) {
 
 TEST(EffectAutoDespawn, ReturnsOneSecondAfterEachReuse) {
     CourseWorld w;
-    test::write_file(w.dir / "resources/Skill/Puff.template.json", R"({"name": "Puff", "components": [{"type": "EffectAutoDespawn"}]})");
+    test::write_file(w.dir / "resources/Skill/Puff.template.json",
+                     R"({"name": "Puff", "components": [{"type": "EffectAutoDespawn"}]})");
     auto puff = w.world->resources().load_or_throw<engine::Template>("Skill/Puff");
     engine::Pool& effects = w.world->pools().get("Effect");
     for (int life = 0; life < 2; ++life) {
@@ -181,7 +197,9 @@ TEST(EffectAutoDespawn, ReturnsOneSecondAfterEachReuse) {
 
 TEST(EnableTriggerAfter, SolidAfterEverySpawnThenATrigger) {
     CourseWorld w;
-    auto t = w.Skill("Wall", R"(, {"type": "BoxCollider", "trigger": true}, {"type": "EnableTriggerAfter", "collider": "", "DelayTime": 0.5})");
+    auto t = w.Skill(
+        "Wall",
+        R"(, {"type": "BoxCollider", "trigger": true}, {"type": "EnableTriggerAfter", "collider": "", "DelayTime": 0.5})");
     for (int life = 0; life < 2; ++life) {
         SkillBase* s = w.Fire(*t);
         auto* box = s->get_component<engine::BoxCollider>();

@@ -27,18 +27,20 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-
 struct PartsWorld : CharacterWorld {
     // A skill placed at the user, facing as the user, with `parts` after its SkillBase.
     std::shared_ptr<engine::Template> Skill(const std::string& name, const std::string& parts) {
-        test::write_file(dir / ("resources/Skill/" + name + ".template.json"),
-                         R"({"name": ")" + name + R"(", "components": [{"type": "SkillBase", "SpawnPostion": "User", "SpawnRotation": "User"}, )" +
-                             parts + "]}");
+        test::write_file(
+            dir / ("resources/Skill/" + name + ".template.json"),
+            R"({"name": ")" + name +
+                R"(", "components": [{"type": "SkillBase", "SpawnPostion": "User", "SpawnRotation": "User"}, )" +
+                parts + "]}");
         return world->resources().load_or_throw<engine::Template>("Skill/" + name);
     }
     SkillBase* Fire(const engine::Template& t, CharacterHealth& user, CharacterHealth* target = nullptr,
                     std::shared_ptr<SkillArgs> args = nullptr, bool normal = false, bool remote = false) {
-        return SkillBase::SpawnSkill(t, SkillInfo({}, {}, &user.transform(), &user, target, normal, std::move(args), 0, remote));
+        return SkillBase::SpawnSkill(
+            t, SkillInfo({}, {}, &user.transform(), &user, target, normal, std::move(args), 0, remote));
     }
     // A character standing exactly at `at` (off the mesh, so that it stays there).
     CharacterHealth& Place(engine::Vector3 at, RoleType role, CharacterTeam team, int hp = 100) {
@@ -70,7 +72,8 @@ TEST(SkillAffectFanSpawn, AngleEdgesAndTheUsersOwnPlace) {
     CharacterHealth& onTop = w.Place({0, 0, 0.001f}, RoleType::Monster, CharacterTeam::Team2);
     CharacterHealth& ally = w.Place(Around(10, 2), RoleType::Hero, CharacterTeam::Team1);
     w.Frames(2);
-    auto fan = w.Skill("Fan", R"({"type": "SkillAffectFanSpawn", "Angle": 120, "Radius": 5, "AlwaysAffectOnce": true})");
+    auto fan = w.Skill("Fan",
+                       R"({"type": "SkillAffectFanSpawn", "Angle": 120, "Radius": 5, "AlwaysAffectOnce": true})");
     auto sphere = w.Skill("Sphere", R"({"type": "SkillAffectOverlapAtSpawned", "Radius": 5})");
     // The parts act inside the spawned event: listen on the slot of the pooled instance first.
     for (auto* t : {fan.get(), sphere.get()}) w.Fire(*t, user)->DespawnImmediately(0);
@@ -89,7 +92,7 @@ TEST(SkillAffectFanSpawn, AngleEdgesAndTheUsersOwnPlace) {
     EXPECT_FALSE(hit.count(&behind.object()));
     EXPECT_TRUE(hit.count(&onTop.object()));
     EXPECT_FALSE(hit.count(&ally.object()));  // allies are never affected
-    EXPECT_EQ(none, 1);              // the "targets collected" call after the sweep
+    EXPECT_EQ(none, 1);                       // the "targets collected" call after the sweep
 
     SkillBase* s = w.Fire(*sphere, user);
     s->DespawnImmediately(0);
@@ -106,8 +109,10 @@ TEST(SkillAffectOverlapAtSpawned, AliveAndTeamSelection) {
         bool alive, enemy;
         const char* picks;
     };
-    const Row rows[] = {{true, true, "living enemy"}, {false, true, "dead enemy"},
-                        {true, false, "living ally"}, {false, false, "dead ally"}};
+    const Row rows[] = {{true, true, "living enemy"},
+                        {false, true, "dead enemy"},
+                        {true, false, "living ally"},
+                        {false, false, "dead ally"}};
     for (const Row& r : rows) {
         PartsWorld w;
         CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
@@ -118,14 +123,15 @@ TEST(SkillAffectOverlapAtSpawned, AliveAndTeamSelection) {
         deadEnemy.IsAlive = deadAlly.IsAlive = false;
         w.Frames(2);
         auto t = w.Skill("Pick", std::string(R"({"type": "SkillAffectOverlapAtSpawned", "Radius": 4, "Alive": )") +
-                                     (r.alive ? "true" : "false") + R"(, "AffectEnemy": )" + (r.enemy ? "true" : "false") +
-                                     "}");
+                                     (r.alive ? "true" : "false") + R"(, "AffectEnemy": )" +
+                                     (r.enemy ? "true" : "false") + "}");
         SkillBase* s = w.Fire(*t, user);
         s->DespawnImmediately(0);
         std::vector<const engine::Object*> got;
         s->Slot(SkillAffectIndex::AffectIndex_1).add([&](CharacterBase* c) { got.push_back(&c->object()); });
         w.Fire(*t, user);
-        const engine::Object* expected = &(r.alive ? (r.enemy ? livingEnemy : livingAlly) : (r.enemy ? deadEnemy : deadAlly)).object();
+        const engine::Object* expected =
+            &(r.alive ? (r.enemy ? livingEnemy : livingAlly) : (r.enemy ? deadEnemy : deadAlly)).object();
         // The user is a living member of its own team too.
         std::vector<const engine::Object*> want = {expected};
         if (r.alive && !r.enemy) want.push_back(&user.object());
@@ -140,7 +146,9 @@ TEST(SkillAffectOverlapAtSpawnedInterval, ThreeAffectsOneSecondApart) {
     CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
     w.Place({2, 0, 0}, RoleType::Monster, CharacterTeam::Team2);
     w.Frames(2);
-    auto t = w.Skill("Pulse", R"({"type": "SkillAffectOverlapAtSpawnedInterval", "Radius": 4, "AffectCount": 3, "AffectInterval": 1})");
+    auto t = w.Skill(
+        "Pulse",
+        R"({"type": "SkillAffectOverlapAtSpawnedInterval", "Radius": 4, "AffectCount": 3, "AffectInterval": 1})");
     SkillBase* s = w.Fire(*t, user);
     std::vector<float> at;
     const float start = w.world->time().time();
@@ -171,8 +179,11 @@ TEST(SkillAffectDelayed, ADespawnBeforeTheDelayAffectsNobodyAndTheNextLifeWaitsA
 TEST(SkillAffectAllEnemyAtSpawned, KillsDuringTheWalkMissNobody) {
     PartsWorld w;
     CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
-    for (int i = 0; i < 4; ++i) CharacterManager::EnemySpawn(&w.Place({2.0f * i - 3, 0, 5}, RoleType::Monster, CharacterTeam::Team2));
-    auto t = w.Skill("Nova", R"({"type": "SkillAffectAllEnemyAtSpawned"}, {"type": "SkillDamage", "Damage": 500, "CauseHit": false})");
+    for (int i = 0; i < 4; ++i)
+        CharacterManager::EnemySpawn(&w.Place({2.0f * i - 3, 0, 5}, RoleType::Monster, CharacterTeam::Team2));
+    auto t = w.Skill(
+        "Nova",
+        R"({"type": "SkillAffectAllEnemyAtSpawned"}, {"type": "SkillDamage", "Damage": 500, "CauseHit": false})");
     SkillBase* s = w.Fire(*t, user);
     s->DespawnImmediately(0);
     s->Slot(SkillAffectIndex::AffectIndex_1).add([](CharacterBase* c) {
@@ -200,7 +211,9 @@ TEST(SkillDamage, MeleeReachRemoteAndTruncation) {
         CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
         user.characterAttack->AttackRange = 2;
         CharacterHealth& enemy = w.Place({r.distance, 0, 0}, RoleType::Monster, CharacterTeam::Team2, 1000);
-        auto t = w.Skill("Hit", R"({"type": "SkillAffectTargetAtSpawned"}, {"type": "SkillDamage", "Damage": 7, "CauseHit": false})");
+        auto t = w.Skill(
+            "Hit",
+            R"({"type": "SkillAffectTargetAtSpawned"}, {"type": "SkillDamage", "Damage": 7, "CauseHit": false})");
         auto args = std::make_shared<SkillArgs>();
         args->SetArgs(SkillArgsType::Damage, r.tableDamage);
         w.Fire(*t, user, &enemy, args, r.normal, r.remote);
@@ -209,11 +222,12 @@ TEST(SkillDamage, MeleeReachRemoteAndTruncation) {
     PartsWorld w;
     CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
     CharacterHealth& enemy = w.Place({2, 0, 0}, RoleType::Monster, CharacterTeam::Team2, 100);
-    auto t = w.Skill("Cut", R"({"type": "SkillAffectTargetAtSpawned"}, {"type": "SkillDamage", "Damage": 7, "CauseHit": false})");
+    auto t = w.Skill(
+        "Cut", R"({"type": "SkillAffectTargetAtSpawned"}, {"type": "SkillDamage", "Damage": 7, "CauseHit": false})");
     auto args = std::make_shared<SkillArgs>();
     args->SetArgs(SkillArgsType::Damage, 12.9f);
     w.Fire(*t, user, &enemy, args);
-    EXPECT_EQ(enemy.HP, 88);  // 12.9 deals 12
+    EXPECT_EQ(enemy.HP, 88);   // 12.9 deals 12
     w.Fire(*t, user, &enemy);  // no table: the part's own damage
     EXPECT_EQ(enemy.HP, 81);
 }
@@ -238,8 +252,7 @@ TEST(SkillDamage, StaggerPushesMovableTargetsButNeverDestructibles) {
         w.Fire(*t, user, &target);
         w.Frames(2);
         // A target using a skill still reacts; it is only not pushed.
-        EXPECT_EQ(target.characterState->CurrentState() == FSM::State::Hited, r.staggered)
-            << static_cast<int>(r.role);
+        EXPECT_EQ(target.characterState->CurrentState() == FSM::State::Hited, r.staggered) << static_cast<int>(r.role);
         EXPECT_EQ(target.Position().x > x + 0.1f, r.pushed) << static_cast<int>(r.role);
     }
 }
@@ -267,7 +280,8 @@ TEST(SkillRevive, TurnsADeadEnemyIntoAnAlly) {
     w.Frames(2);
     enemy.Hurt(nullptr, 500, false, false);
     living.HP = 30;
-    auto t = w.Skill("Raise", R"({"type": "SkillAffectOverlapAtSpawned", "Radius": 4, "Alive": false}, {"type": "SkillRevive"})");
+    auto t = w.Skill(
+        "Raise", R"({"type": "SkillAffectOverlapAtSpawned", "Radius": 4, "Alive": false}, {"type": "SkillRevive"})");
     w.Fire(*t, user);
     EXPECT_TRUE(enemy.IsAlive);
     EXPECT_EQ(enemy.HP, 80);
@@ -282,7 +296,9 @@ TEST(SkillChangeAnimationSpeed, TheSpeedComesBackWhenTheSkillGoesEarly) {
     CharacterHealth& user = w.Place({0, 0, 0}, RoleType::Hero, CharacterTeam::Team1);
     CharacterHealth& a = w.Place({2, 0, 0}, RoleType::Monster, CharacterTeam::Team2);
     CharacterHealth& b = w.Place({-2, 0, 0}, RoleType::Monster, CharacterTeam::Team2);
-    auto t = w.Skill("Freeze", R"({"type": "SkillAffectTargetAtSpawned"}, {"type": "SkillChangeAnimationSpeed", "ChangeTime": 3, "Speed": 0})");
+    auto t = w.Skill(
+        "Freeze",
+        R"({"type": "SkillAffectTargetAtSpawned"}, {"type": "SkillChangeAnimationSpeed", "ChangeTime": 3, "Speed": 0})");
     SkillBase* s = w.Fire(*t, user, &a);
     w.Run(0.5f);
     EXPECT_EQ(a.characterState->Anim()->speed(), 0.0f);
@@ -297,4 +313,3 @@ TEST(SkillChangeAnimationSpeed, TheSpeedComesBackWhenTheSkillGoesEarly) {
 
 }  // namespace
 }  // namespace Game::testing
-

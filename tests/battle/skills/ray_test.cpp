@@ -36,10 +36,10 @@ private:
     RecordingLevel& inner_;
 };
 
-
 struct BeamWorld : CharacterWorld {
     BeamWorld() {
-        test::write_file(dir / "resources/Skill/Spark.template.json", R"({"name": "Spark", "components": [{"type": "AutoDespawnEffect"}]})");
+        test::write_file(dir / "resources/Skill/Spark.template.json",
+                         R"({"name": "Spark", "components": [{"type": "AutoDespawnEffect"}]})");
         test::write_file(dir / "resources/Skill/Beam.template.json", R"({"name": "Beam", "components": [
             {"type": "SkillBase", "SpawnPostion": "MountPoint", "SpawnRotation": "User", "UseHitEffect": true, "HitEffect": "Skill/Spark"},
             {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 0]]},
@@ -55,7 +55,8 @@ struct BeamWorld : CharacterWorld {
         return h;
     }
     SkillBase* Fire(CharacterHealth& user) {
-        return SkillBase::SpawnSkill(*beam, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
+        return SkillBase::SpawnSkill(*beam,
+                                     SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
     }
     std::shared_ptr<engine::Template> beam;
 };
@@ -80,7 +81,8 @@ TEST(SkillAffectRayCastAtSpawn, AffectsTheEnemyItHitsEveryIntervalAndReturnsItsE
     // The mount point is the user's root: raise the beam to body height.
     engine::Object& hand = w.world->create_object("Hand", &user.transform());
     hand.transform().set_local_position({0, 1, 0});
-    SkillBase* s = SkillBase::SpawnSkill(*w.beam, SkillInfo({}, {}, &hand.transform(), &user, nullptr, false, nullptr, 0, false));
+    SkillBase* s = SkillBase::SpawnSkill(
+        *w.beam, SkillInfo({}, {}, &hand.transform(), &user, nullptr, false, nullptr, 0, false));
     EXPECT_EQ(effects.spawned_count(), 1u);  // the hit effect, kept hidden
     // An affect when the beam's timer passes 0.25 s: every 16th frame at 60 fps.
     w.Frames(16 * 4 + 2);
@@ -127,7 +129,8 @@ TEST(SkillBase, TenThousandBulletsThatHitKeepTheSkillPoolSteady) {
     engine::Pool& pool = w.world->pools().get("Skill");
     std::size_t peak = 0;
     for (int i = 0; i < 10000; ++i) {
-        SkillBase* s = SkillBase::SpawnSkill(*bullet, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
+        SkillBase* s = SkillBase::SpawnSkill(
+            *bullet, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
         ASSERT_NE(s, nullptr);
         // A return asked for this life that comes due in a later one must do nothing.
         if (i % 7 == 0) s->DespawnImmediately(0.05f);
@@ -161,7 +164,8 @@ TEST(SkillCreateObstacle, PushesEnemiesOutAndCountsTheUsersHeroes) {
         {"type": "SkillAffectUserAtSpawned"},
         {"type": "SkillCreateObstacle", "Lerp": true, "LerpSpeed": 1}]})");
     auto wall = w.world->resources().load_or_throw<engine::Template>("Skill/Wall");
-    SkillBase* s = SkillBase::SpawnSkill(*wall, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
+    SkillBase* s = SkillBase::SpawnSkill(
+        *wall, SkillInfo({}, {}, &user.transform(), &user, nullptr, false, nullptr, 0, false));
     ASSERT_NE(s, nullptr);
     auto* obstacle = s->get_component<SkillCreateObstacle>();
     EXPECT_TRUE(obstacle->started);

@@ -70,7 +70,12 @@ TEST(SkillBase, PlacementAndRotation) {
         {"a higher target is aimed at level", Pos::User, Rot::LookAtTarget, &high, {0, 0, 0}, {0, 0, 1}},
         {"a lower target is aimed at downward", Pos::User, Rot::LookAtTarget, &low, {0, 0, 0}, {0.958f, -0.287f, 0}},
         {"no target: along the user", Pos::Given, Rot::LookAtTarget, nullptr, {1, 2, 3}, {1, 0, 0}},
-        {"mount point toward the target, raised", Pos::MountPoint, Rot::MountPoint, &high, {0, 0, 0}, {0, 0.287f, 0.958f}},
+        {"mount point toward the target, raised",
+         Pos::MountPoint,
+         Rot::MountPoint,
+         &high,
+         {0, 0, 0},
+         {0, 0.287f, 0.958f}},
         {"mount point without a target: its forward", Pos::MountPoint, Rot::MountPoint, nullptr, {0, 0, 0}, {1, 0, 0}},
     };
     int n = 0;
@@ -181,8 +186,9 @@ TEST(SkillIndictor, MarkersByShape) {
 
 TEST(SkillFadeout, RepeatedDespawnsReturnOnceAndNeverCutTheNextLifeShort) {
     SkillWorld w;
-    test::write_file(w.dir / "resources/Skill/Fading.template.json",
-                     R"({"name": "Fading", "components": [{"type": "SkillBase", "SpawnPostion": "Given", "SpawnRotation": "Given"},
+    test::write_file(
+        w.dir / "resources/Skill/Fading.template.json",
+        R"({"name": "Fading", "components": [{"type": "SkillBase", "SpawnPostion": "Given", "SpawnRotation": "Given"},
                          {"type": "SkillFadeout", "despawnAfterFade": true, "despawnDelay": 0.5, "objectToDisable": ["Glow"]}],
                          "children": [{"name": "Glow"}]})");
     auto t = w.world->resources().load_or_throw<engine::Template>("Skill/Fading");
@@ -199,7 +205,7 @@ TEST(SkillFadeout, RepeatedDespawnsReturnOnceAndNeverCutTheNextLifeShort) {
     SkillBase* next = SkillBase::SpawnSkill(*t, w.Info(nullptr, nullptr));
     EXPECT_EQ(next, s);
     EXPECT_TRUE(glow->active_self());  // restored for the new life
-    w.Run(0.3f);  // the second return would have been due now
+    w.Run(0.3f);                       // the second return would have been due now
     EXPECT_EQ(pool.spawned_count(), 1u);
 }
 

@@ -73,9 +73,10 @@ constexpr const char* kBar = R"({"name": "Bar", "components": [{"type": "HUDBar"
 constexpr const char* kText = R"({"name": "Text", "components": [{"type": "HUDText", "time": 1}]})";
 
 void write_clip(const std::filesystem::path& root, const std::string& name, float length, bool loop) {
-    test::write_file(root / "resources/Test" / (name + ".clip.json"),
-                     "{\"length\": " + std::to_string(length) + ", \"loop\": " + (loop ? "true" : "false") +
-                         ", \"tracks\": [{\"path\": \"Body\", \"property\": \"position\", \"keys\": [[0, 0, 0.9, 0]]}]}");
+    test::write_file(
+        root / "resources/Test" / (name + ".clip.json"),
+        "{\"length\": " + std::to_string(length) + ", \"loop\": " + (loop ? "true" : "false") +
+            ", \"tracks\": [{\"path\": \"Body\", \"property\": \"position\", \"keys\": [[0, 0, 0.9, 0]]}]}");
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ public:
     ~CharacterWorld();
 
     // A character from the test template at `at`, with `role`, `team` and `hp`.
-    CharacterHealth& Spawn(engine::Vector3 at, RoleType role, int hp = 100,
-                           CharacterTeam team = CharacterTeam::Team2);
+    CharacterHealth& Spawn(engine::Vector3 at, RoleType role, int hp = 100, CharacterTeam team = CharacterTeam::Team2);
     // Runs frames for `seconds` of game time.
     void Run(float seconds);
     void Frames(int count);

@@ -35,8 +35,10 @@ struct Console {
         world.step(1.0f / 60);
     }
     void touches(int count) {
-        for (int f = fingers; f < count; ++f) input->queue(engine::TouchEvent{f + 1, engine::TouchAction::Down, {100.0f * f, 100}});
-        for (int f = count; f < fingers; ++f) input->queue(engine::TouchEvent{f + 1, engine::TouchAction::Up, {100.0f * f, 100}});
+        for (int f = fingers; f < count; ++f)
+            input->queue(engine::TouchEvent{f + 1, engine::TouchAction::Down, {100.0f * f, 100}});
+        for (int f = count; f < fingers; ++f)
+            input->queue(engine::TouchEvent{f + 1, engine::TouchAction::Up, {100.0f * f, 100}});
         fingers = count;
         world.step(1.0f / 60);
     }

@@ -1,6 +1,5 @@
 #include "tests/client/core/client_fixture.h"
 
-
 #include "client/save/save_file.h"
 #include "foundation/security/des_util.h"
 

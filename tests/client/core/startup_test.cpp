@@ -13,9 +13,9 @@
 #include "menus/main/main_board.h"
 #include "services/config/mod_config.h"
 #include "tests/client/core/client_fixture.h"
+#include "ui/base/ui_info.h"
 #include "ui/roots/load_root_controller.h"
 #include "ui/stack/main_ui_controller.h"
-#include "ui/base/ui_info.h"
 
 namespace GameClient {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(StartupTest, ThreePhasesThenTheMainMenu) {
     for (int frame = 0; frame < 300 && !Client::Inited; ++frame) {
         world->step(1.0f / 60);
         const float value = UI::LoadingBar::instance()->iProgress;
-        if (value > 0 && (shown.empty() || shown.back().first != value)) shown.emplace_back(value, world->time().time());
+        if (value > 0 && (shown.empty() || shown.back().first != value))
+            shown.emplace_back(value, world->time().time());
     }
     ASSERT_TRUE(Client::Inited) << (Client::StartupError() ? *Client::StartupError() : "");
     ASSERT_GE(shown.size(), 3u);
@@ -107,10 +108,10 @@ TEST_F(StartupTest, LanguageChoice) {
         LanguageEnum expected;
     };
     const Case cases[] = {
-        {nullptr, "fr_FR.UTF-8", LanguageEnum::en},  {"ZH", "fr_FR.UTF-8", LanguageEnum::zh},
-        {"zht", "en_US", LanguageEnum::zht},         {"unkonwn", "zh_CN", LanguageEnum::zh},
-        {"unkonwn", "de_DE", LanguageEnum::en},      {"klingon", "zh_TW", LanguageEnum::zht},
-        {nullptr, "en_GB", LanguageEnum::en},        {"Fr", "en_US", LanguageEnum::fr},
+        {nullptr, "fr_FR.UTF-8", LanguageEnum::en}, {"ZH", "fr_FR.UTF-8", LanguageEnum::zh},
+        {"zht", "en_US", LanguageEnum::zht},        {"unkonwn", "zh_CN", LanguageEnum::zh},
+        {"unkonwn", "de_DE", LanguageEnum::en},     {"klingon", "zh_TW", LanguageEnum::zht},
+        {nullptr, "en_GB", LanguageEnum::en},       {"Fr", "en_US", LanguageEnum::fr},
     };
     Start();
     for (const Case& c : cases) {
@@ -149,16 +150,15 @@ TEST_F(StartupTest, StartUpErrorsStopTheRunWithAMessage) {
         {"missing string table", "resources/en/ClientScriptText.json", nullptr, "string table \"ClientScriptText\""},
         {"broken string table", "resources/en/UIPrefabText.json", "[1]", "string table \"UIPrefabText\""},
         {"missing configuration", "resources/ClientConfig.txt", nullptr, "configuration \"ClientConfig\""},
-        {"configuration not wrapped", "resources/ClientConfig.txt", "{\"Log\": true}", "configuration \"ClientConfig\""},
+        {"configuration not wrapped", "resources/ClientConfig.txt", "{\"Log\": true}",
+         "configuration \"ClientConfig\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::filesystem::path file = assets / c.file;
         const std::string original = std::filesystem::exists(file) ? test::read_file(file) : "";
-        if (c.text)
-            Write(c.file, c.text);
-        else
-            std::filesystem::remove(file);
+        if (c.text) Write(c.file, c.text);
+        else std::filesystem::remove(file);
         engine::LogCapture cap;
         Start();
         RunStartUp();

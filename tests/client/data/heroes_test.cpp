@@ -155,7 +155,8 @@ TEST_F(Heroes, SaveRecordForms) {
     EXPECT_EQ(HeroInfo(Row(9001), 1).ToJson().dump(), R"({"HeroID":9001,"InTeam":false,"Equiped":false})");
 
     // A monster read from a record gets records of its row's skills and weapon.
-    const auto monster = HeroInfo::FromJson(test::ojson::parse(R"({"HeroID": 9001, "InTeam": true, "Equiped": false})"), 5);
+    const auto monster = HeroInfo::FromJson(test::ojson::parse(R"({"HeroID": 9001, "InTeam": true, "Equiped": false})"),
+                                            5);
     ASSERT_NE(monster, nullptr);
     EXPECT_TRUE(monster->InTeam());
     EXPECT_TRUE(monster->Unlocked);

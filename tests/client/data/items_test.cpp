@@ -33,7 +33,8 @@ TEST(Items, AwardItemForms) {
     EXPECT_EQ(array.Amount, 3);
     const auto jarray = KorviPlugin::Data::Json::JArray::Parse("[7, 9]");
     EXPECT_EQ(AwardItem(*jarray).Amount, 9);
-    for (const char* bad : {"101", "a|1", ""}) EXPECT_THROW(AwardItem{std::string_view(bad)}, std::invalid_argument) << bad;
+    for (const char* bad : {"101", "a|1", ""})
+        EXPECT_THROW(AwardItem{std::string_view(bad)}, std::invalid_argument) << bad;
     EXPECT_THROW(AwardItem(test::ojson::parse("[1]")), std::invalid_argument);
     EXPECT_THROW(AwardItem(test::ojson::parse(R"([1, "x"])")), std::invalid_argument);
     EXPECT_EQ(ToString(ItemType::Fragment3), "Fragment3");

@@ -51,8 +51,8 @@ TEST(LevelLayout, MissingAndNullMembersKeepTheirDefaults) {
 TEST(LevelLayout, TextsThatAreNoLayoutAreRejected) {
     for (const char* text : {"", "not json", "[]", "3", R"({"SpawnData": {}})", R"({"SpawnData": [3]})",
                              R"({"SpawnData": [{"Waves": [{"Monsters": [{"ID": "nine"}]}]}]})",
-                             R"({"SpawnData": [{"Waves": [{"Monsters": [{"Count": 1.5}]}]}]})",
-                             R"({"RoadLine": 4})", R"({"SpawnData": [{"CameraDistance": "far"}]})"}) {
+                             R"({"SpawnData": [{"Waves": [{"Monsters": [{"Count": 1.5}]}]}]})", R"({"RoadLine": 4})",
+                             R"({"SpawnData": [{"CameraDistance": "far"}]})"}) {
         EXPECT_THROW(ReadLevelLayout(text), LayoutError) << text;
     }
 }
@@ -68,7 +68,8 @@ TEST(DropItems, ReadAndRejected) {
     EXPECT_EQ(drops[0].Max, 10);
     EXPECT_EQ(drops[1].Max, 0);
     EXPECT_TRUE(ReadDropItems("[]").empty());
-    for (const char* text : {"", "{}", "[1]", R"([{"ID": true}])", "[{"}) EXPECT_THROW(ReadDropItems(text), LayoutError) << text;
+    for (const char* text : {"", "{}", "[1]", R"([{"ID": true}])", "[{"})
+        EXPECT_THROW(ReadDropItems(text), LayoutError) << text;
 }
 
 TEST(LevelLayout, WrittenFormReadsBack) {

@@ -14,9 +14,9 @@ TEST(StringExt, TwoNumbersJoinedByABar) {
         bool ok;
         int a, b;
     };
-    for (const Case& c : {Case{"100|15", true, 100, 15}, Case{"7|2|9", true, 7, 2}, Case{"-3|4", true, -3, 4},
-                          Case{"7", false, 0, 0}, Case{"", false, 0, 0}, Case{"a|2", false, 0, 0},
-                          Case{"3|", false, 0, 0}, Case{"1.5|2", false, 0, 0}}) {
+    for (const Case& c :
+         {Case{"100|15", true, 100, 15}, Case{"7|2|9", true, 7, 2}, Case{"-3|4", true, -3, 4}, Case{"7", false, 0, 0},
+          Case{"", false, 0, 0}, Case{"a|2", false, 0, 0}, Case{"3|", false, 0, 0}, Case{"1.5|2", false, 0, 0}}) {
         std::int32_t a = 0, b = 0;
         EXPECT_EQ(StringExt::TryGet2IntValue(c.text, a, b), c.ok) << c.text;
         EXPECT_EQ(a, c.a) << c.text;
@@ -49,14 +49,14 @@ TEST(LevelRule, BothNumbersRequiredExceptSkillArgumentsAndHeroExperience) {
     const CellCase cases[] = {
         {"HeroData", 0, "Life", "100", false},
         {"HeroData", 0, "AttackPower", "10", false},
-        {"HeroData", 0, "Exp", "", true},       // empty: no experience
-        {"HeroData", 0, "Exp", "5", false},     // not empty: both numbers
+        {"HeroData", 0, "Exp", "", true},    // empty: no experience
+        {"HeroData", 0, "Exp", "5", false},  // not empty: both numbers
         {"HeroData", 0, "Skills", "41x", false},
         {"WeaponData", 0, "Damage", "100", false},
         {"WeaponData", 0, "FireRate", "2", false},
         {"WeaponData", 0, "UpgradePrice", "", false},
-        {"SkillData", 0, "Arg1", "10", true},   // one number: b is 0
-        {"SkillData", 0, "Arg1", "", true},     // empty: no such argument
+        {"SkillData", 0, "Arg1", "10", true},  // one number: b is 0
+        {"SkillData", 0, "Arg1", "", true},    // empty: no such argument
         {"SkillData", 0, "Arg1", "ten", false},
         {"SkillData", 0, "UpgradePrice", "100", false},
         {"SkillData", 4, "UpgradePrice", "100", true},  // an enemy skill's price is not read

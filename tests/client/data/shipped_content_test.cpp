@@ -11,8 +11,8 @@ TEST(ShippedContent, EveryLanguagesDocumentAndTheDefaultSaveLoad) {
     const test::ojson save = test::ojson::parse(test::read_file(test::source_dir() / "assets/save/GameCache.json"));
     for (const char* lang : {"en", "zh", "zht"}) {
         test::ClientFixture fixture;
-        const auto document =
-            test::ojson::parse(test::read_file(test::source_dir() / "assets/resources" / lang / "Data.json"));
+        const auto document = test::ojson::parse(
+            test::read_file(test::source_dir() / "assets/resources" / lang / "Data.json"));
         engine::LogCapture log;
         ASSERT_NO_THROW(fixture.Load(document, save)) << lang;
         EXPECT_FALSE(log.contains("Json format error")) << lang;

@@ -25,7 +25,8 @@ TEST(VectorText, ReadsTheFirstThreeNumbersOfTheText) {
 }
 
 TEST(VectorText, WritesTheCameraAngleOfAnAreaAsText) {
-    const ojson area = ojson::parse(R"({"Waves": [], "CameraAngle": {"x": 1, "y": 2.5, "z": -30}, "CameraDistance": 12})");
+    const ojson area = ojson::parse(
+        R"({"Waves": [], "CameraAngle": {"x": 1, "y": 2.5, "z": -30}, "CameraDistance": 12})");
     const ojson written = VectorToStringConvert::WriteJson(area);
     EXPECT_EQ(written.dump(), R"({"Waves":[],"CameraAngle":"1,2.5,-30","CameraDistance":12})");
     // Everything else is written unchanged.

@@ -44,18 +44,39 @@ TEST(DropRoll, RowsTakenForTheRoll) {
     const auto below = [](float r) { return static_cast<std::int32_t>(r); };
     const Case cases[] = {
         {"the monster's own row above the roll",
-         [&](float r) { return std::vector{Row(1, 101, 0), Row(2, above(r), kMonster)}; }, 2},
+         [&](float r) {
+             return std::vector{Row(1, 101, 0), Row(2, above(r), kMonster)};
+         },
+         2},
         {"the monster's row below the roll falls back to the generic row",
-         [&](float r) { return std::vector{Row(2, below(r), kMonster), Row(1, 101, 0)}; }, 1},
+         [&](float r) {
+             return std::vector{Row(2, below(r), kMonster), Row(1, 101, 0)};
+         },
+         1},
         {"another monster's row is not a candidate",
-         [&](float) { return std::vector{Row(2, 101, 9999), Row(1, 101, 0)}; }, 1},
+         [&](float) {
+             return std::vector{Row(2, 101, 9999), Row(1, 101, 0)};
+         },
+         1},
         {"the first of the monster's rows above the roll",
-         [&](float) { return std::vector{Row(4002, 101, kMonster), Row(2, 101, kMonster)}; }, 4002},
+         [&](float) {
+             return std::vector{Row(4002, 101, kMonster), Row(2, 101, kMonster)};
+         },
+         4002},
         {"the first generic row above the roll",
-         [&](float r) { return std::vector{Row(4002, below(r), 0), Row(2, above(r), 0), Row(1, 101, 0)}; }, 2},
-        {"no row above the roll", [&](float r) { return std::vector{Row(1, below(r), 0), Row(2, below(r), kMonster)}; },
+         [&](float r) {
+             return std::vector{Row(4002, below(r), 0), Row(2, above(r), 0), Row(1, 101, 0)};
+         },
+         2},
+        {"no row above the roll",
+         [&](float r) {
+             return std::vector{Row(1, below(r), 0), Row(2, below(r), kMonster)};
+         },
          std::nullopt},
-        {"probability 0 never drops", [&](float) { return std::vector{Row(1, 0, 0), Row(2, 0, kMonster)}; },
+        {"probability 0 never drops",
+         [&](float) {
+             return std::vector{Row(1, 0, 0), Row(2, 0, kMonster)};
+         },
          std::nullopt},
         {"no rows", [&](float) { return std::vector<DropItem>{}; }, std::nullopt},
     };

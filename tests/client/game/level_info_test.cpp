@@ -142,10 +142,8 @@ TEST(LevelInfo, MonstersAreScaledByTheDifficultyAndTheirEliteRow) {
         std::size_t skills;
     };
     const Expect expect[] = {
-        {EliteType::Normal, 132, 12.0f, 2},
-        {EliteType::Boss, 132, 12.0f, 2},
-        {EliteType::Strong, 264, 18.0f, 4},
-        {EliteType::Punch, 159, 13.2f, 2},  // ceil(1.2 x 132 = 158.4)
+        {EliteType::Normal, 132, 12.0f, 2}, {EliteType::Boss, 132, 12.0f, 2},
+        {EliteType::Strong, 264, 18.0f, 4}, {EliteType::Punch, 159, 13.2f, 2},  // ceil(1.2 x 132 = 158.4)
         {EliteType::Frozen, 132, 12.0f, 2},
     };
     for (std::size_t i = 0; i < wave.size(); ++i) {

@@ -31,7 +31,8 @@ TEST(GameInfo, TuningValuesFollowTheMode) {
         float interval;
         int min;
     };
-    for (const Case c : {Case{GameMode::Level, 0.4f, 2}, Case{GameMode::Survival, 0.3f, 4}, Case{GameMode::Time, 0.3f, 4}}) {
+    for (const Case c :
+         {Case{GameMode::Level, 0.4f, 2}, Case{GameMode::Survival, 0.3f, 4}, Case{GameMode::Time, 0.3f, 4}}) {
         f.game().Mode = c.mode;
         EXPECT_FLOAT_EQ(info.EnemySpawnInterval(), c.interval);
         EXPECT_EQ(info.EnemyMinCount(), c.min);

@@ -13,11 +13,11 @@
 #include "client/data/mod_level.h"
 #include "client/data/mod_map.h"
 #include "client/data/mod_survival.h"
+#include "client/data/side_data.h"
 #include "client/data/survival_data.h"
 #include "client/player/mod_player_level.h"
 #include "client/player/player_info.h"
 #include "client/player/save_point.h"
-#include "client/data/side_data.h"
 #include "foundation/localization/localized_dict.h"
 #include "services/ads/mod_ads.h"
 #include "tests/client/game/run_fixture.h"
@@ -26,9 +26,7 @@
 namespace GameClient {
 namespace {
 
-test::ojson ReadJson(const char* path) {
-    return test::ojson::parse(test::read_file(test::source_dir() / path));
-}
+test::ojson ReadJson(const char* path) { return test::ojson::parse(test::read_file(test::source_dir() / path)); }
 
 // Kills as level play reports them, a different millisecond for each.
 struct Killer {

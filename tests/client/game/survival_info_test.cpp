@@ -36,9 +36,8 @@ ojson SurvivalDocument(const std::set<int>& missing = {}) {
         if (!missing.count(id))
             rows.push_back({id, "stage", id <= 9020 ? "Survival1001" : "Survival1002", kFiveWaves, 1, 10, 3,
                             R"([{"ID": 1, "Probability": 50, "Min": 1, "DropMonster": 0, "Max": 9}])"});
-    doc["SurvivalData"] = test::Table({"ID", "Description", "Scene", "Data", "DifficultRate", "Resetlevel",
-                                       "WaveCount", "DropItems"},
-                                      rows);
+    doc["SurvivalData"] = test::Table(
+        {"ID", "Description", "Scene", "Data", "DifficultRate", "Resetlevel", "WaveCount", "DropItems"}, rows);
     return doc;
 }
 

@@ -17,11 +17,11 @@ using GameClient::Client;
 TEST(UnlcokNextLevel, MovesWithinTheChapterThenToTheNextThenBackToTheFirst) {
     const struct {
         const char* what;
-        std::int32_t record;      // the game's current run record (0: none)
-        std::int32_t map;         // the game's current map (0: none)
-        std::int32_t profile;     // the profile's current level before
-        std::int32_t level_after; // the profile's current level after
-        std::int32_t run_after;   // the game's run record after
+        std::int32_t record;       // the game's current run record (0: none)
+        std::int32_t map;          // the game's current map (0: none)
+        std::int32_t profile;      // the profile's current level before
+        std::int32_t level_after;  // the profile's current level after
+        std::int32_t run_after;    // the game's run record after
         std::int32_t map_after;
         bool logged;
     } cases[] = {

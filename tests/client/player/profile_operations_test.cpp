@@ -33,7 +33,13 @@ TEST_F(ProfileOperations, SpendingNeedsTheWholePrice) {
         int calls = 0;
         bool reported = !c.ok;
         player().Coin = c.balance;
-        EXPECT_EQ(player().UseCoin(c.price, [&](bool ok) { ++calls; reported = ok; }), c.ok) << c.price;
+        EXPECT_EQ(player().UseCoin(c.price,
+                                   [&](bool ok) {
+                                       ++calls;
+                                       reported = ok;
+                                   }),
+                  c.ok)
+            << c.price;
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(reported, c.ok);
         EXPECT_EQ(player().Coin, c.after) << c.balance << " - " << c.price;
@@ -92,8 +98,8 @@ TEST_F(ProfileOperations, ExperienceRaisesTheLevelPastEachRow) {
     // Rows: level 1 needs 100, 2 needs 200, 3 needs 300; nothing above.
     const Case cases[] = {
         {1, 0, 250, 2, 150, 1},   {1, 0, 100, 1, 100, 0},  // reaching the row's value exactly is not enough
-        {1, 0, 601, 4, 1, 3},                             // several levels at once, up past the last row
-        {4, 1, 1000, 4, 1001, 0},                         // above the table: experience only gathers
+        {1, 0, 601, 4, 1, 3},                              // several levels at once, up past the last row
+        {4, 1, 1000, 4, 1001, 0},                          // above the table: experience only gathers
         {2, 150, -20, 2, 130, 0},
     };
     for (const Case& c : cases) {
@@ -140,8 +146,8 @@ TEST_F(ProfileOperations, FragmentUpgrade) {
     };
     // Stacks in save order: Fragment1 holds 10, Fragment2 holds 3.
     const Case cases[] = {
-        {"few coins", 1, 5, 100, 99, false, true},  {"few fragments", 2, 4, 100, 500, true, false},
-        {"no such stack", 3, 1, 100, 500, true, false}, {"position 0", 0, 1, 100, 500, true, false},
+        {"few coins", 1, 5, 100, 99, false, true},        {"few fragments", 2, 4, 100, 500, true, false},
+        {"no such stack", 3, 1, 100, 500, true, false},   {"position 0", 0, 1, 100, 500, true, false},
         {"negative price", 1, 1, -100, 500, false, true},
     };
     for (const Case& c : cases) {

@@ -23,13 +23,29 @@ TEST(Profile, ReadThenWrittenBackUnchangedInMemberOrder) {
     // Reading the save writes it back at once.
     const ojson file = fixture.SavedFile();
     EXPECT_EQ(file, test::BaseSave());
-    EXPECT_EQ(Keys(file["Player"]),
-              (std::vector<std::string>{"SavePoint", "Coin", "Diamond", "Exp", "Level", "Nickname", "AvatarID",
-                                        "PlayerID", "PlayFirstTime", "MaxSurvivalWave", "PlayTime", "CoinGot",
-                                        "DeadTimes", "MainWeaponStep", "MainWeaponBuyStep", "SubWeaponStep",
-                                        "SubWeaponEquipStep", "SkillWeaponStep", "GameStep", "Diffuse"}));
-    EXPECT_EQ(Keys(file["Player"]["SavePoint"]), (std::vector<std::string>{"MainHero", "MainWeapon", "Fragment", "Skills",
-                                                                          "Level", "HP", "Passed", "CurrentLevelID"}));
+    EXPECT_EQ(Keys(file["Player"]), (std::vector<std::string>{"SavePoint",
+                                                              "Coin",
+                                                              "Diamond",
+                                                              "Exp",
+                                                              "Level",
+                                                              "Nickname",
+                                                              "AvatarID",
+                                                              "PlayerID",
+                                                              "PlayFirstTime",
+                                                              "MaxSurvivalWave",
+                                                              "PlayTime",
+                                                              "CoinGot",
+                                                              "DeadTimes",
+                                                              "MainWeaponStep",
+                                                              "MainWeaponBuyStep",
+                                                              "SubWeaponStep",
+                                                              "SubWeaponEquipStep",
+                                                              "SkillWeaponStep",
+                                                              "GameStep",
+                                                              "Diffuse"}));
+    EXPECT_EQ(Keys(file["Player"]["SavePoint"]),
+              (std::vector<std::string>{"MainHero", "MainWeapon", "Fragment", "Skills", "Level", "HP", "Passed",
+                                        "CurrentLevelID"}));
     // With the save point written, the live records give the same file.
     Client::Save(true);
     EXPECT_EQ(fixture.SavedFile(), test::BaseSave());
@@ -77,7 +93,12 @@ TEST(Profile, EncryptedBalancesTakeThePlaceOfTheFilesWhenReadable) {
     };
     const Case cases[] = {
         {"no settings", [] {}, 1000, 100},
-        {"both set", [] { PlayerPrefsAES::SetInt("Coin", 7); PlayerPrefsAES::SetInt("Diamond", 8); }, 7, 8},
+        {"both set",
+         [] {
+             PlayerPrefsAES::SetInt("Coin", 7);
+             PlayerPrefsAES::SetInt("Diamond", 8);
+         },
+         7, 8},
         {"not base64", [] { engine::settings::set_string(PlayerPrefsAES::StoredName("Coin"), "%%%"); }, 1000, 100},
         {"not a number", [] { PlayerPrefsAES::SetString("Coin", "lots"); }, 1000, 100},
         {"empty", [] { engine::settings::set_string(PlayerPrefsAES::StoredName("Diamond"), ""); }, 1000, 100},

@@ -26,7 +26,8 @@ Output Game(const std::filesystem::path& data) {
 // The save as the standard tool decrypts it (Base64 on one line, DES-CBC, PKCS#7).
 Output Decrypt(const std::filesystem::path& file) {
     return test::run_process("openssl enc -d -des-cbc -a -A -K " + engine::format_hex(DESKey::DefaultKey()) + " -iv " +
-                   engine::format_hex(DESKey::DefaultIV()) + " -provider legacy -provider default -in " + file.string());
+                             engine::format_hex(DESKey::DefaultIV()) + " -provider legacy -provider default -in " +
+                             file.string());
 }
 
 std::size_t Find(const std::string& text, const std::string& needle, std::size_t from = 0) {
@@ -95,7 +96,8 @@ TEST(ClientStartup, AStartUpErrorEndsTheRunWithAMessage) {
     }
     // The interface's templates (the menu scene's "UI" root is one).
     for (const auto& entry : std::filesystem::directory_iterator(shipped / "resources"))
-        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), assets / "resources" / entry.path().filename());
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), assets / "resources" / entry.path().filename());
     const Output r = test::run_game("--headless --seconds 3 --data-dir " + data.path().string() + " --assets-dir " +
                                     assets.path().string());
     EXPECT_EQ(r.status, 1) << r.output;

@@ -34,16 +34,15 @@ TEST(DesktopHostStartUp, ExactlyTheExpectedHostCalls) {
     const test::ProcessResult first = Start(data);
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(HostCalls(first.output), (std::vector<std::string>{
-                                           "ins()",                          // the host is resolved
-                                           "cleanNotification()",            // phase 1: notifications
-                                           "setCallback(<callback object>)", // phase 2: the bridge
+                                           "ins()",                           // the host is resolved
+                                           "cleanNotification()",             // phase 1: notifications
+                                           "setCallback(<callback object>)",  // phase 2: the bridge
                                            "init(1)",
-                                           "getDeviceID()",                  // analytics: the device id
-                                           "initLeaderboard()",
-                                           "initAds()",
-                                           "getPkgType()",                   // purchase: the paid results
-                                           "getPkgType()",                   // and the order list are asked
-                                           "updatePrice(\"{}\")",            // the products' kinds (none here)
+                                           "getDeviceID()",  // analytics: the device id
+                                           "initLeaderboard()", "initAds()",
+                                           "getPkgType()",         // purchase: the paid results
+                                           "getPkgType()",         // and the order list are asked
+                                           "updatePrice(\"{}\")",  // the products' kinds (none here)
                                        }))
         << first.output;
     // Nothing scheduled is left behind by a run that never paused.

@@ -43,8 +43,9 @@ TEST_F(GameFolder, AnInstalledGameRunsFromAnyFolder) {
 
     const auto r = run_from(elsewhere, prefix / "bin" / "game", args());
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("assets in " + assets.string() + ", generated assets in " + (assets / "generated").string()),
-              std::string::npos)
+    EXPECT_NE(
+        r.output.find("assets in " + assets.string() + ", generated assets in " + (assets / "generated").string()),
+        std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
 }

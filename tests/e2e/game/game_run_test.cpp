@@ -14,8 +14,9 @@ using GameOutput = test::ProcessResult;
 
 TEST(GameRun, HeadlessRunsTheTestSceneForTwoSecondsOf60Frames) {
     test::TempDir data;
-    const GameOutput r = run_game("--scene Sandbox --headless --seconds 2 --seed 7 --clock 2024-05-01T12:00:00Z --data-dir " +
-                           data.path().string());
+    const GameOutput r = run_game(
+        "--scene Sandbox --headless --seconds 2 --seed 7 --clock 2024-05-01T12:00:00Z --data-dir " +
+        data.path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("quit after 120 frames, 2.00 s"), std::string::npos) << r.output;
@@ -27,8 +28,7 @@ TEST(GameRun, ASecondProcessOnTheSameDataFolderExitsWithAPlainMessage) {
     const engine::files::FolderLock running(data.path());  // as a game already running there holds it
     const GameOutput r = run_game("--scene Sandbox --headless --frames 5 --data-dir " + data.path().string());
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find("another game process is using the data folder " + data.path().string()),
-              std::string::npos)
+    EXPECT_NE(r.output.find("another game process is using the data folder " + data.path().string()), std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("scene 'Sandbox' loaded"), std::string::npos) << r.output;
 }
@@ -106,8 +106,9 @@ TEST(GameRun, SignalsEndAnUnlimitedHeadlessRun) {
 TEST(GameRun, ADisplayThatDoesNotAnswerFallsBackToHeadless) {
     test::TempDir data;
     const std::string game = (test::build_dir() / "bin" / "game").string();
-    const GameOutput r = test::run_process("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9731 SDL_AUDIODRIVER=dummy " +
-                                           game + " --scene Sandbox --frames 3 --data-dir " + data.path().string());
+    const GameOutput r = test::run_process(
+        "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9731 SDL_AUDIODRIVER=dummy " + game +
+        " --scene Sandbox --frames 3 --data-dir " + data.path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("no display answers at DISPLAY=:9731: running headless"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("quit after 3 frames"), std::string::npos) << r.output;

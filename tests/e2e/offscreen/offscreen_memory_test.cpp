@@ -47,8 +47,8 @@ TEST(OffscreenWindow, MemoryStaysFlatOverHundredsOfFrames) {
                                (dir / "shot.png").string(), "--seconds", seconds});
     };
     // The first frames fill caches and pools; after that a frame must cost nothing.
-    const long warm = run("3");        // 180 frames
-    const long long_run = run("10");   // 600 frames
+    const long warm = run("3");       // 180 frames
+    const long long_run = run("10");  // 600 frames
     ASSERT_GT(warm, 0);
     ASSERT_GT(long_run, 0);
     // Unflushed frames cost over half a megabyte each.

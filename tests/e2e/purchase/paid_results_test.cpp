@@ -19,10 +19,9 @@ using testbackend::Json;
 
 test::ProcessResult Start(const testbackend::TestBackend& backend, const test::TempDir& data) {
     // Windowed (offscreen): real time, so that the replies arrive within the run.
-    return test::run_process("GAME_BACKEND_URL=" + backend.base_url() +
-                             " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                             (test::build_dir() / "bin" / "game").string() + " --seconds 6 --data-dir '" +
-                             data.path().string() + "'");
+    return test::run_process(
+        "GAME_BACKEND_URL=" + backend.base_url() + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+        (test::build_dir() / "bin" / "game").string() + " --seconds 6 --data-dir '" + data.path().string() + "'");
 }
 
 // The stored settings of the data folder, read as the game reads them.

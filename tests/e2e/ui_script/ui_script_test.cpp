@@ -1,4 +1,5 @@
-// Runs the executable with the UI showcase template over the Sandbox scene and a driver script, and looks at the picture.
+// Runs the executable with the UI showcase template over the Sandbox scene and a driver script, and looks at the
+// picture.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,7 +18,8 @@ TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
     test::TempDir dir;
     const auto shot = dir / "shot.png";
     const auto script = test::source_dir() / "tests/e2e/scenes/ui_showcase.script";
-    ASSERT_EQ(run_game(showcase + " --script " + script.string() + " --screenshot " + shot.string() + " --seconds 1"), 0);
+    ASSERT_EQ(run_game(showcase + " --script " + script.string() + " --screenshot " + shot.string() + " --seconds 1"),
+              0);
     const auto img = engine::read_image(shot);
     ASSERT_TRUE(img);
     // The green Play button at the left, above the middle (rows count from the top).

@@ -75,9 +75,8 @@ protected:
             auto it = clips.find(std::string(name));
             return it == clips.end() ? nullptr : it->second;
         });
-        machine.set_event_handler([this](const AnimationEvent& e) {
-            events.push_back(e.function + ":" + std::to_string(e.int_value));
-        });
+        machine.set_event_handler(
+            [this](const AnimationEvent& e) { events.push_back(e.function + ":" + std::to_string(e.int_value)); });
         controller = std::make_shared<AnimatorController>(*AnimatorController::from_json(kController, "hero"));
         machine.set_controller(controller);
         machine.update(0.01f);  // enters the default states
@@ -109,9 +108,18 @@ TEST_F(StateMachineTest, TransitionTable) {
         {"int 4 plays the base skill", [](auto& m) { m.set_int("skill", 4); }, "skill4"},
         {"int 3 does not", [](auto& m) { m.set_int("skill", 3); }, "idle"},
         {"trigger wins", [](auto& m) { m.set_trigger("win"); }, "win"},
-        {"reset trigger does not", [](auto& m) { m.set_trigger("win"); m.reset_trigger("win"); }, "idle"},
+        {"reset trigger does not",
+         [](auto& m) {
+             m.set_trigger("win");
+             m.reset_trigger("win");
+         },
+         "idle"},
         {"any state reaches death", [](auto& m) { m.set_bool("dead", true); }, "death"},
-        {"any state wins over the state's own", [](auto& m) { m.set_bool("run", true); m.set_bool("dead", true); },
+        {"any state wins over the state's own",
+         [](auto& m) {
+             m.set_bool("run", true);
+             m.set_bool("dead", true);
+         },
          "death"},
         {"played state", [](auto& m) { m.play("attack"); }, "attack"},
     };
@@ -379,9 +387,8 @@ TEST(AnimatorBlend, WeightsFollowTheBlendPoint) {
     back->add_event({1.5f, "Back"});
     std::vector<std::string> events;
     AnimatorStateMachine m;
-    m.set_clip_resolver([&](std::string_view n) -> std::shared_ptr<const AnimationClip> {
-        return n == "walk0" ? walk : back;
-    });
+    m.set_clip_resolver(
+        [&](std::string_view n) -> std::shared_ptr<const AnimationClip> { return n == "walk0" ? walk : back; });
     m.set_event_handler([&](const AnimationEvent& e) { events.push_back(e.function); });
     m.set_controller(std::make_shared<AnimatorController>(*controller));
     m.update(0.5f);

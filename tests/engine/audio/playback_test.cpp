@@ -110,9 +110,7 @@ protected:
     std::shared_ptr<AudioClip> click, buy;
 };
 
-TEST_P(Playback, DeviceStateMatchesTheMode) {
-    EXPECT_EQ(device.is_open(), GetParam() == AudioDevice::Mode::Open);
-}
+TEST_P(Playback, DeviceStateMatchesTheMode) { EXPECT_EQ(device.is_open(), GetParam() == AudioDevice::Mode::Open); }
 
 TEST_P(Playback, IsPlayingEndsAfterTheClipLength) {
     playback.set_clip(buy);

@@ -15,9 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path placeholder(const std::string& name) {
-    return test::generated_dir() / "resources" / (name + ".wav");
-}
+fs::path placeholder(const std::string& name) { return test::generated_dir() / "resources" / (name + ".wav"); }
 
 TEST(SoundResources, PlaceholdersAreNamedResources) {
     World world;  // over the repository's assets/

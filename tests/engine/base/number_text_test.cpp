@@ -39,10 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"9223372036854775807", std::nullopt, std::numeric_limits<std::int64_t>::max()},
                     IntCase{"-9223372036854775808", std::nullopt, std::numeric_limits<std::int64_t>::min()},
                     IntCase{"9223372036854775808", std::nullopt, std::nullopt},
-                    IntCase{"99999999999999999999999", std::nullopt, std::nullopt}, IntCase{"5.0", std::nullopt, std::nullopt},
-                    IntCase{"1,000", std::nullopt, std::nullopt}, IntCase{"", std::nullopt, std::nullopt},
-                    IntCase{"-", std::nullopt, std::nullopt}, IntCase{"1 2", std::nullopt, std::nullopt},
-                    IntCase{"0x10", std::nullopt, std::nullopt}, IntCase{"--1", std::nullopt, std::nullopt}));
+                    IntCase{"99999999999999999999999", std::nullopt, std::nullopt},
+                    IntCase{"5.0", std::nullopt, std::nullopt}, IntCase{"1,000", std::nullopt, std::nullopt},
+                    IntCase{"", std::nullopt, std::nullopt}, IntCase{"-", std::nullopt, std::nullopt},
+                    IntCase{"1 2", std::nullopt, std::nullopt}, IntCase{"0x10", std::nullopt, std::nullopt},
+                    IntCase{"--1", std::nullopt, std::nullopt}));
 
 struct FloatCase {
     const char* text;

@@ -47,8 +47,8 @@ TEST(Utf16, EncodesEveryCodePointAndDecodesItBack) {
         const int count = utf16::encode(cp, units);
         EXPECT_EQ(count, cp >= 0x10000 ? 2 : 1);
         if (count == 2) {
-        EXPECT_EQ(utf16::combine(units[0], units[1]), cp);
-    }
+            EXPECT_EQ(utf16::combine(units[0], units[1]), cp);
+        }
     }
 }
 

@@ -145,14 +145,17 @@ TEST(AssetBundle, BadManifestsRaise) {
         {"manifest not JSON", {{"bundle.json", "{"}}, "manifest is not valid JSON"},
         {"manifest not object", {{"bundle.json", "[]"}}, "manifest is not an object"},
         {"assets not array", {{"bundle.json", R"({"assets":{}})"}}, "\"assets\" is not an array"},
-        {"file missing", {{"bundle.json", R"({"assets":[{"name":"A","type":"text","file":"gone"}]})"}},
+        {"file missing",
+         {{"bundle.json", R"({"assets":[{"name":"A","type":"text","file":"gone"}]})"}},
          "missing entry 'gone'"},
         {"no name", {{"bundle.json", R"({"assets":[{"type":"text","file":"a"}]})"}, {"a", "x"}}, "\"name\""},
-        {"duplicate", {{"bundle.json", R"({"assets":[{"name":"A","type":"t","file":"a"},{"name":"A","type":"t","file":"a"}]})"},
-                       {"a", "x"}},
+        {"duplicate",
+         {{"bundle.json", R"({"assets":[{"name":"A","type":"t","file":"a"},{"name":"A","type":"t","file":"a"}]})"},
+          {"a", "x"}},
          "duplicate asset 'A'"},
         // A small archive can hold a huge, deeply nested manifest (it compresses well).
-        {"manifest too deep", {{"bundle.json", std::string(100000, '[') + std::string(100000, ']')}},
+        {"manifest too deep",
+         {{"bundle.json", std::string(100000, '[') + std::string(100000, ']')}},
          "nested deeper than 64 levels"},
         {"manifest too large",
          {{"bundle.json", R"({"assets":[], "pad": ")" + std::string(AssetBundle::kMaxManifestBytes, ' ') + "\"}"}},
@@ -186,9 +189,7 @@ TEST(AssetBundle, AsyncOpenReportsDamage) {
 
 TEST(BundlePack, ToolPacksFiles) {
     test::TempDir dir;
-    {
-        std::ofstream(dir / "t.json") << R"({"A":"a"})";
-    }
+    { std::ofstream(dir / "t.json") << R"({"A":"a"})"; }
     const auto tool = test::build_dir() / "bin" / "bundlepack";
     const std::string out = (dir / "en_!_UIPrefabText").string();
     const std::string cmd = "'" + tool.string() + "' '" + out + "' --asset UIPrefabText text '" +

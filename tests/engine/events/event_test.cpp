@@ -47,8 +47,8 @@ TEST(Event, DispatchUsesTheListenersPresentWhenItBegan) {
     ListenerToken self, victim;
     self = event.add([&] {
         calls.push_back("self");
-        event.remove(self);  // removes itself while running
-        event.remove(victim);  // and a later one, which must then not run
+        event.remove(self);                            // removes itself while running
+        event.remove(victim);                          // and a later one, which must then not run
         event.add([&] { calls.push_back("added"); });  // waits for the next dispatch
     });
     event.add([&] { calls.push_back("keeper"); });

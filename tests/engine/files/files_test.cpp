@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <cstdlib>
 
 namespace {
 
@@ -33,7 +33,8 @@ TEST_F(Files, DefaultPersistentFolderFollowsXdgDataHome) {
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     EXPECT_EQ(files::persistent_data_path().filename(), "game");
     EXPECT_NE(files::persistent_data_path().parent_path(), "relative/ignored");
-    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Files, DefaultStreamingAssetsIsTheRepositoryAssetsFolder) {
@@ -128,10 +129,8 @@ TEST_F(Files, CappedReadsRefuseWhatIsLarger) {
         bool too_large;
     };
     const Case cases[] = {
-        {"under", dir / "small", 6, "12345", false},
-        {"exactly", dir / "small", 5, "12345", false},
-        {"over", dir / "small", 4, std::nullopt, true},
-        {"sparse giant", huge, 1u << 20, std::nullopt, true},
+        {"under", dir / "small", 6, "12345", false},         {"exactly", dir / "small", 5, "12345", false},
+        {"over", dir / "small", 4, std::nullopt, true},      {"sparse giant", huge, 1u << 20, std::nullopt, true},
         {"missing", dir / "none", 100, std::nullopt, false},
     };
     for (const Case& c : cases) {

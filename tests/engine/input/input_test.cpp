@@ -43,7 +43,11 @@ TEST(Input, KeyEdgesHoldForExactlyTheirFrame) {
 
 TEST(Input, PressAndReleaseBetweenTwoFramesReportsBothEdges) {
     Rig rig;
-    rig.script.at(0).press(Key::E).release(Key::E).press(MouseButton::Right, {1, 1}).release(MouseButton::Right, {1, 1});
+    rig.script.at(0)
+        .press(Key::E)
+        .release(Key::E)
+        .press(MouseButton::Right, {1, 1})
+        .release(MouseButton::Right, {1, 1});
     rig.frame();
     EXPECT_TRUE(rig.input.key_down(Key::E));
     EXPECT_TRUE(rig.input.key_up(Key::E));
@@ -64,7 +68,7 @@ TEST(Input, KeyAxisRampsAndFallsBackToExactlyZero) {
     EXPECT_EQ(rig.input.axis_raw("Horizontal"), 1.0f);
     rig.frames(4);
     EXPECT_EQ(rig.input.axis("Horizontal"), 1.0f);  // clamped at full
-    rig.frame();                                   // released: gravity 3 per second
+    rig.frame();                                    // released: gravity 3 per second
     EXPECT_NEAR(rig.input.axis("Horizontal"), 0.7f, 1e-5f);
     EXPECT_EQ(rig.input.axis_raw("Horizontal"), 0.0f);
     rig.frames(3);
@@ -86,7 +90,10 @@ TEST(Input, ReversingSnapsThroughZero) {
 
 TEST(Input, StickDeadZoneReadsExactlyZeroAndRescalesTheRest) {
     Rig rig;
-    rig.script.at(0).connect_gamepad(7, "Pad").move_axis(7, GamepadAxis::LeftX, 0.15f).move_axis(7, GamepadAxis::LeftY, -1.0f);
+    rig.script.at(0)
+        .connect_gamepad(7, "Pad")
+        .move_axis(7, GamepadAxis::LeftX, 0.15f)
+        .move_axis(7, GamepadAxis::LeftY, -1.0f);
     rig.script.at(1).move_axis(7, GamepadAxis::LeftX, 0.595f);
     rig.script.at(2).move_axis(7, GamepadAxis::LeftX, 0.0f).move_axis(7, GamepadAxis::LeftY, 0.0f);
     rig.frame();

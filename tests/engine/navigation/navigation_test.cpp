@@ -137,7 +137,7 @@ TEST(Navigation, VolumesMarkAreasAndPathsFollowTheMask) {
         for (Vector3 c : nav.mesh()->corners(path)) z = std::abs(c.z) > std::abs(z) ? c.z : z;
         return z;
     };
-    EXPECT_GT(extreme_z(kAllAreas), 6.0f);     // the short way, north
+    EXPECT_GT(extreme_z(kAllAreas), 6.0f);    // the short way, north
     EXPECT_LT(extreme_z(~(1u << 4)), -6.0f);  // area 4 closed: round the south end
     EXPECT_FALSE(nav.nearest_point({0, 0, 9}, 0.5f, ~(1u << 4)));
 }

@@ -100,16 +100,20 @@ TEST_P(TriggerSteps, ReportsEventsOnTheirSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     CollisionWorld, TriggerSteps,
-    testing::Values(
-        TriggerCase{"move in and out", {nothing, move_in, nothing, move_out, nothing}, {"", "enter", "stay", "exit", ""}},
-        TriggerCase{"touching the face counts", {touch_face, move_out}, {"enter", "exit"}},
-        TriggerCase{"disable inside drops silently, enable inside enters",
-                    {move_in, disable_ball, nothing, enable_ball}, {"enter", "", "", "enter"}},
-        TriggerCase{"trigger disabled around the ball", {move_in, disable_trigger, enable_trigger}, {"enter", "", "enter"}},
-        TriggerCase{"destroy inside drops silently", {move_in, destroy_ball, nothing}, {"enter", "", ""}},
-        TriggerCase{"spawn inside enters", {nothing, spawn_inside, nothing}, {"", "enter", "stay"}},
-        TriggerCase{"two triggers make one pair", {ball_as_second_trigger, nothing}, {"enter", "stay"}},
-        TriggerCase{"layers that do not touch", {separate_layers, move_in}, {"", ""}}),
+    testing::Values(TriggerCase{"move in and out",
+                                {nothing, move_in, nothing, move_out, nothing},
+                                {"", "enter", "stay", "exit", ""}},
+                    TriggerCase{"touching the face counts", {touch_face, move_out}, {"enter", "exit"}},
+                    TriggerCase{"disable inside drops silently, enable inside enters",
+                                {move_in, disable_ball, nothing, enable_ball},
+                                {"enter", "", "", "enter"}},
+                    TriggerCase{"trigger disabled around the ball",
+                                {move_in, disable_trigger, enable_trigger},
+                                {"enter", "", "enter"}},
+                    TriggerCase{"destroy inside drops silently", {move_in, destroy_ball, nothing}, {"enter", "", ""}},
+                    TriggerCase{"spawn inside enters", {nothing, spawn_inside, nothing}, {"", "enter", "stay"}},
+                    TriggerCase{"two triggers make one pair", {ball_as_second_trigger, nothing}, {"enter", "stay"}},
+                    TriggerCase{"layers that do not touch", {separate_layers, move_in}, {"", ""}}),
     [](const testing::TestParamInfo<TriggerCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -229,7 +233,8 @@ TEST(CollisionWorld, MeshIsHitFromTheFrontOnly) {
     d.shape.geometry = MeshShape{mesh};
     d.pose.scale = {2, 1, 2};
     BodyId floor = world.create(d);
-    auto hit = world.ray_cast({8, 3, 0}, {0, -1, 0}, CollisionWorld::kUnlimited, kAllLayers);  // inside only when scaled
+    auto hit = world.ray_cast({8, 3, 0}, {0, -1, 0}, CollisionWorld::kUnlimited,
+                              kAllLayers);  // inside only when scaled
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->body, floor);
     EXPECT_NEAR(hit->distance, 3.0f, 1e-4f);
@@ -247,15 +252,16 @@ TEST(CollisionWorld, MeshWithBadIndicesKeepsTheGoodTriangles) {
     EXPECT_TRUE(cap.contains("[Physics] Mesh collider: dropped 1 triangles"));
     CollisionWorld world;
     BodyDesc d;
-    d.shape.geometry = MeshShape{std::make_shared<TriangleMesh>(std::span<const Vector3>{}, std::span<const std::uint32_t>{})};
+    d.shape.geometry = MeshShape{
+        std::make_shared<TriangleMesh>(std::span<const Vector3>{}, std::span<const std::uint32_t>{})};
     world.create(d);
     EXPECT_FALSE(world.ray_cast({0, 3, 0}, {0, -1, 0}, CollisionWorld::kUnlimited, kAllLayers));
 }
 
 TEST(CollisionWorld, MoveAndSlideAlongAWall) {
     CollisionWorld world;
-    world.create(box({0, 1, 3}, {20, 2, 1}));               // wall across z = 2.5
-    world.create(box({4, 1, 1}, {1, 2, 1}, 0, true));       // triggers never block
+    world.create(box({0, 1, 3}, {20, 2, 1}));          // wall across z = 2.5
+    world.create(box({4, 1, 1}, {1, 2, 1}, 0, true));  // triggers never block
     BodyId mover = world.create(capsule({0, 1, 0}, 0.5f, 2));
     Vector3 moved = world.move_and_slide(mover, {3, 0, 3});
     EXPECT_NEAR(world.pose(mover).position.z, 2.0f, 0.01f);  // stopped at the wall

@@ -91,7 +91,11 @@ TEST(PhysicsTriggers, DisableInsideDropsThePairSilently) {
     run_rows(f, {{"move in", move_in, "Zone.enter(Ball) Ball.enter(Zone)"},
                  {"disable the collider", [&](TriggerFixture&) { collider->set_enabled(false); }, ""},
                  {"move out while disabled", move_out, ""},
-                 {"enable inside", [&](TriggerFixture& t) { move_in(t); collider->set_enabled(true); },
+                 {"enable inside",
+                  [&](TriggerFixture& t) {
+                      move_in(t);
+                      collider->set_enabled(true);
+                  },
                   "Zone.enter(Ball) Ball.enter(Zone)"}});
 }
 
@@ -99,7 +103,12 @@ TEST(PhysicsTriggers, DeactivateInsideDropsThePairSilently) {
     TriggerFixture f;
     run_rows(f, {{"move in", move_in, "Zone.enter(Ball) Ball.enter(Zone)"},
                  {"deactivate the ball", [](TriggerFixture& t) { t.ball->set_active(false); }, ""},
-                 {"trigger switched off", [](TriggerFixture& t) { t.ball->set_active(true); t.zone.set_active(false); }, ""},
+                 {"trigger switched off",
+                  [](TriggerFixture& t) {
+                      t.ball->set_active(true);
+                      t.zone.set_active(false);
+                  },
+                  ""},
                  {"trigger back on", [](TriggerFixture& t) { t.zone.set_active(true); },
                   "Zone.enter(Ball) Ball.enter(Zone)"}});
 }
@@ -114,10 +123,15 @@ TEST(PhysicsTriggers, DestroyInsideDropsThePairSilently) {
 
 TEST(PhysicsTriggers, SpawnedInsideEnters) {
     TriggerFixture f;
-    run_rows(f, {{"new object inside", [](TriggerFixture& t) { t.ball->destroy(); t.ball = &t.spawn_ball({0, 0, 0}); },
+    run_rows(f, {{"new object inside",
+                  [](TriggerFixture& t) {
+                      t.ball->destroy();
+                      t.ball = &t.spawn_ball({0, 0, 0});
+                  },
                   "Zone.enter(Ball) Ball.enter(Zone)"},
                  {"back to the pool", [](TriggerFixture& t) { t.ball->set_active(false); }, ""},
-                 {"taken from the pool inside", [](TriggerFixture& t) {
+                 {"taken from the pool inside",
+                  [](TriggerFixture& t) {
                       t.ball->transform().set_position({0.2f, 0, 0});
                       t.ball->set_active(true);
                   },
@@ -130,7 +144,8 @@ TEST(PhysicsTriggers, TeleportLeavesAndEntersAtOnce) {
     far_zone.transform().set_position({20, 0, 0});
     far_zone.add_component<BoxCollider>().set_trigger(true);
     run_rows(f, {{"move in", move_in, "Zone.enter(Ball) Ball.enter(Zone)"},
-                 {"teleport", [](TriggerFixture& t) {
+                 {"teleport",
+                  [](TriggerFixture& t) {
                       t.ball->set_active(false);
                       t.ball->transform().set_position({20, 0, 0});
                       t.ball->set_active(true);
@@ -148,7 +163,8 @@ TEST(PhysicsTriggers, RunTimeRadiusTriggerFlagAndLayers) {
                   "Zone.exit(Ball) Ball.exit(Zone)"},
                  {"ball made a trigger", [&](TriggerFixture&) { sphere->set_trigger(true); },
                   "Zone.enter(Ball) Ball.enter(Zone)"},
-                 {"layers that do not touch", [](TriggerFixture& t) {
+                 {"layers that do not touch",
+                  [](TriggerFixture& t) {
                       Physics::of(t.world).set_layers_collide(0, 6, false);
                       t.ball->set_layer(6);
                   },

@@ -55,7 +55,8 @@ TEST(PhysicsTypes, TemplatesDeclareCollidersAndBodies) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->name(), "Ramp");
     EXPECT_NEAR(hit->distance, 3.0f, 1e-4f);
-    EXPECT_EQ(physics.overlap_sphere({0, 0.5f, 0}, 0.1f, layer_bit(8)).size(), 1u);  // the capsule on the object's layer
+    EXPECT_EQ(physics.overlap_sphere({0, 0.5f, 0}, 0.1f, layer_bit(8)).size(),
+              1u);  // the capsule on the object's layer
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST_F(Gl3DTest, BlitCopiesUprightAndRunsMaterialPasses) {
     ctx->blit(middle, nullptr);
     ctx->pool().release(middle);
     img = device->read_pixels(nullptr);
-    EXPECT_TRUE(test::near_rgba(pixel(img, 32, size - 10), {56, 56, 56, 255}, 2));   // 0.22 of red
-    EXPECT_TRUE(test::near_rgba(pixel(img, 32, 10), {180, 180, 180, 255}, 2));        // 0.707 of green
+    EXPECT_TRUE(test::near_rgba(pixel(img, 32, size - 10), {56, 56, 56, 255}, 2));  // 0.22 of red
+    EXPECT_TRUE(test::near_rgba(pixel(img, 32, 10), {180, 180, 180, 255}, 2));      // 0.707 of green
 }
 
 TEST_F(Gl3DTest, TwoPassBlurSpreadsAnEdge) {

@@ -46,9 +46,9 @@ private:
 inline ::testing::AssertionResult near_rgba(std::array<int, 4> got, std::array<int, 4> want, int tolerance = 3) {
     for (int i = 0; i < 4; ++i)
         if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << ","
-                                                 << got[3] << ") want (" << want[0] << "," << want[1] << ","
-                                                 << want[2] << "," << want[3] << ")";
+            return ::testing::AssertionFailure()
+                   << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want (" << want[0]
+                   << "," << want[1] << "," << want[2] << "," << want[3] << ")";
     return ::testing::AssertionSuccess();
 }
 

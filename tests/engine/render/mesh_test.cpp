@@ -12,8 +12,8 @@ using engine::PrimitiveType;
 // winding agrees with its normals (clockwise seen from outside: the cross
 // product of its edges points outward).
 TEST(Primitives, TrianglesFaceOutwardAndMatchNormals) {
-    for (PrimitiveType t : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                            PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
+    for (PrimitiveType t : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                            PrimitiveType::Plane, PrimitiveType::Quad}) {
         const engine::MeshPtr m = engine::make_primitive(t);
         SCOPED_TRACE(m->name());
         ASSERT_TRUE(m->valid());

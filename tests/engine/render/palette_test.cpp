@@ -25,7 +25,8 @@ TEST(Palette, KindsAreDistinctAndTeamsWrap) {
     const engine::Palette& p = engine::Palette::shared();
     for (int a = 0; a <= 7; ++a)
         for (int b = a + 1; b <= 7; ++b)
-            EXPECT_NE(p.entry(static_cast<engine::PaletteKind>(a)).color, p.entry(static_cast<engine::PaletteKind>(b)).color);
+            EXPECT_NE(p.entry(static_cast<engine::PaletteKind>(a)).color,
+                      p.entry(static_cast<engine::PaletteKind>(b)).color);
     EXPECT_EQ(p.team_color(4), p.team_color(0));
     EXPECT_EQ(p.team_color(-1), p.team_color(3));
 }

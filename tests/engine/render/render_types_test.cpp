@@ -52,8 +52,9 @@ TEST_F(RenderTypesTest, ASceneOfCameraLightAndMeshesRenders) {
     std::filesystem::create_directories(dir / "resources/textures");
     ASSERT_TRUE(write_png(dir / "resources/textures/Moss.png", moss));
     write("resources/meshes/Rock.mesh.json", R"({"positions": [0, 0, 0, 0, 1, 0, 1, 0, 0], "indices": [0, 1, 2]})");
-    write("resources/materials/Stone.material.json",
-          R"({"shader": "Lit", "properties": {"_Color": "#808080", "_MainTex": "textures/Moss", "_MainTex_ST": [2, 2, 0, 0]}})");
+    write(
+        "resources/materials/Stone.material.json",
+        R"({"shader": "Lit", "properties": {"_Color": "#808080", "_MainTex": "textures/Moss", "_MainTex_ST": [2, 2, 0, 0]}})");
     write("resources/Props/Crate.template.json", R"({"name": "Crate", "components": [
         {"type": "MeshRenderer", "mesh": "box", "materials": [{"shader": "Lit", "properties": {"_Color": "#AA7744"}}]}]})");
     write("scenes/Yard.scene.json", R"({"objects": [
@@ -192,7 +193,8 @@ TEST_F(RenderTypesTest, BadMeshesAndMaterialsFailTheLoadNamingTheField) {
          "MeshRenderer.materials[0].shader", "no shader named 'Shiny'"},
         {"no shader", R"({"type": "MeshRenderer", "materials": [{"name": "x"}]})", "MeshRenderer.materials[0]",
          "needs a \"shader\" or a \"base\""},
-        {"undeclared property", R"({"type": "MeshRenderer", "materials": [{"shader": "Lit", "properties": {"_Shine": 1}}]})",
+        {"undeclared property",
+         R"({"type": "MeshRenderer", "materials": [{"shader": "Lit", "properties": {"_Shine": 1}}]})",
          "MeshRenderer.materials[0].properties._Shine", "shader 'Lit' has no property '_Shine'"},
         {"property of the wrong kind",
          R"({"type": "MeshRenderer", "materials": [{"shader": "Lit", "properties": {"_Color": 1}}]})",
@@ -204,8 +206,8 @@ TEST_F(RenderTypesTest, BadMeshesAndMaterialsFailTheLoadNamingTheField) {
          "MeshRenderer.materials[0].colour", "unknown key"},
         {"missing material resource", R"({"type": "MeshRenderer", "materials": ["materials/None"]})",
          "MeshRenderer.materials[0]", "no resource named 'materials/None'"},
-        {"broken material resource", R"({"type": "MeshRenderer", "materials": ["materials/Broken"]})", "properties._Alpha",
-         "expected a number"},
+        {"broken material resource", R"({"type": "MeshRenderer", "materials": ["materials/Broken"]})",
+         "properties._Alpha", "expected a number"},
         {"bad random range", R"({"type": "ParticleSystem", "settings": {"start_size": [1, 2, 3]}})",
          "ParticleSystem.settings.start_size", "a number or [min, max]"},
         {"unknown palette kind", R"({"type": "PaletteLook", "kind": "dragon"})", "PaletteLook.kind",

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace engine::testing {
 
 struct AssetFixture : ::testing::Test {
@@ -15,18 +14,14 @@ struct AssetFixture : ::testing::Test {
     }
     ~AssetFixture() override { g_journal = nullptr; }
 
-    void write(const std::string& relative, const std::string& text) {
-        test::write_file(dir.path() / relative, text);
-    }
+    void write(const std::string& relative, const std::string& text) { test::write_file(dir.path() / relative, text); }
     void write_template(const std::string& name, const std::string& text) {
         write("resources/" + name + ".template.json", text);
     }
     void write_scene(const std::string& name, const std::string& text) {
         write("scenes/" + name + ".scene.json", text);
     }
-    std::shared_ptr<Template> load(const std::string& name) {
-        return world.resources().load_or_throw<Template>(name);
-    }
+    std::shared_ptr<Template> load(const std::string& name) { return world.resources().load_or_throw<Template>(name); }
 
     ::test::TempDir dir;
     Journal journal;

@@ -36,8 +36,8 @@ TEST_F(LifecycleFixture, HookSequences) {
              b = &add(*a, "A2");
          },
          "A1.create A1.enable A2.create A2.enable"},
-        {"first frame: starts before updates, then late updates (no fixed step yet)",
-         [&] { world.step(kFrame); }, "A1.start A2.start A1.update A2.update A1.late A2.late"},
+        {"first frame: starts before updates, then late updates (no fixed step yet)", [&] { world.step(kFrame); },
+         "A1.start A2.start A1.update A2.update A1.late A2.late"},
         {"a child added to an inactive parent is created but not enabled",
          [&] {
              a->set_active(false);
@@ -52,7 +52,8 @@ TEST_F(LifecycleFixture, HookSequences) {
              world.step(kFrame);
          },
          "A1.enable A2.enable C.enable C.start A1.update A2.update C.update A1.late A2.late C.late"},
-        {"disabling a component runs disable once", [&] {
+        {"disabling a component runs disable once",
+         [&] {
              b->set_enabled(false);
              b->set_enabled(false);
          },
@@ -151,8 +152,9 @@ TEST_F(LifecycleFixture, UpdatesKeepFrameOrderAcrossEnableAndDisable) {
     a.set_active(true);
     a1.set_enabled(true);
     world.step(kFrame);
-    EXPECT_EQ(take(journal), "C1.enable A2.enable A1.enable A1.update A2.update B1.update C1.update A1.late A2.late "
-                             "B1.late C1.late");
+    EXPECT_EQ(take(journal),
+              "C1.enable A2.enable A1.enable A1.update A2.update B1.update C1.update A1.late A2.late "
+              "B1.late C1.late");
 
     a.set_active(false);
     c.set_active(false);
@@ -164,8 +166,9 @@ TEST_F(LifecycleFixture, UpdatesKeepFrameOrderAcrossEnableAndDisable) {
         c.set_active(true);
     };
     world.step(kFrame);
-    EXPECT_EQ(take(journal), "A1.disable A2.disable C1.disable B1.update A1.enable A2.enable C1.enable C1.update "
-                             "A1.late A2.late B1.late C1.late");
+    EXPECT_EQ(take(journal),
+              "A1.disable A2.disable C1.disable B1.update A1.enable A2.enable C1.enable C1.update "
+              "A1.late A2.late B1.late C1.late");
 }
 
 TEST_F(LifecycleFixture, DestroyDuringUpdateTakesEffectAtFrameEnd) {
@@ -272,7 +275,8 @@ TEST(Schedule, SystemsRunAroundOwnWorkInPhaseOrder) {
     };
     world.create_object("P").add_component<Probe>().j = &j;
     world.schedule().add(Phase::Update, "after-update", [&](World&) { j.push_back("after"); });
-    world.schedule().add(Phase::Update, "before-update", [&](World&) { j.push_back("before"); }, -1);
+    world.schedule().add(
+        Phase::Update, "before-update", [&](World&) { j.push_back("before"); }, -1);
     world.schedule().add(Phase::Render, "render", [&](World&) { j.push_back("render"); });
     world.schedule().add(Phase::Input, "input", [&](World&) { j.push_back("input"); });
     const SystemId anim = world.schedule().add(Phase::Animation, "anim", [&](World&) { j.push_back("anim"); });
@@ -285,7 +289,8 @@ TEST(Schedule, SystemsRunAroundOwnWorkInPhaseOrder) {
 
     // A failing system is logged; the frame goes on.
     LogCapture cap;
-    world.schedule().add(Phase::Update, "broken", [](World&) { throw std::runtime_error("no device"); }, -2);
+    world.schedule().add(
+        Phase::Update, "broken", [](World&) { throw std::runtime_error("no device"); }, -2);
     world.step(kFrame);
     EXPECT_TRUE(cap.contains("system 'broken' failed: no device"));
     EXPECT_EQ(take(j), "input before update after late render");

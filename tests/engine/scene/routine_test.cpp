@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
+using testing::join;
 using testing::Journal;
 using testing::kFrame;
-using testing::join;
 using testing::take;
 
 // A component whose routines write to a journal.

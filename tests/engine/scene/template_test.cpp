@@ -74,8 +74,7 @@ TEST_F(TemplateTest, EveryObjectExistsBeforeAnyCreateAndStartsWaitForTheFrame) {
                       "children": [{"name": "D", "components": [{"type": "Mover"}]}]},
                      {"name": "Off", "active": false, "components": [{"type": "Marker"}]}]})");
     Object& g = world.instantiate(*load("Group"));
-    EXPECT_EQ(take(journal),
-              "G.create G.enable G.create G.enable C.create C.enable D.create D.enable Off.create");
+    EXPECT_EQ(take(journal), "G.create G.enable G.create G.enable C.create C.enable D.create D.enable Off.create");
     EXPECT_TRUE(g.get_component<Mover>()->target_set_at_create);
     world.step(kFrame);
     EXPECT_EQ(take(journal), "G.start D.start");
@@ -131,8 +130,8 @@ TEST_F(TemplateTest, LoadErrorsNameFilePathAndField) {
          "Mover.small", "out of range"},
         {"fraction for an integer", R"({"name": "R", "components": [{"type": "Mover", "count": 1.5}]})", "R",
          "Mover.count", "whole number"},
-        {"unknown enum name", R"({"name": "R", "components": [{"type": "Mover", "mode": "Swim"}]})", "R",
-         "Mover.mode", "unknown Mode value 'Swim'"},
+        {"unknown enum name", R"({"name": "R", "components": [{"type": "Mover", "mode": "Swim"}]})", "R", "Mover.mode",
+         "unknown Mode value 'Swim'"},
         {"unresolved object reference", R"({"name": "R", "components": [{"type": "Mover", "other": "A/B"}]})", "R",
          "Mover.other", "no object 'A'"},
         {"reference to an object without that component",
@@ -149,7 +148,8 @@ TEST_F(TemplateTest, LoadErrorsNameFilePathAndField) {
         {"unknown object key", R"({"name": "R", "colour": 1})", "R", "", "unknown key 'colour'"},
         {"bad layer", R"({"name": "R", "layer": 40})", "R", "layer", "out of range"},
         {"override of a missing object", R"({"name": "R", "children": [{"template": "Ok",
-             "overrides": [{"path": "Nope", "active": false}]}]})", "R/Ok", "overrides", "no object 'Nope'"},
+             "overrides": [{"path": "Nope", "active": false}]}]})",
+         "R/Ok", "overrides", "no object 'Nope'"},
         {"invalid JSON", R"({"name": )", "", "", "invalid JSON"},
     };
     write_template("Ok", R"({"name": "Ok"})");

@@ -34,12 +34,11 @@ TEST(WorldFind, InactiveObjectsAreNotFound) {
         const char* query;
         Object* expected;
     } names[] = {
-        {"Door", &shown},        // the active one of two
-        {"/Door", &shown},
-        {"Off", nullptr},        // inactive root
-        {"Off/Child", nullptr},  // under an inactive root
-        {"On/Child", nullptr},   // inactive child of an active root
-        {"Child", nullptr},      // neither Child is active in the hierarchy
+        {"Door", &shown},                          // the active one of two
+        {"/Door", &shown},      {"Off", nullptr},  // inactive root
+        {"Off/Child", nullptr},                    // under an inactive root
+        {"On/Child", nullptr},                     // inactive child of an active root
+        {"Child", nullptr},                        // neither Child is active in the hierarchy
         {"Lamp", nullptr},
     };
     for (const auto& c : names) EXPECT_EQ(world.find(c.query), c.expected) << c.query;

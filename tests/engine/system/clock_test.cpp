@@ -86,9 +86,8 @@ TEST(ParseClockTime, AcceptsUnixSecondsAndIso8601) {
 }
 
 TEST(ParseClockTime, RejectsMalformedText) {
-    for (const char* text : {"", "abc", "12a", "1.", "2024-13-01", "2024-02-30", "2024-05-01T25:00",
-                             "2024-05-01T12", "2024-05-01T12:30Q", "2024-05-01T12:30+2", "2024/05/01",
-                             "1234567890123456789"}) {
+    for (const char* text : {"", "abc", "12a", "1.", "2024-13-01", "2024-02-30", "2024-05-01T25:00", "2024-05-01T12",
+                             "2024-05-01T12:30Q", "2024-05-01T12:30+2", "2024/05/01", "1234567890123456789"}) {
         EXPECT_FALSE(parse_clock_time(text).has_value()) << text;
     }
 }

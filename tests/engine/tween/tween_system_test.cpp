@@ -19,6 +19,7 @@ void expect_near(Vector3 a, Vector3 b) {
 // Records the position its object had during its own update.
 struct PositionProbe : Component {
     Vector3 seen;
+
 protected:
     void on_update() override { seen = transform().local_position(); }
 };

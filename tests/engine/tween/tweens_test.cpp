@@ -43,7 +43,7 @@ TEST(Tweens, DelayReadsTheStartWhenItRunsOut) {
     tweens.value<float>(p.get(), p.set(), {.to = 10.0f, .relative = true}, 1.0f).delay(0.5f);
     tweens.update(0.4f, 0.4f);
     EXPECT_EQ(p.v, 0.0f);
-    p.v = 5.0f;  // moved by someone else during the delay
+    p.v = 5.0f;                 // moved by someone else during the delay
     tweens.update(0.2f, 0.2f);  // 0.1 s past the delay
     EXPECT_FLOAT_EQ(p.v, 5.0f + 10.0f * 0.1f);
     tweens.update(1.0f, 1.0f);
@@ -144,8 +144,9 @@ TEST(Tweens, DeadTargetDropsTheTweenSilently) {
     Prop p;
     bool exists = true;
     int finished = 0;
-    tweens.value<float>(p.get(), p.set(), {.to = 1.0f}, 1.0f, nullptr, [&] { return exists; })
-        .on_finished([&] { ++finished; });
+    tweens.value<float>(p.get(), p.set(), {.to = 1.0f}, 1.0f, nullptr, [&] { return exists; }).on_finished([&] {
+        ++finished;
+    });
     tweens.update(0.5f, 0.5f);
     exists = false;
     tweens.update(1.0f, 1.0f);

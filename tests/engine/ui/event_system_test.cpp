@@ -122,8 +122,9 @@ TEST(EventSystem, PressedNodeHiddenBeforeReleaseGetsNoClick) {
 
 TEST(EventSystem, DragPastTheThresholdTakesThePressFromAChildButton) {
     FakeTree t;
-    const NodeId list = t.add("list", no_node, {0, 0, 400, 400},
-                              {EventKind::InitializePotentialDrag, EventKind::BeginDrag, EventKind::Drag, EventKind::EndDrag});
+    const NodeId list = t.add(
+        "list", no_node, {0, 0, 400, 400},
+        {EventKind::InitializePotentialDrag, EventKind::BeginDrag, EventKind::Drag, EventKind::EndDrag});
     t.add("item", list, {0, 0, 400, 50}, button_kinds);
     const NodeId bin = t.add("bin", no_node, {500, 0, 100, 100}, {EventKind::Drop});
     (void)bin;
@@ -135,8 +136,10 @@ TEST(EventSystem, DragPastTheThresholdTakesThePressFromAChildButton) {
     es.pointer_move(0, {40, 20});
     es.pointer_move(0, {60, 20});
     es.pointer_up(0, {60, 20});
-    const std::vector<std::string> expect{"item:PointerDown", "list:InitializePotentialDrag", "list:BeginDrag", "item:PointerUp",
-                                          "list:Drag", "list:Drag", "list:EndDrag"};
+    const std::vector<std::string> expect{"item:PointerDown", "list:InitializePotentialDrag",
+                                          "list:BeginDrag",   "item:PointerUp",
+                                          "list:Drag",        "list:Drag",
+                                          "list:EndDrag"};
     std::vector<std::string> got;
     for (const auto& l : t.log)
         if (!l.ends_with("Enter") && !l.ends_with("Exit")) got.push_back(l);
@@ -165,8 +168,8 @@ TEST(EventSystem, EnterAndExitFollowTheHoveredChain) {
     es.pointer_move(mouse_pointer, {50, 50});
     es.pointer_move(mouse_pointer, {250, 50});
     es.pointer_move(mouse_pointer, {900, 900});
-    EXPECT_EQ(t.log, (std::vector<std::string>{"a:PointerEnter", "panel:PointerEnter", "a:PointerExit", "b:PointerEnter",
-                                               "b:PointerExit", "panel:PointerExit"}));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"a:PointerEnter", "panel:PointerEnter", "a:PointerExit",
+                                               "b:PointerEnter", "b:PointerExit", "panel:PointerExit"}));
 }
 
 TEST(EventSystem, ScrollGoesToTheNearestScrollHandler) {
@@ -182,7 +185,8 @@ TEST(EventSystem, ScrollGoesToTheNearestScrollHandler) {
 
 TEST(EventSystem, NavigationSelectsTheDefaultThenMovesTheSelection) {
     FakeTree t;
-    const std::set<EventKind> sel{EventKind::Select, EventKind::Deselect, EventKind::Move, EventKind::Submit, EventKind::Cancel};
+    const std::set<EventKind> sel{EventKind::Select, EventKind::Deselect, EventKind::Move, EventKind::Submit,
+                                  EventKind::Cancel};
     const NodeId a = t.add("a", no_node, {0, 0, 100, 100}, sel);
     const NodeId b = t.add("b", no_node, {200, 0, 100, 100}, sel);
     EventSystem es(t);
@@ -196,7 +200,8 @@ TEST(EventSystem, NavigationSelectsTheDefaultThenMovesTheSelection) {
     EXPECT_EQ(es.selected(), b);
     es.submit();
     es.cancel();
-    EXPECT_EQ(t.log, (std::vector<std::string>{"a:Select", "a:Move", "a:Deselect", "b:Select", "b:Submit", "b:Cancel"}));
+    EXPECT_EQ(t.log,
+              (std::vector<std::string>{"a:Select", "a:Move", "a:Deselect", "b:Select", "b:Submit", "b:Cancel"}));
 }
 
 TEST(EventSystem, PressOutsideDropsTheSelection) {

@@ -87,7 +87,8 @@ TEST(ImageMesh, RadialFillsCoverTheirFraction) {
         for (int origin = 0; origin < 4; ++origin)
             for (bool clockwise : {true, false})
                 for (float amount : {0.1f, 0.25f, 0.5f, 0.8f}) {
-                    SCOPED_TRACE(testing::Message() << int(method) << " origin " << origin << " cw " << clockwise << " amount " << amount);
+                    SCOPED_TRACE(testing::Message()
+                                 << int(method) << " origin " << origin << " cw " << clockwise << " amount " << amount);
                     ImageShape shape;
                     shape.type = ImageType::Filled;
                     shape.fill_method = method;

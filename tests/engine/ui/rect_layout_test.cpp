@@ -9,7 +9,7 @@ struct AnchorCase {
     const char* name;
     RectLayout layout;
     Vector2 position;  // pivot in the parent's space
-    Rect rect;      // own rectangle around the pivot
+    Rect rect;         // own rectangle around the pivot
 };
 
 // Parent: 400 x 200 centred on its own pivot.
@@ -17,14 +17,35 @@ const Rect parent{-200, -100, 400, 200};
 
 TEST(RectLayout, AnchoringTable) {
     const AnchorCase cases[] = {
-        {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {0, 0}, {-50, -25, 100, 50}},
-        {"bottom-left corner, pivot at its corner", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}}, {-190, -80}, {0, 0, 100, 50}},
-        {"top-right corner, pivot top-right", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 40}}, {190, 90}, {-60, -40, 60, 40}},
+        {"centred fixed size",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}},
+         {0, 0},
+         {-50, -25, 100, 50}},
+        {"bottom-left corner, pivot at its corner",
+         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}},
+         {-190, -80},
+         {0, 0, 100, 50}},
+        {"top-right corner, pivot top-right",
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 40}},
+         {190, 90},
+         {-60, -40, 60, 40}},
         {"stretched both ways", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0}, {-200, -100, 400, 200}},
-        {"stretched with 10 px margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}}, {0, 0}, {-190, -90, 380, 180}},
-        {"horizontal stretch along the top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}}, {0, 95}, {-200, -30, 400, 30}},
-        {"vertical stretch, left edge, pivot left", {{0, 0}, {0, 1}, {0, 0.5f}, {5, 0}, {80, 0}}, {-195, 0}, {0, -100, 80, 200}},
-        {"anchors over the right half", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {100, 0}, {-100, -100, 200, 200}},
+        {"stretched with 10 px margins",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
+         {0, 0},
+         {-190, -90, 380, 180}},
+        {"horizontal stretch along the top",
+         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}},
+         {0, 95},
+         {-200, -30, 400, 30}},
+        {"vertical stretch, left edge, pivot left",
+         {{0, 0}, {0, 1}, {0, 0.5f}, {5, 0}, {80, 0}},
+         {-195, 0},
+         {0, -100, 80, 200}},
+        {"anchors over the right half",
+         {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+         {100, 0},
+         {-100, -100, 200, 200}},
     };
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.name);

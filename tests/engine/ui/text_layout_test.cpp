@@ -17,7 +17,8 @@ Font& font() {
 std::vector<std::string> line_texts(const std::string& utf8, const TextLayout& l) {
     const std::u32string cps = decode_utf8(utf8);
     std::vector<std::string> out;
-    for (const auto& line : l.lines) out.push_back(encode_utf8(std::u32string_view(cps).substr(line.begin, line.end - line.begin)));
+    for (const auto& line : l.lines)
+        out.push_back(encode_utf8(std::u32string_view(cps).substr(line.begin, line.end - line.begin)));
     return out;
 }
 
@@ -25,8 +26,8 @@ TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
     const std::string text = "Score 得分 \xF0\x9F\x98\x80";
     EXPECT_EQ(encode_utf8(decode_utf8(text)), text);
     EXPECT_EQ(utf8_length(text), 10u);
-    EXPECT_EQ(decode_utf8("a\xC3"), U"a\uFFFD");            // cut short
-    EXPECT_EQ(decode_utf8("\xC0\xAF"), U"\uFFFD\uFFFD");     // overlong
+    EXPECT_EQ(decode_utf8("a\xC3"), U"a\uFFFD");                    // cut short
+    EXPECT_EQ(decode_utf8("\xC0\xAF"), U"\uFFFD\uFFFD");            // overlong
     EXPECT_EQ(decode_utf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // surrogate
 }
 
@@ -44,7 +45,8 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenChineseCharacters) {
     TextSettings s;
     s.size = 20;
     const std::string latin = "alpha beta gamma delta";
-    const float word = std::max(measure_text(font(), "alpha beta", s, 1e6f).x, measure_text(font(), "gamma delta", s, 1e6f).x);
+    const float word = std::max(measure_text(font(), "alpha beta", s, 1e6f).x,
+                                measure_text(font(), "gamma delta", s, 1e6f).x);
     const TextLayout l = layout_text(font(), latin, Rect{0, 0, word + 2, 200}, s);
     EXPECT_EQ(line_texts(latin, l), (std::vector<std::string>{"alpha beta ", "gamma delta"}));
 
@@ -73,9 +75,10 @@ TEST(TextLayout, AlignmentTable) {
         TextAnchor anchor;
         int column, row;
     };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::UpperRight, 2, 0},
-                          {TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
-                          {TextAnchor::LowerLeft, 0, 2},   {TextAnchor::LowerCenter, 1, 2}, {TextAnchor::LowerRight, 2, 2}};
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, 0},  {TextAnchor::UpperCenter, 1, 0},  {TextAnchor::UpperRight, 2, 0},
+        {TextAnchor::MiddleLeft, 0, 1}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
+        {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::LowerCenter, 1, 2},  {TextAnchor::LowerRight, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.anchor));
         s.alignment = c.anchor;
@@ -85,7 +88,7 @@ TEST(TextLayout, AlignmentTable) {
         const float expect_x = c.column == 0 ? r.x : c.column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
         EXPECT_NEAR(l.lines[0].x, expect_x, 1.0f);
         const float top = l.lines[0].baseline + l.ascent, bottom = l.lines[0].baseline - l.descent;
-        const float expect_mid = c.row == 0 ? r.y + r.height - (top - bottom) / 2
+        const float expect_mid = c.row == 0   ? r.y + r.height - (top - bottom) / 2
                                  : c.row == 1 ? r.y + r.height / 2
                                               : r.y + (top - bottom) / 2;
         EXPECT_NEAR((top + bottom) / 2, expect_mid, 1.0f);

@@ -62,7 +62,8 @@ TEST_F(UiTemplates, ADialogTemplateBuildsWorkingWidgets) {
 }
 
 TEST_F(UiTemplates, UnknownEnumValuesFailTheLoad) {
-    EXPECT_ANY_THROW(instantiate(R"({"name": "X", "components": [{"type": "RectTransform"}, {"type": "Text", "alignment": "Sideways"}]})"));
+    EXPECT_ANY_THROW(instantiate(
+        R"({"name": "X", "components": [{"type": "RectTransform"}, {"type": "Text", "alignment": "Sideways"}]})"));
 }
 
 }  // namespace

@@ -65,10 +65,9 @@ TEST(HttpClient, PostsOneBinaryBodyWithItsHeadersAndKeepsTheRawReply) {
 }
 
 TEST(HttpClient, FailuresAreReportedByKind) {
-    TestBackend backend(Json{{"paths",
-                              {{"/missing", {{"status", 404}, {"raw", "no"}}},
-                               {"/drop", {{"drop", true}}},
-                               {"/hang", {{"hang", true}}}}}});
+    TestBackend backend(Json{
+        {"paths",
+         {{"/missing", {{"status", 404}, {"raw", "no"}}}, {"/drop", {{"drop", true}}}, {"/hang", {{"hang", true}}}}}});
     ASSERT_TRUE(backend.running());
     // A port that was free a moment ago: nothing listens there.
     int closed_port = 0;
@@ -157,9 +156,9 @@ TEST(HttpClient, LoopbackHosts) {
         const char* host;
         bool loopback;
     } cases[] = {
-        {"127.0.0.1", true},   {"127.1.2.3", true},    {"localhost", true},     {"LOCALHOST", true},
-        {"[::1]", true},       {"127.0.0.256", false}, {"127.0.0", false},      {"127.0.0.1.example.com", false},
-        {"128.0.0.1", false},  {"example.com", false}, {"localhost.evil", false}, {"", false},
+        {"127.0.0.1", true},  {"127.1.2.3", true},    {"localhost", true},       {"LOCALHOST", true},
+        {"[::1]", true},      {"127.0.0.256", false}, {"127.0.0", false},        {"127.0.0.1.example.com", false},
+        {"128.0.0.1", false}, {"example.com", false}, {"localhost.evil", false}, {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::is_loopback_host(c.host), c.loopback) << c.host;
 }

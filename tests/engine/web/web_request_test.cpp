@@ -75,7 +75,8 @@ TEST(WebRequest, LoopbackRedirectsAndCutBodies) {
     httplib::Server server;
     server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
     server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
-    server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+    server.Get("/to-file",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     server.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(1000, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
             if (offset > 0) return false;  // closes the connection 10 bytes into 1000

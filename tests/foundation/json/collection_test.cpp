@@ -142,9 +142,8 @@ TEST(JsonArray, ListConversions) {
     EXPECT_EQ(doubled, (std::vector<int>{2, 4, 6}));
     EXPECT_TRUE(array->ToList<int>(nullptr).empty());
     EXPECT_EQ(array->ToArray<int>(nullptr), (std::vector<int>{0, 0, 0}));
-    const auto from = JArray::From<int>(std::vector<int>{1, 2}, [](const int& v) -> JRef<JToken> {
-        return v == 2 ? nullptr : JRef<JToken>(v);
-    });
+    const auto from = JArray::From<int>(
+        std::vector<int>{1, 2}, [](const int& v) -> JRef<JToken> { return v == 2 ? nullptr : JRef<JToken>(v); });
     EXPECT_EQ(from->ToString(), "[1,null]");
 }
 
@@ -156,7 +155,8 @@ TEST(JsonCollections, DottedPaths) {
         const char* result;  // the node's text, or the missing name after '?'
     };
     const Case cases[] = {
-        {"a.b.c", "1"}, {"a.z.c", "?c"}, {"a.b.c.d", "?d"}, {"list.1", "20"}, {"a.q", "?q"}, {".", "7"}, {"", "{\"\":7}"}, {"a..b", "?b"},
+        {"a.b.c", "1"}, {"a.z.c", "?c"}, {"a.b.c.d", "?d"}, {"list.1", "20"},
+        {"a.q", "?q"},  {".", "7"},      {"", "{\"\":7}"},  {"a..b", "?b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -187,7 +187,8 @@ TEST(JsonCollections, CopiesAreDeepAndIndependent) {
 
 TEST(JsonCollections, MergeFoldsObjectsAndArrays) {
     auto target = object_of("{\"a\": {\"x\": 1, \"y\": 2}, \"b\": [1, 2, 3], \"c\": 5, \"d\": [{\"p\": 1}]}");
-    auto other = object_of("{\"a\": {\"y\": 9, \"z\": 3}, \"b\": [7], \"c\": {\"k\": 1}, \"d\": [{\"q\": 2}, 8], \"e\": true}");
+    auto other = object_of(
+        "{\"a\": {\"y\": 9, \"z\": 3}, \"b\": [7], \"c\": {\"k\": 1}, \"d\": [{\"q\": 2}, 8], \"e\": true}");
     const auto merged = target->Merge(*other);
     EXPECT_EQ(merged.get(), target.get());
     EXPECT_EQ(target->ToString(),

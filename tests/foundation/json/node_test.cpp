@@ -122,10 +122,10 @@ TEST(JsonNodes, NumberConversions) {
 // Lenient reads of a JString parse its text; optional reads never do.
 struct TextCase {
     const char* text;
-    bool opt_bool;           // default false
-    std::int32_t opt_int;    // default -1
-    std::int64_t opt_long;   // default -1
-    double opt_double;       // default -1
+    bool opt_bool;          // default false
+    std::int32_t opt_int;   // default -1
+    std::int64_t opt_long;  // default -1
+    double opt_double;      // default -1
 };
 
 class StringReads : public testing::TestWithParam<TextCase> {};
@@ -146,7 +146,8 @@ TEST_P(StringReads, ParseTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, StringReads,
                          testing::Values(TextCase{"5", false, 5, 5, 5}, TextCase{"5.0", false, -1, -1, 5},
-                                         TextCase{" -12 ", false, -12, -12, -12}, TextCase{"3000000000", false, -1, 3000000000LL, 3e9},
+                                         TextCase{" -12 ", false, -12, -12, -12},
+                                         TextCase{"3000000000", false, -1, 3000000000LL, 3e9},
                                          TextCase{"1,5", false, -1, -1, 15}, TextCase{"TRUE", true, -1, -1, -1},
                                          TextCase{" false ", false, -1, -1, -1}, TextCase{"yes", false, -1, -1, -1},
                                          TextCase{"", false, -1, -1, -1}, TextCase{"1e999", false, -1, -1, -1}));
@@ -273,7 +274,9 @@ TEST(JsonNodes, CreateRefusesOtherTypes) {
     EXPECT_EQ(error_of([] { JToken::Create(1u); }), "Can not cast from UInt32" + to);
     EXPECT_EQ(error_of([] { JToken::Create('c'); }), "Can not cast from Char" + to);
     EXPECT_EQ(error_of([] { JToken::Create(Kind::A); }), "Can not cast from Kind" + to);
-    EXPECT_EQ(error_of([] { JToken::Create(std::map<std::string, int>{{"a", 1}}); }),
+    EXPECT_EQ(error_of([] {
+                  JToken::Create(std::map<std::string, int>{{"a", 1}});
+              }),
               "Can not cast from KeyValuePair`2" + to);
     // The items before the refused one stay appended.
     auto array = JNew<JArray>();

@@ -81,19 +81,38 @@ INSTANTIATE_TEST_SUITE_P(
 // short mantissas, long ones (beyond 2^53), large and small exponents, float midpoints
 // and the edges of the float range, each checked against the general conversion.
 TEST(JsonReading, DecimalTextsReadAsTheNearestFloat) {
-    std::vector<std::string> texts = {
-        "0.1", "-65.613616999999977", "43.420273000000009", "3.4028234e38", "3.4028235e38", "1.17549435e-38",
-        "1.1754942e-38", "16777217", "16777217.0", "16777216.5", "0.000000000000000000001", "9007199254740993e-5",
-        "33554433e-1",  // 3355443.3
-        "1.00000005960464477539",  // just above the midpoint 1 + 2^-24
-        "1.000000059604644775390625", "1.0000000596046447753906", "1.00000005960464477", "123456789012345678e-20",
-        "9999999999999999999e-22", "4.9e-45", "-0.0e5", "7e22", "7e-22", "1e23", "2.5e-23"};
+    std::vector<std::string> texts = {"0.1",
+                                      "-65.613616999999977",
+                                      "43.420273000000009",
+                                      "3.4028234e38",
+                                      "3.4028235e38",
+                                      "1.17549435e-38",
+                                      "1.1754942e-38",
+                                      "16777217",
+                                      "16777217.0",
+                                      "16777216.5",
+                                      "0.000000000000000000001",
+                                      "9007199254740993e-5",
+                                      "33554433e-1",             // 3355443.3
+                                      "1.00000005960464477539",  // just above the midpoint 1 + 2^-24
+                                      "1.000000059604644775390625",
+                                      "1.0000000596046447753906",
+                                      "1.00000005960464477",
+                                      "123456789012345678e-20",
+                                      "9999999999999999999e-22",
+                                      "4.9e-45",
+                                      "-0.0e5",
+                                      "7e22",
+                                      "7e-22",
+                                      "1e23",
+                                      "2.5e-23"};
     // Midpoints between neighbouring floats, written with 17 significant digits: the
     // texts closest to a rounding tie.
     std::uint32_t state = 12345;
     const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
     for (int i = 0; i < 2000; ++i) {
-        const float low = std::ldexp(static_cast<float>(next() % (1u << 23) + (1u << 23)), static_cast<int>(next() % 60) - 60);
+        const float low = std::ldexp(static_cast<float>(next() % (1u << 23) + (1u << 23)),
+                                     static_cast<int>(next() % 60) - 60);
         const double mid = (static_cast<double>(low) + static_cast<double>(std::nextafter(low, 2 * low))) / 2;
         char text[64];
         std::snprintf(text, sizeof text, i % 2 ? "%.17g" : "%.9e", mid + (i % 3 == 0 ? 0 : mid * 1e-16 * (i % 5 - 2)));
@@ -109,7 +128,8 @@ TEST(JsonReading, DecimalTextsReadAsTheNearestFloat) {
         ASSERT_TRUE(expected) << text;
         const auto array = JArray::Parse("[" + text + "]");
         const float read = array[0]->AsFloat();
-        EXPECT_EQ(std::memcmp(&read, &*expected, sizeof read), 0) << text << " read as " << read << ", not " << *expected;
+        EXPECT_EQ(std::memcmp(&read, &*expected, sizeof read), 0)
+            << text << " read as " << read << ", not " << *expected;
     }
 }
 
@@ -136,43 +156,43 @@ TEST_P(ReadingErrors, GiveTheMessage) { EXPECT_EQ(error_of(GetParam().text), Get
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadingErrors,
-    testing::Values(ErrorCase{"leading_zero", "[01]", invalid_character("1")},
-                    ErrorCase{"trailing_comma", "[1,]", invalid_token("93")},
-                    ErrorCase{"unclosed", "[1", kIncomplete}, ErrorCase{"unclosed_nested", "{\"a\":[{}", kIncomplete},
-                    ErrorCase{"cut_in_word", "[tru", invalid_character(kEndChar)},
-                    ErrorCase{"wrong_word", "[trux]", invalid_character("x")},
-                    ErrorCase{"number_root", "123 ", invalid_token("Number")},
-                    ErrorCase{"bool_root", "true", invalid_token("True")},
-                    ErrorCase{"string_root", "\"s\"", invalid_token("34")},
-                    ErrorCase{"after_root", "{}x", invalid_character("x")},
-                    ErrorCase{"after_root_cut_word", "{} nul", invalid_character(kEndChar)},
-                    ErrorCase{"missing_colon", "{\"a\" 1}", invalid_token("Number")},
-                    ErrorCase{"missing_comma", "{\"a\":1 \"b\":2}", invalid_token("34")},
-                    ErrorCase{"bare_name", "{a:1}", invalid_character("a")},
-                    ErrorCase{"number_name", "{1:1}", invalid_character(":")},
-                    ErrorCase{"number_name_spaced", "{1 :1}", invalid_token("Number")},
-                    ErrorCase{"object_comma", "{\"a\":1,}", invalid_token("125")},
-                    ErrorCase{"array_colon", "[1:2]", invalid_character(":")},
-                    ErrorCase{"double_comma", "[1,,2]", invalid_token("44")},
-                    ErrorCase{"cut_string", "[\"abc", kIncomplete}, ErrorCase{"cut_escape", "[\"a\\", invalid_character(kEndChar)},
-                    ErrorCase{"cut_unicode", "[\"\\u12", kIncomplete},
-                    ErrorCase{"bad_unicode", "[\"\\u12G4\"]", invalid_character("G")},
-                    ErrorCase{"bad_escape", "[\"\\x\"]", invalid_character("x")},
-                    ErrorCase{"cut_minus", "[-", invalid_character(kEndChar)},
-                    ErrorCase{"minus_letter", "[-a]", invalid_character("a")},
-                    ErrorCase{"cut_point", "[1.", invalid_character(kEndChar)},
-                    ErrorCase{"point_no_digit", "[1.e5]", invalid_character("e")},
-                    ErrorCase{"exponent_no_digit", "[1e,2]", invalid_character(",")},
-                    // An exponent sign needs a digit after it (no silent 0).
-                    ErrorCase{"exponent_sign_comma", "[1e+,2]", invalid_character(",")},
-                    ErrorCase{"exponent_sign_close", "[1e+]", invalid_character("]")},
-                    ErrorCase{"exponent_sign_end", "[1e-", invalid_character(kEndChar)},
-                    ErrorCase{"double_overflow", "[1e400]", "Number '1e400' is beyond the range of a double"},
-                    ErrorCase{"number_then_quote", "[1\"a\"]", invalid_character("\"")},
-                    ErrorCase{"slash", "[1/2]", invalid_character("/")}, ErrorCase{"lone_slash", "[/", invalid_character(kEndChar)},
-                    ErrorCase{"non_ascii", "[\xC3\xA9]", invalid_character("\xC3\xA9")},
-                    ErrorCase{"broken_utf8", "[\xFF]", invalid_character("\xEF\xBF\xBD")},
-                    ErrorCase{"zero_then_end", "{} 0", invalid_character(kEndChar)}),
+    testing::Values(
+        ErrorCase{"leading_zero", "[01]", invalid_character("1")},
+        ErrorCase{"trailing_comma", "[1,]", invalid_token("93")}, ErrorCase{"unclosed", "[1", kIncomplete},
+        ErrorCase{"unclosed_nested", "{\"a\":[{}", kIncomplete},
+        ErrorCase{"cut_in_word", "[tru", invalid_character(kEndChar)},
+        ErrorCase{"wrong_word", "[trux]", invalid_character("x")},
+        ErrorCase{"number_root", "123 ", invalid_token("Number")},
+        ErrorCase{"bool_root", "true", invalid_token("True")}, ErrorCase{"string_root", "\"s\"", invalid_token("34")},
+        ErrorCase{"after_root", "{}x", invalid_character("x")},
+        ErrorCase{"after_root_cut_word", "{} nul", invalid_character(kEndChar)},
+        ErrorCase{"missing_colon", "{\"a\" 1}", invalid_token("Number")},
+        ErrorCase{"missing_comma", "{\"a\":1 \"b\":2}", invalid_token("34")},
+        ErrorCase{"bare_name", "{a:1}", invalid_character("a")},
+        ErrorCase{"number_name", "{1:1}", invalid_character(":")},
+        ErrorCase{"number_name_spaced", "{1 :1}", invalid_token("Number")},
+        ErrorCase{"object_comma", "{\"a\":1,}", invalid_token("125")},
+        ErrorCase{"array_colon", "[1:2]", invalid_character(":")},
+        ErrorCase{"double_comma", "[1,,2]", invalid_token("44")}, ErrorCase{"cut_string", "[\"abc", kIncomplete},
+        ErrorCase{"cut_escape", "[\"a\\", invalid_character(kEndChar)},
+        ErrorCase{"cut_unicode", "[\"\\u12", kIncomplete},
+        ErrorCase{"bad_unicode", "[\"\\u12G4\"]", invalid_character("G")},
+        ErrorCase{"bad_escape", "[\"\\x\"]", invalid_character("x")},
+        ErrorCase{"cut_minus", "[-", invalid_character(kEndChar)},
+        ErrorCase{"minus_letter", "[-a]", invalid_character("a")},
+        ErrorCase{"cut_point", "[1.", invalid_character(kEndChar)},
+        ErrorCase{"point_no_digit", "[1.e5]", invalid_character("e")},
+        ErrorCase{"exponent_no_digit", "[1e,2]", invalid_character(",")},
+        // An exponent sign needs a digit after it (no silent 0).
+        ErrorCase{"exponent_sign_comma", "[1e+,2]", invalid_character(",")},
+        ErrorCase{"exponent_sign_close", "[1e+]", invalid_character("]")},
+        ErrorCase{"exponent_sign_end", "[1e-", invalid_character(kEndChar)},
+        ErrorCase{"double_overflow", "[1e400]", "Number '1e400' is beyond the range of a double"},
+        ErrorCase{"number_then_quote", "[1\"a\"]", invalid_character("\"")},
+        ErrorCase{"slash", "[1/2]", invalid_character("/")}, ErrorCase{"lone_slash", "[/", invalid_character(kEndChar)},
+        ErrorCase{"non_ascii", "[\xC3\xA9]", invalid_character("\xC3\xA9")},
+        ErrorCase{"broken_utf8", "[\xFF]", invalid_character("\xEF\xBF\xBD")},
+        ErrorCase{"zero_then_end", "{} 0", invalid_character(kEndChar)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(JsonReading, TextsWithoutATokenGiveNull) {
@@ -206,7 +226,9 @@ TEST(JsonReading, SurrogatesCombineOrSurviveAlone) {
     EXPECT_EQ(array[0]->AsString(), "\xF0\x9F\x98\x80");
     EXPECT_EQ(array[1]->AsString(), "\xED\xA0\xBD");
     EXPECT_EQ(array[2]->AsString(), "\xED\xB8\x80x");
-    EXPECT_EQ(array[4]->AsString(), "\xED\xA0\xBD" "A");
+    EXPECT_EQ(array[4]->AsString(),
+              "\xED\xA0\xBD"
+              "A");
     // Written back, each lone surrogate is one \u escape again.
     EXPECT_EQ(array->ToString(), R"(["\uD83D\uDE00","\uD83D","\uDE00x","\uD83Dz\uDE00","\uD83DA"])");
 }
@@ -214,7 +236,8 @@ TEST(JsonReading, SurrogatesCombineOrSurviveAlone) {
 TEST(JsonReading, BrokenUtf8InStringsReadsAsReplacementCharacters) {
     // Two names that differ only in broken bytes are the same name once read, so the
     // written text reads back to the same members.
-    const auto object = JObject::Parse("{\"a\xFF\": 1, \"a\xFE\": 2, \"t\xC3\": \"\xE2\x82\", \"ok\": \"\xC3\xA9\xED\xA0\x80\"}");
+    const auto object = JObject::Parse(
+        "{\"a\xFF\": 1, \"a\xFE\": 2, \"t\xC3\": \"\xE2\x82\", \"ok\": \"\xC3\xA9\xED\xA0\x80\"}");
     ASSERT_TRUE(object);
     EXPECT_THAT(object->Keys(), testing::ElementsAreArray({"a\xEF\xBF\xBD", "t\xEF\xBF\xBD", "ok"}));
     EXPECT_EQ(object["a\xEF\xBF\xBD"]->AsInt(), 2);
@@ -289,7 +312,8 @@ TEST(JsonReading, EntryPointsByRootKind) {
 TEST(JsonReading, NestingIsLimited) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(JToken::Parse(nested(JsonReader::kDefaultMaxDepth)));
-    EXPECT_EQ(error_of(nested(JsonReader::kDefaultMaxDepth + 1)), "JSON text nested deeper than the limit of 512 levels");
+    EXPECT_EQ(error_of(nested(JsonReader::kDefaultMaxDepth + 1)),
+              "JSON text nested deeper than the limit of 512 levels");
     EXPECT_EQ(error_of(std::string(100000, '[')), "JSON text nested deeper than the limit of 512 levels");
     const std::string deep = nested(5000);
     JsonReader reader(deep);
@@ -302,7 +326,7 @@ TEST(JsonReading, NestingIsLimited) {
 TEST(JsonReader, ReportsTokensAndValues) {
     JsonReader reader("{\"a\": [1, 3000000000, 9223372036854775808, 1.5, 1e300, \"s\", true, null]}");
     const std::vector<JsonToken> expected = {
-        JsonToken::ObjectStart, JsonToken::PropertyName, JsonToken::ArrayStart, JsonToken::Int,   JsonToken::Long,
+        JsonToken::ObjectStart, JsonToken::PropertyName, JsonToken::ArrayStart, JsonToken::Int,    JsonToken::Long,
         JsonToken::Long,        JsonToken::Float,        JsonToken::Double,     JsonToken::String, JsonToken::Boolean,
         JsonToken::Null,        JsonToken::ArrayEnd,     JsonToken::ObjectEnd,
     };
@@ -367,10 +391,17 @@ TEST(JsonLexer, StringsComeAsThreeTokens) {
     while (lexer.NextToken()) tokens.emplace_back(lexer.Token(), lexer.StringValue());
     const auto charseq = static_cast<std::int32_t>(ParserToken::CharSeq);
     const std::vector<std::pair<std::int32_t, std::string>> expected = {
-        {'{', ""}, {'"', ""}, {charseq, "k"}, {'"', ""}, {':', ""}, {'"', ""}, {charseq, "v\n"}, {'"', ""},
-        {',', ""}, {'"', ""}, {charseq, "n"}, {'"', ""}, {':', ""},
-        {static_cast<std::int32_t>(ParserToken::Number), "-1.5e3"}, {',', ""}, {'"', ""}, {charseq, "t"},
-        {'"', ""}, {':', ""}, {static_cast<std::int32_t>(ParserToken::True), ""}, {'}', ""},
+        {'{', ""},        {'"', ""},
+        {charseq, "k"},   {'"', ""},
+        {':', ""},        {'"', ""},
+        {charseq, "v\n"}, {'"', ""},
+        {',', ""},        {'"', ""},
+        {charseq, "n"},   {'"', ""},
+        {':', ""},        {static_cast<std::int32_t>(ParserToken::Number), "-1.5e3"},
+        {',', ""},        {'"', ""},
+        {charseq, "t"},   {'"', ""},
+        {':', ""},        {static_cast<std::int32_t>(ParserToken::True), ""},
+        {'}', ""},
     };
     EXPECT_EQ(tokens, expected);
     EXPECT_TRUE(lexer.EndOfInput());

@@ -91,7 +91,8 @@ TEST(JsonWriting, StringsAreEscapedToAscii) {
         {"\xF0\x9F\x98\x80", R"("\uD83D\uDE00")"},
         {"\xED\xA0\xBD", R"("\uD83D")"},
         {"bad\xFF", R"("bad\uFFFD")"},
-        {"a long plain run of printable text, all of it safe", R"("a long plain run of printable text, all of it safe")"},
+        {"a long plain run of printable text, all of it safe",
+         R"("a long plain run of printable text, all of it safe")"},
     };
     for (const auto& c : cases) {
         auto array = JNew<JArray>();
@@ -125,77 +126,77 @@ TEST_P(WriterRefusals, NameTheFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, WriterRefusals,
-    testing::Values(
-        RefusalCase{"value_after_root",
-                    [](JsonWriter& w) {
-                        w.WriteArrayStart();
-                        w.WriteArrayEnd();
-                        w.Write(1);
-                    },
-                    "A complete JSON symbol has already been written"},
-        RefusalCase{"second_root",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.WriteObjectEnd();
-                        w.WriteArrayStart();
-                    },
-                    "A complete JSON symbol has already been written"},
-        RefusalCase{"name_after_root",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.WriteObjectEnd();
-                        w.WritePropertyName("a");
-                    },
-                    "A complete JSON symbol has already been written"},
-        RefusalCase{"value_at_root", [](JsonWriter& w) { w.Write("x"); }, "Can't add a value here"},
-        RefusalCase{"value_without_name",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.Write(true);
-                    },
-                    "Can't add a value here"},
-        RefusalCase{"two_names",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.WritePropertyName("a");
-                        w.WritePropertyName("b");
-                    },
-                    "Can't add a property here"},
-        RefusalCase{"name_in_array",
-                    [](JsonWriter& w) {
-                        w.WriteArrayStart();
-                        w.WritePropertyName("a");
-                    },
-                    "Can't add a property here"},
-        RefusalCase{"array_end_in_object",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.WriteArrayEnd();
-                    },
-                    "Can't close an array here"},
-        RefusalCase{"object_end_after_name",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.WritePropertyName("a");
-                        w.WriteObjectEnd();
-                    },
-                    "Can't close an object here"},
-        RefusalCase{"object_end_at_root", [](JsonWriter& w) { w.WriteObjectEnd(); }, "Can't close an object here"},
-        RefusalCase{"object_without_name",
-                    [](JsonWriter& w) {
-                        w.WriteObjectStart();
-                        w.WriteObjectStart();
-                    },
-                    "Expected a property"},
-        RefusalCase{"close_root_unvalidated",
-                    [](JsonWriter& w) {
-                        w.SetValidate(false);
-                        w.WriteArrayEnd();
-                    },
-                    "Can't close an array here"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Calls, WriterRefusals,
+                         testing::Values(RefusalCase{"value_after_root",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteArrayStart();
+                                                         w.WriteArrayEnd();
+                                                         w.Write(1);
+                                                     },
+                                                     "A complete JSON symbol has already been written"},
+                                         RefusalCase{"second_root",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.WriteObjectEnd();
+                                                         w.WriteArrayStart();
+                                                     },
+                                                     "A complete JSON symbol has already been written"},
+                                         RefusalCase{"name_after_root",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.WriteObjectEnd();
+                                                         w.WritePropertyName("a");
+                                                     },
+                                                     "A complete JSON symbol has already been written"},
+                                         RefusalCase{"value_at_root", [](JsonWriter& w) { w.Write("x"); },
+                                                     "Can't add a value here"},
+                                         RefusalCase{"value_without_name",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.Write(true);
+                                                     },
+                                                     "Can't add a value here"},
+                                         RefusalCase{"two_names",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.WritePropertyName("a");
+                                                         w.WritePropertyName("b");
+                                                     },
+                                                     "Can't add a property here"},
+                                         RefusalCase{"name_in_array",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteArrayStart();
+                                                         w.WritePropertyName("a");
+                                                     },
+                                                     "Can't add a property here"},
+                                         RefusalCase{"array_end_in_object",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.WriteArrayEnd();
+                                                     },
+                                                     "Can't close an array here"},
+                                         RefusalCase{"object_end_after_name",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.WritePropertyName("a");
+                                                         w.WriteObjectEnd();
+                                                     },
+                                                     "Can't close an object here"},
+                                         RefusalCase{"object_end_at_root", [](JsonWriter& w) { w.WriteObjectEnd(); },
+                                                     "Can't close an object here"},
+                                         RefusalCase{"object_without_name",
+                                                     [](JsonWriter& w) {
+                                                         w.WriteObjectStart();
+                                                         w.WriteObjectStart();
+                                                     },
+                                                     "Expected a property"},
+                                         RefusalCase{"close_root_unvalidated",
+                                                     [](JsonWriter& w) {
+                                                         w.SetValidate(false);
+                                                         w.WriteArrayEnd();
+                                                     },
+                                                     "Can't close an array here"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(JsonWriter, ARefusedCallWritesNothing) {
     JsonWriter writer;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/files/files.h"
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "foundation/localization/l_resources.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localization_types.h"
-#include "engine/scene/template.h"
-#include "engine/scene/type_registry.h"
 #include "foundation/localization/localized_dict.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/localization/show_by_lang.h"
@@ -63,7 +63,7 @@ TEST_F(LocalizationTest, PathsPerLanguage) {
         LanguageEnum language;
         const char* path;
     } cases[] = {{LanguageEnum::unkonwn, ""}, {LanguageEnum::zh, "zh/"}, {LanguageEnum::zht, "zht/"},
-                 {LanguageEnum::en, "en/"}, {LanguageEnum::fr, "fr/"},     {LanguageEnum::vi, "vi/"}};
+                 {LanguageEnum::en, "en/"},   {LanguageEnum::fr, "fr/"}, {LanguageEnum::vi, "vi/"}};
     for (const auto& c : cases) {
         Localization::Init(c.language);
         EXPECT_EQ(Localization::CurrentPath(), c.path);
@@ -74,7 +74,8 @@ TEST_F(LocalizationTest, PathsPerLanguage) {
 
 TEST_F(LocalizationTest, SettingTheSameLanguageLogsAndRaisesAgain) {
     std::vector<std::pair<LanguageEnum, LanguageEnum>> seen;
-    auto token = Localization::OnLanguageChanged().add([&](LanguageEnum a, LanguageEnum b) { seen.emplace_back(a, b); });
+    auto token = Localization::OnLanguageChanged().add(
+        [&](LanguageEnum a, LanguageEnum b) { seen.emplace_back(a, b); });
     engine::LogCapture log;
     Localization::SetLanguage(LanguageEnum::en);
     Localization::SetLanguage(LanguageEnum::zh);
@@ -208,7 +209,7 @@ TEST_F(LocalizationTest, StreamingLanguageFile) {
         {"en\n", "zh_CN.UTF-8", LanguageEnum::en},
         {"  zht  ", "en_US", LanguageEnum::zht},
         {"2000", "zh_CN", LanguageEnum::en},
-        {"EN", "zh_TW", LanguageEnum::zht},       // exact case: not a language, ignored
+        {"EN", "zh_TW", LanguageEnum::zht},           // exact case: not a language, ignored
         {"klingon", "fr_FR", LanguageEnum::unkonwn},  // names no language: ignored
         {nullptr, "zh_HK", LanguageEnum::zht},
         {nullptr, "zh_SG", LanguageEnum::zh},
@@ -242,7 +243,8 @@ protected:
         if (!types.find("Text")) types.add_component<engine::ui::Text>("Text");
     }
     engine::Object& spawn(const std::string& json) {
-        auto tpl = engine::Template::parse(json, "test.template.json", engine::TypeRegistry::global(), world->resources());
+        auto tpl = engine::Template::parse(json, "test.template.json", engine::TypeRegistry::global(),
+                                           world->resources());
         return world->instantiate(*tpl);
     }
 };
@@ -268,9 +270,8 @@ TEST_F(LocalizationComponentsTest, ShowByLangDecidesOnceAtCreation) {
         bool with_targets;
         bool visible;
     } cases[] = {
-        {R"(["zh"])", true, false, true},   {R"(["zh"])", false, false, false},
-        {R"(["en", "zht"])", true, false, false}, {R"(["en"])", false, false, true},
-        {R"(["zh"])", false, true, false},  {R"([1000])", true, true, true},
+        {R"(["zh"])", true, false, true},  {R"(["zh"])", false, false, false}, {R"(["en", "zht"])", true, false, false},
+        {R"(["en"])", false, false, true}, {R"(["zh"])", false, true, false},  {R"([1000])", true, true, true},
     };
     for (const auto& c : cases) {
         const std::string json = std::string(R"({"name": "Host", "components": [{"type": "ShowByLang", "langs": )") +

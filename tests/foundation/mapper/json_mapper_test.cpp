@@ -146,7 +146,8 @@ TEST(JsonMapper, ReadsWhatItWrites) {
     const std::string json = JsonMapper::ToJson(hero);
     // A double that fits a float reads back as a float token, which nothing
     // turns into a double unless the caller adds an importer.
-    EXPECT_NE(ErrorOf([&] { JsonMapper::ToObject<Hero>(json); }).find("(type float) to type double"), std::string::npos);
+    EXPECT_NE(ErrorOf([&] { JsonMapper::ToObject<Hero>(json); }).find("(type float) to type double"),
+              std::string::npos);
     JsonMapper::RegisterImporter<float, double>([](const float& v) { return static_cast<double>(v); });
     Hero back = JsonMapper::ToObject<Hero>(json);
     JsonMapper::UnregisterImporters();
@@ -165,8 +166,9 @@ TEST(JsonMapper, ReadsWhatItWrites) {
 
 TEST(JsonMapper, DepthLimitIsOneHundredLevels) {
     EXPECT_NO_THROW(JsonMapper::ToJson(*MakeChain(100)));
-    EXPECT_NE(ErrorOf([] { JsonMapper::ToJson(*MakeChain(101)); })
-                  .find("Max allowed object depth reached while trying to export from type"),
+    EXPECT_NE(ErrorOf([] {
+                  JsonMapper::ToJson(*MakeChain(101));
+              }).find("Max allowed object depth reached while trying to export from type"),
               std::string::npos);
     // The shared writer works again after a failed export.
     EXPECT_EQ(JsonMapper::ToJson(Chain{1, nullptr}), R"({"depth":1,"next":null})");
@@ -231,13 +233,15 @@ TEST(JsonMapper, ScalarConversions) {
 TEST(JsonMapper, ImporterRangeChecksReachTheCaller) {
     EXPECT_THROW(JsonMapper::ToObject<Stats>(R"({"level": 300})"), std::overflow_error);
     EXPECT_THROW(JsonMapper::ToObject<std::vector<std::uint64_t>>("[-1]"), std::overflow_error);
-    EXPECT_EQ(JsonMapper::ToObject<std::vector<std::uint32_t>>("[4000000000]"), std::vector<std::uint32_t>{4000000000u});
+    EXPECT_EQ(JsonMapper::ToObject<std::vector<std::uint32_t>>("[4000000000]"),
+              std::vector<std::uint32_t>{4000000000u});
     EXPECT_EQ(JsonMapper::ToObject<std::vector<std::uint64_t>>("[18446744073709551615]"),
               std::vector<std::uint64_t>{18446744073709551615u});
 }
 
 TEST(JsonMapper, SkipsUnknownMembersWithEverythingInside) {
-    const char* json = R"({"hp": 1, "extra": {"deep": [1, {"x": [2]}], "more": {}}, "title": "kept", "e2": [[]], "level": 3})";
+    const char* json =
+        R"({"hp": 1, "extra": {"deep": [1, {"x": [2]}], "more": {}}, "title": "kept", "e2": [[]], "level": 3})";
     Stats s = JsonMapper::ToObject<Stats>(json);
     EXPECT_EQ(s.hp, 1);
     EXPECT_EQ(s.title, "kept");
@@ -252,7 +256,9 @@ TEST(JsonMapper, SkipsUnknownMembersWithEverythingInside) {
 TEST(JsonMapper, ArrayTokenNeedsAnArrayOrListType) {
     EXPECT_NE(ErrorOf([] { JsonMapper::ToObject<Stats>(R"({"hp": [1]})"); }).find("can't act as an array"),
               std::string::npos);
-    EXPECT_NE(ErrorOf([] { JsonMapper::ToObject<std::optional<std::vector<std::int32_t>>>("[1]"); }).find("can't act as an array"),
+    EXPECT_NE(ErrorOf([] {
+                  JsonMapper::ToObject<std::optional<std::vector<std::int32_t>>>("[1]");
+              }).find("can't act as an array"),
               std::string::npos);
 }
 
@@ -344,7 +350,8 @@ TEST(JsonMapper, CachesServeManyThreads) {
                 auto v = JsonMapper::ToObject<std::vector<std::map<std::string, std::int32_t>>>(
                     R"([{"x": )" + std::to_string(t * 1000 + i) + "}]");
                 std::string text = JsonMapper::ToJson(v);
-                if (v.at(0).at("x") == t * 1000 + i && text == R"([{"x":)" + std::to_string(t * 1000 + i) + "}]") ++good;
+                if (v.at(0).at("x") == t * 1000 + i && text == R"([{"x":)" + std::to_string(t * 1000 + i) + "}]")
+                    ++good;
             }
         });
     }

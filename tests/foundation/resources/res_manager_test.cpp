@@ -140,20 +140,22 @@ TEST_F(ResManagerTest, AsyncBuiltInLoadFindsWhatTheSynchronousOneFinds) {
     ASSERT_NE(sync, nullptr);
     std::shared_ptr<engine::TextResource> async;
     bool answered = false;
-    UResources::LoadAsync<engine::TextResource>("UI/Twin", [&](auto r) { async = r; answered = true; });
+    UResources::LoadAsync<engine::TextResource>("UI/Twin", [&](auto r) {
+        async = r;
+        answered = true;
+    });
     std::shared_ptr<engine::TextResource> localized;
-    KorviPlugin::Localization::LResources::LoadAsync<engine::TextResource>("UI/Twin",
-                                                                          [&](auto r) { localized = r; });
+    KorviPlugin::Localization::LResources::LoadAsync<engine::TextResource>("UI/Twin", [&](auto r) { localized = r; });
     frames_until([&] { return answered && localized; });
     EXPECT_EQ(async, sync);
     EXPECT_EQ(localized, sync);
 }
 
 TEST_F(ResManagerTest, HostileOverrideFolderChangesNothing) {
-    fs::create_directories(update_dir() / "UI_!_Board");                          // a folder
+    fs::create_directories(update_dir() / "UI_!_Board");  // a folder
     test::write_file(data.path() / "outside", text_bundle("Board", "outside"));
     fs::create_symlink(data.path() / "outside", update_dir() / "en_!_UIPrefabText");  // a link
-    test::write_file(update_dir() / "..%", text_bundle("x", "x"));                            // a strange name
+    test::write_file(update_dir() / "..%", text_bundle("x", "x"));                    // a strange name
     test::write_file(update_dir() / "UI_!_Truncated", text_bundle("Truncated", "t").substr(0, 20));
     make_world();
     engine::LogCapture log;

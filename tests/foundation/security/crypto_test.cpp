@@ -44,8 +44,8 @@ TEST(Utf8Decoding, ReplacesEachIllFormedSubsequence) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain \xE4\xB8\xAD", "plain \xE4\xB8\xAD"},
         {"\xFF", "\xEF\xBF\xBD"},
-        {"a\xE4\xB8", "a\xEF\xBF\xBD"},              // truncated sequence: one replacement
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},    // overlong lead bytes
+        {"a\xE4\xB8", "a\xEF\xBF\xBD"},                            // truncated sequence: one replacement
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong lead bytes
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };
@@ -86,7 +86,8 @@ TEST(AESBytes, CutsOrFillsKeyAndIv) {
     const Bytes data = bytes_of("some bytes \x01\x02");
     const std::string long_key = std::string(kAesKey) + "EXTRA-8!";  // 40 characters
     EXPECT_EQ(AESUtil::Encrypt(data, long_key, kAesIv), AESUtil::Encrypt(data, kAesKey, kAesIv));
-    EXPECT_EQ(AESUtil::Encrypt(data, "abc", "iv"), AESUtil::Encrypt(data, "abc" + std::string(29, ' '), "iv" + std::string(14, ' ')));
+    EXPECT_EQ(AESUtil::Encrypt(data, "abc", "iv"),
+              AESUtil::Encrypt(data, "abc" + std::string(29, ' '), "iv" + std::string(14, ' ')));
 
     std::optional<Bytes> cipher = AESUtil::Encrypt(data, "abc", "iv");
     ASSERT_TRUE(cipher);

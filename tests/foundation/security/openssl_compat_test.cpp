@@ -30,7 +30,8 @@ protected:
     std::string openssl(const std::string& args, std::string_view input, bool input_by_option = true) {
         engine::files::write_atomic(dir / "in", input);
         std::string cmd = "openssl " + args + " -out '" + (dir / "out").string() + "' " +
-                          (input_by_option ? "-in '" : "'") + (dir / "in").string() + "' 2>'" + (dir / "err").string() + "'";
+                          (input_by_option ? "-in '" : "'") + (dir / "in").string() + "' 2>'" + (dir / "err").string() +
+                          "'";
         int status = std::system(cmd.c_str());
         EXPECT_EQ(status, 0) << cmd << "\n" << engine::files::try_read(dir / "err").value_or("");
         return engine::files::try_read(dir / "out").value_or("");
@@ -44,10 +45,12 @@ protected:
     test::TempDir dir;
 };
 
-const std::string kTexts[] = {"", "x", "exactly 16 bytes", "seventeen bytes!!", "{\"Coin\":\"12\",\"lang\":\"\xE4\xB8\xAD\"}"};
+const std::string kTexts[] = {"", "x", "exactly 16 bytes", "seventeen bytes!!",
+                              "{\"Coin\":\"12\",\"lang\":\"\xE4\xB8\xAD\"}"};
 
 TEST_F(OpenSslCompat, AesTextForm) {
-    const std::string options = "enc -aes-256-cbc -nopad -K " + engine::format_hex(kAesKey) + " -iv " + engine::format_hex(kAesIv);
+    const std::string options = "enc -aes-256-cbc -nopad -K " + engine::format_hex(kAesKey) + " -iv " +
+                                engine::format_hex(kAesIv);
     for (const std::string& text : kTexts) {
         std::string padded = text;
         padded.resize((padded.size() + 15) / 16 * 16, '\0');
@@ -80,8 +83,8 @@ TEST_F(OpenSslCompat, AesBytesForm) {
 }
 
 TEST_F(OpenSslCompat, DesTextForm) {
-    const std::string options =
-        "enc -des-cbc -provider legacy -provider default -K " + engine::format_hex(kDesKey) + " -iv " + engine::format_hex(kDesIv);
+    const std::string options = "enc -des-cbc -provider legacy -provider default -K " + engine::format_hex(kDesKey) +
+                                " -iv " + engine::format_hex(kDesIv);
     for (const std::string& text : kTexts) {
         std::string ours = DESUtil::Encrypt(text, kDesKey, kDesIv);
         std::string theirs = trim_newline(openssl(options + " -base64 -A", text));

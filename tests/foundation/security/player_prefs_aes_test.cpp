@@ -21,7 +21,8 @@ using security_test::KeysAndSettings;
 
 // Stores a raw value text as an older build or another key would have.
 void store_text(std::string_view key, std::string_view text, const char* aes_key = security_test::kAesKey) {
-    engine::settings::set_string(PlayerPrefsAES::StoredName(key), AESUtil::Encrypt(text, aes_key, security_test::kAesIv));
+    engine::settings::set_string(PlayerPrefsAES::StoredName(key),
+                                 AESUtil::Encrypt(text, aes_key, security_test::kAesIv));
 }
 
 using PlayerPrefs = KeysAndSettings;
@@ -31,7 +32,8 @@ TEST_F(PlayerPrefs, NamesAreMd5HexAndValuesAesText) {
     const std::string name = MD5Util::GetMD5(std::string_view("lang"));
     EXPECT_EQ(PlayerPrefsAES::StoredName("lang"), name);
     EXPECT_NE(PlayerPrefsAES::StoredName("Lang"), name);
-    EXPECT_EQ(engine::settings::get_string(name), AESUtil::Encrypt("zh", security_test::kAesKey, security_test::kAesIv));
+    EXPECT_EQ(engine::settings::get_string(name),
+              AESUtil::Encrypt("zh", security_test::kAesKey, security_test::kAesIv));
     EXPECT_TRUE(PlayerPrefsAES::HasKey("lang"));
     EXPECT_FALSE(PlayerPrefsAES::HasKey("Lang"));
     EXPECT_EQ(PlayerPrefsAES::GetString("lang", "en"), "zh");

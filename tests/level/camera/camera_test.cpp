@@ -74,8 +74,9 @@ TEST_F(Camera, WithoutEasingTheCameraSitsAtItsGoal) {
     camera->lerp = false;
     level.Frames(2);
     EXPECT_NEAR(AngleBetween(view().rotation(), engine::Quaternion::euler(30, 90, 0)), 0.0f, 0.1f);
-    const engine::Vector3 expected =
-        target->Position() + (view().rotation() * engine::Vector3::back()) * camera->CameraDistance + camera->Offset;
+    const engine::Vector3 expected = target->Position() +
+                                     (view().rotation() * engine::Vector3::back()) * camera->CameraDistance +
+                                     camera->Offset;
     EXPECT_NEAR(engine::distance(view().position(), expected), 0.0f, 1e-3f);
 }
 

@@ -16,9 +16,7 @@ using engine::Color;
 using engine::Curve;
 using engine::Gradient;
 
-Gradient red_to_blue() {
-    return Gradient({{Color(1, 0, 0, 1), 0}, {Color(0, 0, 1, 1), 1}}, {{1, 0}, {1, 1}});
-}
+Gradient red_to_blue() { return Gradient({{Color(1, 0, 0, 1), 0}, {Color(0, 0, 1, 1), 1}}, {{1, 0}, {1, 1}}); }
 
 }  // namespace
 
@@ -108,7 +106,7 @@ TEST_F(EffectHoldersFixture, ColourHolderRunsForItsTimeThenSwitchesOffWithItsEff
     EXPECT_NEAR(add.color.b, 0.5f, 1e-4);
     world.step(0.25f);  // timer 0.5: still within the time
     EXPECT_TRUE(holder.enabled());
-    world.step(0.1f);   // timer 0.6: past it, still drawn with the end colour
+    world.step(0.1f);  // timer 0.6: past it, still drawn with the end colour
     EXPECT_TRUE(add.enabled());
     EXPECT_NEAR(add.color.b, 1, 1e-4);
     world.step(0.1f);
@@ -127,8 +125,8 @@ TEST_F(EffectHoldersFixture, RadialBlurAnimatesHoldsThenSwitchesOff) {
         bool anim;
         bool enabled;
     };
-    const std::vector<Step> steps = {{0.25f, 0.5f, true, true},  {0.25f, 1, true, true},   {0.25f, 1.5f, true, true},
-                                     {0.25f, 2, false, true},    {0.25f, 2, false, true},  {0.25f, 2, false, false}};
+    const std::vector<Step> steps = {{0.25f, 0.5f, true, true}, {0.25f, 1, true, true},  {0.25f, 1.5f, true, true},
+                                     {0.25f, 2, false, true},   {0.25f, 2, false, true}, {0.25f, 2, false, false}};
     for (const Step& s : steps) {
         world.step(s.dt);
         SCOPED_TRACE(radial.t);

@@ -42,8 +42,8 @@ TEST_F(Fades, FadeOutOnlyActsOnAnOnObjectWithoutAPendingSwitchOff) {
         const char* name;
         bool autoDisable;
         bool switchedOff;
-        int calls;      // FadeOut calls made
-        int faded;      // parts' fade-outs seen
+        int calls;  // FadeOut calls made
+        int faded;  // parts' fade-outs seen
     };
     for (const Case c : {Case{"off object", false, true, 1, 0}, Case{"no auto-disable, twice", false, false, 2, 2},
                          Case{"auto-disable pending", true, false, 2, 1}}) {
@@ -184,13 +184,13 @@ TEST_F(Effects, MissingRowsAndTemplatesAreWarnedAndSpawnNothing) {
         bool crit;
         const char* warning;
     };
-    for (const Case c : {Case{"no row, hit", BodyType::Soul, false, false, "[Game] Not hit effect for character type Soul"},
-                         Case{"no row, dead", BodyType::Soul, true, false,
-                              "[Game] Not dead effect for character bodytype Soul"},
-                         Case{"row without hit effect", BodyType::Stone, false, false,
-                              "[Game] Character typeStone hit effect is null"},
-                         Case{"row without crit dead effect", BodyType::Stone, true, true,
-                              "[Game] Character typeStone dead effect is null using crit effect True"}}) {
+    for (const Case c :
+         {Case{"no row, hit", BodyType::Soul, false, false, "[Game] Not hit effect for character type Soul"},
+          Case{"no row, dead", BodyType::Soul, true, false, "[Game] Not dead effect for character bodytype Soul"},
+          Case{"row without hit effect", BodyType::Stone, false, false,
+               "[Game] Character typeStone hit effect is null"},
+          Case{"row without crit dead effect", BodyType::Stone, true, true,
+               "[Game] Character typeStone dead effect is null using crit effect True"}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture capture;
         if (c.dead) {
@@ -209,7 +209,8 @@ TEST_F(Effects, MissingRowsAndTemplatesAreWarnedAndSpawnNothing) {
 TEST_F(Effects, ADuplicateBodyTypeWarnsAndKeepsTheFirstRow) {
     using GameClient::BodyType;
     engine::LogCapture capture;
-    EffectSystem& table = Table({{BodyType::Animal, Effect(), nullptr, nullptr}, {BodyType::Animal, nullptr, nullptr, nullptr}});
+    EffectSystem& table = Table(
+        {{BodyType::Animal, Effect(), nullptr, nullptr}, {BodyType::Animal, nullptr, nullptr, nullptr}});
     EXPECT_TRUE(capture.contains("Animal twice"));
     EXPECT_NE(table.ShowHitEffect(BodyType::Animal, {1, 2, 3}), nullptr);
 }

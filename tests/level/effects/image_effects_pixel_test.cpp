@@ -37,9 +37,7 @@ protected:
     }
     // A colourful test card below full brightness.
     static engine::Image card(int max = 255) {
-        return image(8, 8, [max](int x, int y) {
-            return Rgba{x * max / 7, y * max / 7, (7 - x + y) * max / 14, 255};
-        });
+        return image(8, 8, [max](int x, int y) { return Rgba{x * max / 7, y * max / 7, (7 - x + y) * max / 14, 255}; });
     }
     engine::Image run(engine::ImageEffectComponent& effect, const engine::Image& input) {
         auto source = engine::Texture::from_image(input, "source");
@@ -87,8 +85,9 @@ TEST_F(EffectPixelTest, ColourAddMultiplyAndNegative) {
 
     auto& multi = effect<Games::QeltScreenColorMulti>();
     multi.color = engine::Color(0.5f, 1, 0.25f, 1);
-    expect_map(in, run(multi, in),
-               [](Rgba c) { return Rgba{clamp255(c[0] * 0.5f), c[1], clamp255(c[2] * 0.25f), c[3]}; });
+    expect_map(in, run(multi, in), [](Rgba c) {
+        return Rgba{clamp255(c[0] * 0.5f), c[1], clamp255(c[2] * 0.25f), c[3]};
+    });
 
     auto& negative = effect<Games::QeltScreenColorNegative>();
     negative.m = 1;
@@ -97,8 +96,9 @@ TEST_F(EffectPixelTest, ColourAddMultiplyAndNegative) {
 
 TEST_F(EffectPixelTest, BlurSpreadsAWhitePixelSymmetricallyKeepingItsSum) {
     constexpr int n = 32, mid = 16;
-    const engine::Image in =
-        image(n, n, [](int x, int y) { return x == mid && y == mid ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255}; });
+    const engine::Image in = image(n, n, [](int x, int y) {
+        return x == mid && y == mid ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
+    });
     auto& blur = effect<Games::VundBlur>();
     const engine::Image out = run(blur, in);
     long sum = 0;

@@ -92,8 +92,8 @@ TEST_F(ImageEffectsTest, BloomParametersAndPasses) {
     auto& bloom = effect<Games::VundScreenBloom>();
     EXPECT_EQ(bloom.Parameter(), Vector4(0, 0, 0.75f, 2.8f));  // 0.7 / (1 - 0.75)
     run(bloom);
-    EXPECT_EQ(plan(), (std::vector<std::string>{"Effects/Bloom:1@16x8", "Effects/Bloom:2@16x8",
-                                                "Effects/Bloom:2@16x8", "Effects/Bloom:0@screen"}));
+    EXPECT_EQ(plan(), (std::vector<std::string>{"Effects/Bloom:1@16x8", "Effects/Bloom:2@16x8", "Effects/Bloom:2@16x8",
+                                                "Effects/Bloom:0@screen"}));
     const auto& threshold = device.draws()[0].properties;
     EXPECT_EQ(threshold.get_vector("_Parameter"), Vector4(0, 0, 0.75f, 2.8f));
     const float w = 1.0f / 64, h = 1.0f / 32;

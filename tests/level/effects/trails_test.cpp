@@ -103,8 +103,8 @@ TEST_F(TrailsTest, SpriteSheetStepsRowByRowAndWraps) {
     sheet.randomStarting = false;
     object.set_active(true);
     EXPECT_EQ(line.material()->get_texture_scale("_MainTex"), Vector2(0.25f, 0.5f));
-    const std::vector<Vector2> expected = {{0.25f, 0}, {0.5f, 0}, {0.75f, 0}, {0, 0.5f}, {0.25f, 0.5f},
-                                           {0.5f, 0.5f}, {0.75f, 0.5f}, {0, 0}};
+    const std::vector<Vector2> expected = {{0.25f, 0},    {0.5f, 0},    {0.75f, 0},    {0, 0.5f},
+                                           {0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f}, {0, 0}};
     for (const Vector2& offset : expected) {
         world.step(0.125f);
         EXPECT_EQ(line.material()->get_texture_offset("_MainTex"), offset);

@@ -314,8 +314,8 @@ TEST(NumberExt, IntToMinutesString) {
         int seconds;
         const char* text;
     };
-    for (const Case c : {Case{0, "00:00"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{75, "01:15"},
-                         Case{3600, "60:00"}, Case{6000, "100:00"}}) {
+    for (const Case c : {Case{0, "00:00"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{75, "01:15"}, Case{3600, "60:00"},
+                         Case{6000, "100:00"}}) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(NumberExt::IntToMinutesString(c.seconds), c.text);
     }

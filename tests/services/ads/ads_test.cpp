@@ -86,8 +86,9 @@ TEST_F(Ads, AVideoGrantsOnlyWhenItsStatusIsTrue) {
         const char* finish;
         bool granted;
     };
-    for (const Case& c : {Case{R"({"Status": true})", true}, Case{R"({"Status": false})", false},
-                          Case{R"({"Other": 1})", false}, Case{"not json", false}, Case{R"({"Status": null})", false}}) {
+    for (const Case& c :
+         {Case{R"({"Status": true})", true}, Case{R"({"Status": false})", false}, Case{R"({"Other": 1})", false},
+          Case{"not json", false}, Case{R"({"Status": null})", false}}) {
         SCOPED_TRACE(c.finish);
         host->calls.clear();
         int granted = 0;

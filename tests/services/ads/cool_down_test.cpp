@@ -31,8 +31,8 @@ std::int64_t LocalSeconds(int day, int hour, int minute, int second) {
 
 class Counters : public test::HostedClient {
 protected:
-    std::shared_ptr<engine::FixedClock> clock =
-        std::make_shared<engine::FixedClock>(LocalSeconds(10, 15, 0, 0) * 1000, kZone);
+    std::shared_ptr<engine::FixedClock> clock = std::make_shared<engine::FixedClock>(LocalSeconds(10, 15, 0, 0) * 1000,
+                                                                                     kZone);
     engine::ScopedClock scoped{clock};
 };
 
@@ -100,8 +100,8 @@ TEST(CoolDownText, MinutesAndSeconds) {
         float seconds;
         const char* text;
     };
-    for (const Case& c : {Case{125.5f, "02 : 05"}, Case{59.99f, "00 : 59"}, Case{0, "00 : 00"},
-                          Case{299, "04 : 59"}, Case{6000, "100 : 00"}, Case{-3, "00 : 00"}}) {
+    for (const Case& c : {Case{125.5f, "02 : 05"}, Case{59.99f, "00 : 59"}, Case{0, "00 : 00"}, Case{299, "04 : 59"},
+                          Case{6000, "100 : 00"}, Case{-3, "00 : 00"}}) {
         EXPECT_EQ(TimeCounter::FormatColdTime(c.seconds), c.text) << c.seconds;
     }
 }

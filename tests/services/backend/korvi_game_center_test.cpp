@@ -161,7 +161,8 @@ TEST_F(KorviGameCenterTest, FirstStartUploadsTheOpenEventWithTheInstallation) {
 TEST_F(KorviGameCenterTest, ConfigurationIsRaisedAtInitAndWithEachReply) {
     test::write_file(path("korvigame/config"), R"({"old":1})");
     std::vector<std::string> seen;
-    const auto token = KorviGameCenter::OnConfigInited.add([&](const JRef<JObject>& c) { seen.push_back(c->ToString()); });
+    const auto token = KorviGameCenter::OnConfigInited.add(
+        [&](const JRef<JObject>& c) { seen.push_back(c->ToString()); });
     init();
     frame();
     ASSERT_TRUE(sent(1, "Report.Upload"));
@@ -400,26 +401,25 @@ TEST_F(KorviGameCenterTest, SessionResumeTable) {
         bool new_session;
         bool close;
     } cases[] = {
-        {"after 31 s", -31, true, true},
-        {"after 30 s", -30, false, false},
-        {"after 20 s", -20, false, false},
-        {"last in the future", 100, true, false},
+        {"after 31 s", -31, true, true},          {"after 30 s", -30, false, false},
+        {"after 20 s", -20, false, false},        {"last in the future", 100, true, false},
         {"last before start", -200, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        test::write_file(path("korvigame/session"),
-                         Json{{"se", "0123456789abcdef0123456789abcdef"}, {"start", kT0 - 100}, {"last", kT0 + c.last}}
-                             .dump());
+        test::write_file(
+            path("korvigame/session"),
+            Json{{"se", "0123456789abcdef0123456789abcdef"}, {"start", kT0 - 100}, {"last", kT0 + c.last}}.dump());
         init();
         const Json events = engine::files::file_exists(KorviGameCenter::CurrentLogFile()) ? current_events()
                                                                                           : Json::array();
         EXPECT_EQ(KorviGameCenter::SessionID() != "0123456789abcdef0123456789abcdef", c.new_session);
         Json expected = Json::array();
         if (c.close)
-            expected.push_back({{"type", "close"}, {"sid", "0123456789abcdef0123456789abcdef"}, {"time", kT0 + c.last}});
+            expected.push_back(
+                {{"type", "close"}, {"sid", "0123456789abcdef0123456789abcdef"}, {"time", kT0 + c.last}});
         if (c.new_session) expected.push_back({{"type", "open"}, {"sid", KorviGameCenter::SessionID()}, {"time", kT0}});
         EXPECT_EQ(events, expected);
     }
@@ -449,7 +449,8 @@ TEST_F(KorviGameCenterTest, LegacySettingsAreMigratedAndDeleted) {
     engine::settings::set_string("Korvi_SESSION_LOG", R"([{"type":"login","uid":"u"}])");
     engine::settings::save();
     init();
-    for (const char* key : {"Korvi_HB_INTERVAL", "Korvi_CONFIG", "Korvi_ALIVE", "Korvi_SESSION_NOW", "Korvi_SESSION_LOG"})
+    for (const char* key :
+         {"Korvi_HB_INTERVAL", "Korvi_CONFIG", "Korvi_ALIVE", "Korvi_SESSION_NOW", "Korvi_SESSION_LOG"})
         EXPECT_FALSE(engine::settings::has_key(key)) << key;
     EXPECT_EQ(KorviGameCenter::HeartbeatInterval(), 45);
     EXPECT_EQ(KorviGameCenter::Config()->ToString(), R"({"legacy":true})");
@@ -495,13 +496,14 @@ TEST_F(KorviGameCenterTest, RotationDeletesFilesOfFourteenDaysOrMore) {
     for (int i = 0; i < 46; ++i) KorviGameCenter::AddLog(event("login"));
     EXPECT_EQ(event_file_names().size(), 3u);
     KorviGameCenter::AddLog(event("login"));  // the 51st: rotation
-    EXPECT_EQ(event_file_names(), (std::vector<std::string>{std::to_string(kT0 - 13 * 24 * 3600), std::to_string(kT0)}));
+    EXPECT_EQ(event_file_names(),
+              (std::vector<std::string>{std::to_string(kT0 - 13 * 24 * 3600), std::to_string(kT0)}));
 }
 
 TEST_F(KorviGameCenterTest, UnreadableEventFilesAreSetAsideNotLost) {
     const std::string oldest = std::to_string(kT0 - 200);
     const std::string newest = std::to_string(kT0 - 100);
-    test::write_file(path("korvigame/event/" + oldest), "{\"type\":\"login\"}");  // not an array
+    test::write_file(path("korvigame/event/" + oldest), "{\"type\":\"login\"}");          // not an array
     test::write_file(path("korvigame/event/" + newest), "[{\"type\":\"open\",\"sid\":");  // truncated
     test::write_file(path("korvigame/event/pending"), "garbled\x01");
     engine::LogCapture log;
@@ -599,8 +601,9 @@ TEST_F(KorviGameCenterTest, AddressesEscapeTheirValues) {
               backend_.base_url() + "/feedback?appId=" + kAppId + "&udid=device-1&uid=a%26b%3Dc");
     EXPECT_EQ(KorviGameCenter::GetShareUrl(),
               backend_.base_url() + "/share?appId=" + kAppId + "&udid=device-1&pkgType=desktop&pkgVersion=12");
-    EXPECT_EQ(KorviGameCenter::GetBindUrl("p1", "t 1", "g/1"),
-              backend_.base_url() + "/bind?appId=" + kAppId + "&uid=a%26b%3Dc&token=g%2F1&peluAppId=p1&peluToken=t%201");
+    EXPECT_EQ(
+        KorviGameCenter::GetBindUrl("p1", "t 1", "g/1"),
+        backend_.base_url() + "/bind?appId=" + kAppId + "&uid=a%26b%3Dc&token=g%2F1&peluAppId=p1&peluToken=t%201");
     EXPECT_EQ(KorviGameCenter::CheckUpdateURL(), backend_.base_url() + "/api/update/check");
 }
 
@@ -608,7 +611,9 @@ TEST_F(KorviGameCenterTest, FeedbackRedPoint) {
     const struct {
         Json answer;
         bool red;
-    } cases[] = {{Json{{"P", true}}, true}, {Json{{"P", false}}, false}, {Json{{"P", "true"}}, false},
+    } cases[] = {{Json{{"P", true}}, true},
+                 {Json{{"P", false}}, false},
+                 {Json{{"P", "true"}}, false},
                  {Json{{"E", "x"}}, false}};
     init();
     KorviGameCenter::SetAccount("u9", "n");

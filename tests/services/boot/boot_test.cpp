@@ -94,8 +94,7 @@ TEST_F(BootTest, EncryptedTextResourceRoundTrip) {
         std::string text;
     };
     for (const Case& c : {Case{"byte-order mark dropped", "\xEF\xBB\xBF{\"a\":\"中\"}", "{\"a\":\"中\"}"},
-                          Case{"no mark", "plain text", "plain text"},
-                          Case{"shorter than a mark", "ab", "ab"},
+                          Case{"no mark", "plain text", "plain text"}, Case{"shorter than a mark", "ab", "ab"},
                           Case{"mark only", "\xEF\xBB\xBF", ""}}) {
         write_encrypted("Secret", c.plain);
         world->resources().unload_unused();

@@ -46,8 +46,8 @@ TEST_F(Notifications, PauseAtThreeSchedulesBothRemindersForTodayAndResumeClears)
     for (const auto& call : host->calls)
         if (call.method == "m36")
             scheduled.emplace_back(std::get<std::int64_t>(call.args.at(2)), std::get<bool>(call.args.at(3)));
-    EXPECT_EQ(scheduled, (std::vector<std::pair<std::int64_t, bool>>{{LocalMs(12, 0, 0), true},
-                                                                     {LocalMs(19, 0, 0), true}}));
+    EXPECT_EQ(scheduled,
+              (std::vector<std::pair<std::int64_t, bool>>{{LocalMs(12, 0, 0), true}, {LocalMs(19, 0, 0), true}}));
     EXPECT_EQ(host->Last("m37"), nullptr);
 
     fixture.client().object().world().send_application_pause(false);

@@ -85,7 +85,9 @@ TEST_F(Bridge, CallbackIdsAndResults) {
 
     std::vector<std::string> got;
     auto record = [&](const char* tag) {
-        return [&got, tag](const NativeResult& r) { got.push_back(std::string(tag) + ":" + (r ? r->ToString() : "null")); };
+        return [&got, tag](const NativeResult& r) {
+            got.push_back(std::string(tag) + ":" + (r ? r->ToString() : "null"));
+        };
     };
     native->Login(nullptr, record("a"));
     native->ConnectSNS("sns", record("b"));
@@ -232,9 +234,8 @@ TEST_F(Bridge, DeviceIdRules) {
         const char* hostId;
         const char* expected;  // null: a new random GUID
     };
-    for (const Case& c : {Case{"kept-id", "host-id", "kept-id"}, Case{"", " ab c d ", "abcd"},
-                          Case{"", "", nullptr}, Case{"", "   ", nullptr},
-                          Case{"", "00000000-0000-0000-0000-000000000000", nullptr}}) {
+    for (const Case& c : {Case{"kept-id", "host-id", "kept-id"}, Case{"", " ab c d ", "abcd"}, Case{"", "", nullptr},
+                          Case{"", "   ", nullptr}, Case{"", "00000000-0000-0000-0000-000000000000", nullptr}}) {
         SCOPED_TRACE(std::string(c.stored) + "|" + c.hostId);
         engine::settings::delete_all();
         if (*c.stored) engine::settings::set_string("DeviceID", c.stored);
@@ -242,10 +243,8 @@ TEST_F(Bridge, DeviceIdRules) {
         host->calls.clear();
         host->results["m5"] = std::string(c.hostId);
         const std::string id = ModNative::GetDeviceID();
-        if (c.expected)
-            EXPECT_EQ(id, c.expected);
-        else
-            EXPECT_TRUE(std::regex_match(id, guid)) << id;
+        if (c.expected) EXPECT_EQ(id, c.expected);
+        else EXPECT_TRUE(std::regex_match(id, guid)) << id;
         // A stored id is returned without asking the host.
         EXPECT_EQ(host->Last("m5") == nullptr, *c.stored != 0);
         // Kept in the settings file at once; asked again, the cache answers.

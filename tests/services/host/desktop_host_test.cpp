@@ -18,9 +18,7 @@ struct Received : GameClient::HostCallbacks {
     void onCallback(std::int32_t id, const std::string& content) override {
         results.push_back(std::to_string(id) + ":" + content);
     }
-    void onEvent(const std::string& evt, const std::string& content) override {
-        events.push_back(evt + ":" + content);
-    }
+    void onEvent(const std::string& evt, const std::string& content) override { events.push_back(evt + ":" + content); }
     std::vector<std::string> results;
     std::vector<std::string> events;
 };

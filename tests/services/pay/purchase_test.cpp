@@ -42,9 +42,8 @@ protected:
     }
     // The start-up's requests have been answered.
     bool Started() {
-        const bool done = FramesUntil([&] {
-            return !Module().Products.empty() && backend.count("Order.GetPayResult") >= 1;
-        });
+        const bool done = FramesUntil(
+            [&] { return !Module().Products.empty() && backend.count("Order.GetPayResult") >= 1; });
         Frames(3);
         backend.clear_requests();
         return done;
@@ -75,7 +74,9 @@ TEST_F(Purchase, ThePriceTable) {
         const char* price;
     };
     const Case cases[] = {
-        {LanguageEnum::zh, nullptr, "\xEF\xBF\xA5" "6"},
+        {LanguageEnum::zh, nullptr,
+         "\xEF\xBF\xA5"
+         "6"},
         {LanguageEnum::en, nullptr, "$0.99"},
         {LanguageEnum::zht, nullptr, "$0.99"},
         {LanguageEnum::zh, "HK$7.80", "HK$7.80"},
@@ -171,8 +172,8 @@ TEST_F(Purchase, AHostCancelGrantsNothing) {
 TEST_F(Purchase, AnEmptyResultIsAskedAgainBeforeItFails) {
     Pay("success");
     const Json paid = Json::array({{{"payload", {{102, 80}}}, {"count", 1}, {"orderId", "order-9"}}});
-    backend.set_answer("Order.GetPayResult", Json::array({Json{{"P", Json::array()}}, Json{{"P", Json::array()}},
-                                                          Json{{"P", paid}}}));
+    backend.set_answer("Order.GetPayResult",
+                       Json::array({Json{{"P", Json::array()}}, Json{{"P", Json::array()}}, Json{{"P", paid}}}));
     const auto results = Buy(0.25f);
     ASSERT_TRUE(results && *results);
     EXPECT_EQ((*results)->Count(), 1);
@@ -226,9 +227,11 @@ TEST_F(Purchase, OnlyANonConsumableProductRestores) {
 }
 
 TEST_F(Purchase, PaidResultsWithoutTheirMembersAreSkipped) {
-    backend.set_answer("Order.GetPayResult",
-                       Json{{"P", Json::array({{{"payload", {{101, 1}}}}, {{"count", 1}}, 7,
-                                               {{"payload", {{102, 5}, "junk"}}, {"count", 1}}})}});
+    backend.set_answer(
+        "Order.GetPayResult",
+        Json{{"P",
+              Json::array(
+                  {{{"payload", {{101, 1}}}}, {{"count", 1}}, 7, {{"payload", {{102, 5}, "junk"}}, {"count", 1}}})}});
     std::optional<JRef<JArray>> answer;
     ModIAP::QueryResults([&](const JRef<JArray>& results) { answer = results; });
     ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));

@@ -86,8 +86,9 @@ TEST_F(Redeem, AMalformedResultGrantsNothing) {
     };
     const Case cases[] = {
         {"not an array", Json{{"101", 80}}, 0},
-        {"elements that are not pairs", Json::array({101, Json::array({101}), Json::array({"101", 80}),
-                                                     Json::array({101, 80, 1}), Json::array({102, 3})}),
+        {"elements that are not pairs",
+         Json::array(
+             {101, Json::array({101}), Json::array({"101", 80}), Json::array({101, 80, 1}), Json::array({102, 3})}),
          1},
         {"null", Json(), 0},
     };
@@ -108,8 +109,10 @@ TEST_F(Redeem, AMalformedResultGrantsNothing) {
 TEST_F(Redeem, TheLanguageCodes) {
     using KorviPlugin::Localization::LanguageEnum;
     using KorviPlugin::Localization::Localization;
-    const std::pair<LanguageEnum, const char*> cases[] = {
-        {LanguageEnum::zh, "zh_CN"}, {LanguageEnum::zht, "zh_TW"}, {LanguageEnum::en, "en_US"}, {LanguageEnum::fr, "en_US"}};
+    const std::pair<LanguageEnum, const char*> cases[] = {{LanguageEnum::zh, "zh_CN"},
+                                                          {LanguageEnum::zht, "zh_TW"},
+                                                          {LanguageEnum::en, "en_US"},
+                                                          {LanguageEnum::fr, "en_US"}};
     for (const auto& [language, code] : cases) {
         Localization::SetLanguage(language);
         EXPECT_EQ(Interface::GetLangStr(), code);

@@ -95,7 +95,8 @@ protected:
     }
     // The save written in the folder, else the base save.
     static ojson SaveIn(const std::filesystem::path& dir) {
-        return std::filesystem::exists(dir / "GameCache") ? GameClient::SaveFile::Decode(dir / "GameCache") : BaseSave();
+        return std::filesystem::exists(dir / "GameCache") ? GameClient::SaveFile::Decode(dir / "GameCache")
+                                                          : BaseSave();
     }
 
     engine::World& World() { return fixture->client().object().world(); }

@@ -36,8 +36,8 @@ TEST_F(Spree, ShowPointsAndTheBossStartPause) {
         const char* name;
         bool display;
         std::int32_t freeId, rmbId;
-        bool bought;          // "HasBuySpree" of the paid bundle's code
-        bool stillPaused;     // at the boss start
+        bool bought;       // "HasBuySpree" of the paid bundle's code
+        bool stillPaused;  // at the boss start
     };
     const Case cases[] = {
         {"display off", false, 1, 3, false, false},
@@ -115,8 +115,7 @@ TEST_F(Spree, FourItemsAreAllGrantedThenSavedAndShown) {
     EXPECT_EQ(Player().CoinGot, 30);
     EXPECT_EQ(Player().Diamond, diamonds + 12);
     EXPECT_EQ(screens.rewardItems.size(), 4u);
-    EXPECT_EQ(screens.calls,
-              (std::vector<std::string>{"TopBoard", "GamePlayBoard", "BuySuccessTip", "SpreeDialog"}));
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"TopBoard", "GamePlayBoard", "BuySuccessTip", "SpreeDialog"}));
     EXPECT_EQ(fixture->SavedFile()["Player"]["Coin"], coins + 30);
 }
 
@@ -172,8 +171,8 @@ TEST_F(Spree, ServerFormsReplaceTheTables) {
     ASSERT_EQ(server.Contents.size(), 3u);
     EXPECT_EQ(server.Contents[1].ItemID, 102);
     EXPECT_EQ(server.Contents[1].Amount, 6);
-    EXPECT_EQ(Module().GetSpreeDataByID(8), nullptr);   // malformed: skipped
-    EXPECT_EQ(Module().GetSpreeDataByID(1), nullptr);   // the table's are gone
+    EXPECT_EQ(Module().GetSpreeDataByID(8), nullptr);  // malformed: skipped
+    EXPECT_EQ(Module().GetSpreeDataByID(1), nullptr);  // the table's are gone
     EXPECT_EQ(Module().GetSpreeDataByID(9)->CostInfo.CostType, CostType::Free);
     EXPECT_TRUE(log.contains("==>payvalue : 900"));
     // An empty array changes nothing.

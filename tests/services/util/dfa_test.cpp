@@ -46,23 +46,21 @@ TEST(Dfa, EveryTextPassesBeforeALoad) {
     EXPECT_FALSE(limited);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DfaTable,
-    ::testing::Values(
-        FilterCase{"bad,worse", "Bad worse!", "* *!", true},
-        // A partial match at the end of the text stays.
-        FilterCase{"bad,worse", "bA", "bA", false},
-        // The shorter word is masked first and matching restarts after it.
-        FilterCase{"ab,abc", "abcd", "*cd", true},
-        // The break-off character starts a new match.
-        FilterCase{"abc", "ababc", "ab*", true},
-        // Earlier characters of a broken match are not tried again.
-        FilterCase{"aab", "aaab", "aaab", false},
-        // A one-character word right where a longer match breaks off.
-        FilterCase{"ab,c", "acx", "a*x", true},
-        FilterCase{"坏话", "这是坏话吧", "这是*吧", true},
-        FilterCase{"ÉCOLE", "une École", "une *", true},
-        FilterCase{"bad", "", "", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, DfaTable,
+                         ::testing::Values(FilterCase{"bad,worse", "Bad worse!", "* *!", true},
+                                           // A partial match at the end of the text stays.
+                                           FilterCase{"bad,worse", "bA", "bA", false},
+                                           // The shorter word is masked first and matching restarts after it.
+                                           FilterCase{"ab,abc", "abcd", "*cd", true},
+                                           // The break-off character starts a new match.
+                                           FilterCase{"abc", "ababc", "ab*", true},
+                                           // Earlier characters of a broken match are not tried again.
+                                           FilterCase{"aab", "aaab", "aaab", false},
+                                           // A one-character word right where a longer match breaks off.
+                                           FilterCase{"ab,c", "acx", "a*x", true},
+                                           FilterCase{"坏话", "这是坏话吧", "这是*吧", true},
+                                           FilterCase{"ÉCOLE", "une École", "une *", true},
+                                           FilterCase{"bad", "", "", false}));
 
 TEST(Dfa, ListTextIsSplitTrimmedAndLowerCased) {
     DFA filter;

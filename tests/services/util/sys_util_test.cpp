@@ -20,9 +20,7 @@ struct DecodeCase {
 
 class Base64DecodeTable : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Base64DecodeTable, DecodesToText) {
-    EXPECT_EQ(SysUtil::Base64Decode(GetParam().input), GetParam().output);
-}
+TEST_P(Base64DecodeTable, DecodesToText) { EXPECT_EQ(SysUtil::Base64Decode(GetParam().input), GetParam().output); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Base64DecodeTable,
                          ::testing::Values(DecodeCase{"QUJD", "ABC"}, DecodeCase{"QQ==", "A"}, DecodeCase{"QUI=", "AB"},
@@ -35,8 +33,9 @@ TEST(Base64Decode, BadTextsRaiseArgumentErrors) {
         const char* input;
         const char* message;
     };
-    for (const Bad& bad : {Bad{"QUJ", "不是正确的BASE64编码，请检查。"}, Bad{"QU*D", "包含不正确的BASE64编码，请检查。"},
-                           Bad{"QU D", "包含不正确的BASE64编码，请检查。"}}) {
+    for (const Bad& bad :
+         {Bad{"QUJ", "不是正确的BASE64编码，请检查。"}, Bad{"QU*D", "包含不正确的BASE64编码，请检查。"},
+          Bad{"QU D", "包含不正确的BASE64编码，请检查。"}}) {
         try {
             SysUtil::Base64Decode(bad.input);
             ADD_FAILURE() << bad.input << " decoded";

@@ -97,8 +97,8 @@ TEST(ZipUtilPack, MissingInputFailsBeforeAnythingIsWritten) {
     test::TempDir tmp;
     test::write_file(tmp / "a.txt", "a");
     const fs::path archive = tmp / "out.zip";
-    const ZipUtil::Error error =
-        ZipUtil::PackZip({(tmp / "a.txt").string(), (tmp / "nope").string()}, archive.string(), 6, "");
+    const ZipUtil::Error error = ZipUtil::PackZip({(tmp / "a.txt").string(), (tmp / "nope").string()}, archive.string(),
+                                                  6, "");
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("File not found!"), std::string::npos);
     EXPECT_NE(error->find("nope"), std::string::npos);
@@ -180,8 +180,7 @@ TEST_P(ZipSlip, HostileEntryIsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ZipSlip,
-                         ::testing::Values(SlipCase{"parent", {"../evil", "x"}},
-                                           SlipCase{"absolute", {"/abs", "x"}},
+                         ::testing::Values(SlipCase{"parent", {"../evil", "x"}}, SlipCase{"absolute", {"/abs", "x"}},
                                            SlipCase{"climbs out", {"a/../../x", "x"}},
                                            SlipCase{"backslash", {"..\\win", "x"}},
                                            SlipCase{"symbolic link", {"link", "/etc/passwd", true}}));

@@ -53,7 +53,8 @@ TEST(Soundgen, ShippedMusicLoopsStartAndEndAtSilence) {
         EXPECT_EQ(s.back(), 0) << name;
         // Around the seam (last 2 ms, first 2 ms) no step is larger than a quiet waveform's.
         int largest = 0;
-        for (std::size_t i = s.size() - 44; i + 1 < s.size(); ++i) largest = std::max(largest, std::abs(s[i + 1] - s[i]));
+        for (std::size_t i = s.size() - 44; i + 1 < s.size(); ++i)
+            largest = std::max(largest, std::abs(s[i + 1] - s[i]));
         for (std::size_t i = 0; i < 44; ++i) largest = std::max(largest, std::abs(s[i + 1] - s[i]));
         EXPECT_LT(largest, 500) << name;
         ++checked;

@@ -40,11 +40,11 @@ TEST(Animators, StepsAsTheTableSays) {
         engine::Vector3 pos, init, max, target;
         bool second;
     } moves[] = {
-        {{0, 9.995f, 0}, {0, 0, 0}, {0, 10, 0}, {0, 8, 0}, true},     // up: within 0.01 below the overshoot
+        {{0, 9.995f, 0}, {0, 0, 0}, {0, 10, 0}, {0, 8, 0}, true},  // up: within 0.01 below the overshoot
         {{0, 9.98f, 0}, {0, 0, 0}, {0, 10, 0}, {0, 8, 0}, false},
         {{0, -9.995f, 0}, {0, 0, 0}, {0, -10, 0}, {0, -8, 0}, true},  // down: within 0.01 above it
         {{0, -9.98f, 0}, {0, 0, 0}, {0, -10, 0}, {0, -8, 0}, false},
-        {{5, 0, 0}, {0, 0, 0}, {5, 6, 0}, {0, 3, 0}, false},          // x does not move: not looked at
+        {{5, 0, 0}, {0, 0, 0}, {5, 6, 0}, {0, 3, 0}, false},  // x does not move: not looked at
     };
     for (const auto& m : moves) EXPECT_EQ(LerpPosAnimation::ReachedOvershoot(m.pos, m.init, m.max, m.target), m.second);
 

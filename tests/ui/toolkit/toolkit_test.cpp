@@ -64,13 +64,12 @@ TEST(Typewriter, PausesAfterLineBreaksAndSentenceEndsOnly) {
         std::size_t at;
         float want;
     } cases[] = {
-        {"a.b", 1, 0.1f},     // a period before a letter: no pause of its own
-        {"a. b", 1, 1.1f},    // before a space
-        {"a.\nb", 1, 1.1f},   // before a line break
-        {"ab.", 2, 1.1f},     // at the end
-        {"a!\tb", 1, 1.1f},   // "!" before a control character
-        {"a?", 1, 1.1f},
-        {"a\nb", 1, 2.1f},    // the line break itself
+        {"a.b", 1, 0.1f},                       // a period before a letter: no pause of its own
+        {"a. b", 1, 1.1f},                      // before a space
+        {"a.\nb", 1, 1.1f},                     // before a line break
+        {"ab.", 2, 1.1f},                       // at the end
+        {"a!\tb", 1, 1.1f},                     // "!" before a control character
+        {"a?", 1, 1.1f},    {"a\nb", 1, 2.1f},  // the line break itself
         {"a,b", 1, 0.1f},
     };
     for (const auto& c : cases)
