@@ -1,7 +1,8 @@
 #pragma once
 // The camera component: a lens on its object's transform, drawn by the render
-// system in depth order into the back buffer or a target texture, followed by
-// the image effects on its object.
+// system into the back buffer or a target texture, followed by the image
+// effects on its object. Cameras with a target texture draw before those on
+// the back buffer; within each group, in ascending depth.
 #include <vector>
 
 #include "engine/render/camera_view.h"
@@ -35,7 +36,7 @@ public:
     const Rect& viewport_rect() const { return lens_.viewport; }
     void set_viewport_rect(const Rect& r) { lens_.viewport = r; }
 
-    // Cameras draw in ascending depth (later ones over earlier ones).
+    // Cameras of one group (target texture or back buffer) draw in ascending depth.
     float depth() const { return depth_; }
     void set_depth(float d) { depth_ = d; }
     ClearMode clear_mode() const { return clear_mode_; }

@@ -72,8 +72,15 @@ void RenderSystem::render(World& world) {
     std::vector<Camera*> cameras;
     for (Camera* c : world.live_components<Camera>())
         if (c->is_active_and_enabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // Cameras that draw into a texture go first (each group in depth order), so
+    // whatever shows that texture this frame (a UI image, a screen camera's
+    // material) shows this frame's picture.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        const bool a_texture = a->target_texture() != nullptr;
+        const bool b_texture = b->target_texture() != nullptr;
+        if (a_texture != b_texture) return a_texture;
+        return a->depth() < b->depth();
+    });
     if (cameras.empty()) device.clear(Color::black(), true);
 
     const std::vector<Renderer*> renderers = world.live_components<Renderer>();

@@ -120,6 +120,30 @@ TEST_F(SceneRenderTest, CamerasDrawInDepthOrderAndRespectLayers) {
     EXPECT_EQ(drawn(), (std::vector<std::string>{"Box:hud", "Box:m", "Box:hud"}));
 }
 
+// A camera drawing into a texture that a screen camera (or the UI after it)
+// shows must be drawn first, whatever the depths say; targets keep depth order.
+TEST_F(SceneRenderTest, TextureCamerasDrawBeforeScreenCamerasInDepthOrder) {
+    camera->set_depth(-5);
+    auto add_preview = [&](const char* name, float depth) {
+        engine::Object& o = world.create_object(name);
+        auto& c = o.add_component<engine::Camera>();
+        c.set_depth(depth);
+        c.set_target_texture(engine::Texture::render_target(64, 32, true, name));
+        o.transform().set_position({0, 0, -10});
+        return &c;
+    };
+    add_preview("preview b", 3);
+    add_preview("preview a", 1);
+    box("model", {0, 0, 0}, std::make_shared<Material>("Lit", "m"));
+    world.step(1.0f / 60);
+    std::vector<std::string> targets;
+    for (const auto& d : device.draws()) targets.push_back(d.target_name.empty() ? "screen" : d.target_name);
+    EXPECT_EQ(targets, (std::vector<std::string>{"preview a", "preview b", "screen"}));
+    ASSERT_EQ(device.draws().size(), 3u);
+    EXPECT_EQ(device.draws()[0].viewport.width, 64) << "a texture camera draws at the texture's size";
+    EXPECT_EQ(device.draws()[0].viewport.height, 32);
+}
+
 TEST_F(SceneRenderTest, MainCameraConvertsPointsAtTheScreenSize) {
     EXPECT_EQ(engine::Camera::main(world), camera);
     const Vector3 s = camera->world_to_screen_point({0, 0, 0});
