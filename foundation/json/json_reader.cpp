@@ -1,6 +1,8 @@
 #include "foundation/json/json_reader.h"
 
 #include <atomic>
+#include <istream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/base/number_text.h"
@@ -38,6 +40,19 @@ JsonReader::JsonReader(std::string&& json)
     : owned_text_(std::move(json)),
       lexer_(owned_text_),
       max_depth_(default_max_depth.load(std::memory_order_relaxed)) {}
+
+namespace {
+
+std::string read_stream(std::istream* reader) {
+    if (!reader) throw std::invalid_argument("reader");
+    std::string text{std::istreambuf_iterator<char>(*reader), std::istreambuf_iterator<char>()};
+    if (reader->bad()) throw std::runtime_error("reader: the text stream failed while being read");
+    return text;
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::istream* reader) : JsonReader(read_stream(reader)) {}
 
 std::int32_t JsonReader::DefaultMaxDepth() noexcept { return default_max_depth.load(std::memory_order_relaxed); }
 

@@ -6,6 +6,7 @@
 // Int, else Long (texts from 2^63 to 2^64 - 1: Long with an unsigned value), else Double.
 // Containers nested deeper than MaxDepth fail with a JsonException.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     explicit JsonReader(const char* json);
     // Reads a text that the reader keeps.
     explicit JsonReader(std::string&& json);
+    // Reads the rest of `reader` (the reader keeps the text; the stream stays the
+    // caller's). A null stream fails with std::invalid_argument naming "reader"; a
+    // stream that fails while being read, with std::runtime_error.
+    explicit JsonReader(std::istream* reader);
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 

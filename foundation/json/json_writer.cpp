@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <ostream>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
@@ -62,6 +64,10 @@ JsonWriter::JsonWriter() { ctx_stack_.emplace_back(); }
 
 JsonWriter::JsonWriter(std::string& buffer) : target_(&buffer) { ctx_stack_.emplace_back(); }
 
+JsonWriter::JsonWriter(std::ostream* writer) : stream_(writer ? writer : throw std::invalid_argument("writer")) {
+    ctx_stack_.emplace_back();
+}
+
 void JsonWriter::grow(std::size_t count) {
     buffer_.resize(std::max<std::size_t>({buffer_.size() * 2, used_ + count, 256}));
 }
@@ -73,12 +79,15 @@ void JsonWriter::put_text(std::string_view text) {
 }
 
 void JsonWriter::flush_to_target() {
-    target_->append(buffer_.data(), used_);
+    if (stream_)
+        stream_->write(buffer_.data(), static_cast<std::streamsize>(used_));
+    else
+        target_->append(buffer_.data(), used_);
     used_ = 0;
 }
 
 std::string JsonWriter::TakeText() {
-    if (target_) {
+    if (target_ || stream_) {
         Reset();
         return std::string();
     }

@@ -8,6 +8,7 @@
 // because no JSON reader takes NaN or Infinity back.
 #include <cstdint>
 #include <cstdlib>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     JsonWriter();
     // Appends to `buffer` (by the end of every call), which must outlive the writer.
     explicit JsonWriter(std::string& buffer);
+    // Writes into `writer` (by the end of every call), which must outlive the writer; a
+    // null sink fails with std::invalid_argument naming "writer". A failing sink shows
+    // in its own stream state, as with any other output to it.
+    explicit JsonWriter(std::ostream* writer);
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
@@ -31,13 +36,17 @@ public:
     // TABs per nesting level (default 1); setting it rescales the current indentation.
     std::int32_t IndentValue() const noexcept { return indent_value_; }
     void SetIndentValue(std::int32_t value) noexcept;
-    // The text of the sink the writer appends to (its own buffer or the caller's).
+    // The text of the sink the writer appends to (its own buffer or the caller's);
+    // empty for a stream sink, whose text has left the writer.
     std::string_view TextWriter() const noexcept {
+        if (stream_) return {};
         return target_ ? std::string_view(*target_) : std::string_view(buffer_.data(), used_);
     }
 
-    // The own buffer's text; empty when writing into a caller's buffer.
-    std::string ToString() const { return target_ ? std::string() : std::string(buffer_.data(), used_); }
+    // The own buffer's text; empty when writing into a caller's buffer or stream.
+    std::string ToString() const {
+        return target_ || stream_ ? std::string() : std::string(buffer_.data(), used_);
+    }
     // The own buffer's text; the writer is Reset.
     std::string TakeText();
     // Ready for a new document: levels and the end flag cleared, the own buffer emptied;
@@ -124,9 +133,9 @@ private:
         ++used_;
     }
     void put_text(std::string_view text);
-    // Hands the text written so far to the caller's buffer, when there is one.
+    // Hands the text written so far to the caller's buffer or stream, when there is one.
     void flush() {
-        if (target_) flush_to_target();
+        if (target_ || stream_) flush_to_target();
     }
     void flush_to_target();
     // Opens the array ('[') or object ('{') that `bracket` starts.
@@ -145,6 +154,7 @@ private:
     std::string buffer_;
     std::size_t used_ = 0;
     std::string* target_ = nullptr;
+    std::ostream* stream_ = nullptr;
     // Whether this writer has written anything since it was made or reset.
     bool has_output_ = false;
     std::vector<WriterContext> ctx_stack_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,34 @@ TEST(JsonReader, KeepsATextItIsGiven) {
 TEST(JsonReader, RefusesANullText) {
     EXPECT_THROW(JsonReader(static_cast<const char*>(nullptr)), std::invalid_argument);
     EXPECT_THROW((*JNew<JObject>())[static_cast<const char*>(nullptr)], std::invalid_argument);
+}
+
+TEST(JsonReader, ReadsTheRestOfAStream) {
+    std::istringstream source("skipped [1, {\"k\": \"v\"}] [2]");
+    source.ignore(8);
+    JsonReader reader(&source);
+    std::vector<JsonToken> seen;
+    while (reader.Read()) seen.push_back(reader.Token());
+    EXPECT_EQ(seen, (std::vector<JsonToken>{JsonToken::ArrayStart, JsonToken::Int, JsonToken::ObjectStart,
+                                            JsonToken::PropertyName, JsonToken::String, JsonToken::ObjectEnd,
+                                            JsonToken::ArrayEnd, JsonToken::ArrayStart, JsonToken::Int,
+                                            JsonToken::ArrayEnd}));
+    // The stream's text outlives the stream: the reader keeps its own copy.
+    std::istringstream gone("[\"kept\"]");
+    JsonReader later(&gone);
+    gone.str("");
+    ASSERT_TRUE(later.Read());
+    ASSERT_TRUE(later.Read());
+    EXPECT_EQ(later.StringValue(), "kept");
+}
+
+TEST(JsonReader, RefusesANullStream) {
+    try {
+        JsonReader reader(static_cast<std::istream*>(nullptr));
+        FAIL() << "a null stream was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "reader");
+    }
 }
 
 TEST(JsonReader, CloseEndsReading) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "foundation/json/json.h"
@@ -242,6 +244,33 @@ TEST(JsonWriter, WritesIntoACallersBuffer) {
     EXPECT_EQ(buffer, "prefix:[18446744073709551615]");
     EXPECT_EQ(writer.ToString(), "");
     EXPECT_EQ(writer.TextWriter(), buffer);
+}
+
+TEST(JsonWriter, WritesIntoATextStreamByTheEndOfEveryCall) {
+    std::ostringstream sink;
+    sink << "prefix:";
+    JsonWriter writer(&sink);
+    writer.SetPrettyPrint(true);
+    writer.WriteObjectStart();
+    writer.WritePropertyName("k");
+    EXPECT_EQ(sink.str(), "prefix:{\n\t\"k\" : ");
+    writer.Write(1);
+    writer.WriteObjectEnd();
+    EXPECT_EQ(sink.str(), "prefix:{\n\t\"k\" : 1\n}");
+    // The text has left the writer: nothing of it stays behind to hand out twice.
+    EXPECT_EQ(writer.ToString(), "");
+    EXPECT_EQ(writer.TextWriter(), "");
+    EXPECT_EQ(writer.TakeText(), "");
+    EXPECT_EQ(sink.str(), "prefix:{\n\t\"k\" : 1\n}");
+}
+
+TEST(JsonWriter, RefusesANullTextSink) {
+    try {
+        JsonWriter writer(static_cast<std::ostream*>(nullptr));
+        FAIL() << "a null sink was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "writer");
+    }
 }
 
 TEST(JsonWriter, IndentValueRescalesTheIndentation) {
