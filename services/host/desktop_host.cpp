@@ -136,8 +136,34 @@ void DesktopHost::Notify(const std::string& title, const std::string& message, s
     engine::files::write_atomic(NotificationFile(), list.dump(2));
 }
 
+void DesktopHost::Rescript(const json& patch) {
+    if (!patch.is_object()) return;
+    for (const auto& [section, value] : patch.items()) {
+        json& target = script_[section];
+        if (target.is_object() && value.is_object())
+            target.merge_patch(value);
+        else
+            target = value;
+        consumed_.erase(section);
+    }
+    engine::log::info("[DesktopHost] script changed: " + patch.dump());
+}
+
+void DesktopHost::RaiseEvent(const std::string& name, const std::string& content) {
+    Later(0, [name, content](HostCallbacks& to) {
+        engine::log::info("[DesktopHost] event " + name);
+        to.onEvent(name, content);
+    });
+}
+
+std::size_t DesktopHost::CallCount(std::string_view method) const {
+    const auto it = calls_.find(method);
+    return it == calls_.end() ? 0 : it->second;
+}
+
 HostValue DesktopHost::Invoke(const std::string& method, const std::vector<HostValue>& args) {
     engine::log::info("[DesktopHost] " + Describe(method, args));
+    ++calls_[method];
 
     if (method == "ins") return {};
     if (method == "setCallback") {

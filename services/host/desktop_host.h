@@ -33,8 +33,10 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +59,16 @@ public:
     HostValue Invoke(const std::string& method, const std::vector<HostValue>& args) override;
     void Pump() override;
 
+    // Changes the script while the game runs (scripted UI runs): each member of
+    // `patch` is merged into the section of that name (an object section takes
+    // the members given, anything else is replaced), and that section's
+    // "outcomes" queue starts again from its first entry.
+    void Rescript(const nlohmann::json& patch);
+    // Raises a host event at the next pump.
+    void RaiseEvent(const std::string& name, const std::string& content);
+    // How many times the game has called the method since this host was made.
+    std::size_t CallCount(std::string_view method) const;
+
     static std::filesystem::path NotificationFile();
 
 private:
@@ -77,6 +89,7 @@ private:
     std::shared_ptr<HostCallbacks> callbacks_;
     std::vector<Delivery> deliveries_;
     std::map<std::string, std::size_t> consumed_;
+    std::map<std::string, std::size_t, std::less<>> calls_;
 };
 
 }  // namespace GameClient

@@ -111,6 +111,8 @@ public:
     // The host used from the next host call on (null: the desktop host again);
     // the resolved host and the cached device id are forgotten.
     static void UseHost(std::shared_ptr<NativeHost> host);
+    // The host the calls go to (resolved now when no call has been made yet).
+    static NativeHost& CurrentHost() { return Resolve(); }
     // The function numbers by name.
     static const std::map<std::string, std::int32_t, std::less<>>& FunctionIds() { return funcIdMap; }
 

@@ -4,6 +4,13 @@
 //   expect_menu NAME | expect_dialog NAME | expect_stack ENTRY... (Main Map[Exit,Setting])
 //   expect_text_key PATH KEY | expect_music NAME (None: silence) | expect_setting KEY VALUE
 //   expect_balance COINS DIAMONDS
+// and actions on what lies outside the game (the desktop host, the payment of bundles):
+//   host_video OUTCOME... (complete | cancel | fail: one for each of the next videos; after them
+//   the script's "outcome" again) | host_video_ready true|false
+//   host_pay OUTCOME... (success | fail | cancel | refuse, likewise for the next payments)
+//   host_script JSON (merged into the desktop host's script) | host_event NAME [JSON]
+//   expect_host_call METHOD [COUNT] (at least once, or exactly COUNT times)
+//   pay_bundle success|fail|cancel (answers the bundle payment that waits)
 namespace UI {
 
 // Adds the commands to the driver (once, at start-up).

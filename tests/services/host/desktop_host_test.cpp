@@ -149,4 +149,36 @@ TEST_F(Desktop, EveryCallIsLoggedByItsFunctionName) {
     EXPECT_TRUE(log.contains("[DesktopHost] vibrator(100, 5)"));
 }
 
+TEST_F(Desktop, ARescriptMergesItsSectionAndRestartsItsQueue) {
+    auto host = Host({{"video", {{"outcomes", {"cancel"}}, {"outcome", "fail"}, {"delay", 0}}}});
+    auto finish = [&](std::int32_t id) {
+        received->results.clear();
+        host->Invoke("showVideoAds", {std::string("default"), std::int32_t{-1}, id});
+        PumpUntil(*host, 1);
+        return received->results.empty() ? std::string() : received->results.back();
+    };
+    EXPECT_EQ(finish(1), R"(1:{"Status":false})");
+    EXPECT_EQ(finish(2), "2:fail");
+    // New outcomes: the queue starts from its first entry; the delay and the
+    // repeating outcome of the section stay.
+    host->Rescript({{"video", {{"outcomes", {"complete", "cancel"}}, {"ready", false}}}});
+    EXPECT_EQ(finish(3), R"(3:{"Status":true})");
+    EXPECT_EQ(finish(4), R"(4:{"Status":false})");
+    EXPECT_EQ(finish(5), "5:fail");
+    EXPECT_FALSE(GameClient::HostBool(host->Invoke("isVideoAdsReady", {std::string()})));
+    // A section that was no object is replaced.
+    host->Rescript({{"channel", "steam"}});
+    EXPECT_EQ(GameClient::HostText(host->Invoke("getChannelName", {})), "steam");
+    EXPECT_EQ(host->CallCount("showVideoAds"), 5u);
+    EXPECT_EQ(host->CallCount("order"), 0u);
+}
+
+TEST_F(Desktop, ARaisedEventArrivesAtTheNextPump) {
+    auto host = Host();
+    host->RaiseEvent("Config.Update", R"({"SupportIAP":true})");
+    EXPECT_TRUE(received->events.empty());
+    host->Pump();
+    EXPECT_EQ(received->events, (std::vector<std::string>{R"(Config.Update:{"SupportIAP":true})"}));
+}
+
 }  // namespace
