@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/number_text.h"
+#include "engine/scene/type_registry.h"
 
 namespace GameClient {
 
@@ -179,6 +180,10 @@ ojson ToJson(const std::vector<DropItem>& drops) {
                         {"DropMonster", d.DropMonster},
                         {"Max", d.Max}});
     return list;
+}
+
+void CameraInfo::describe(engine::TypeBuilder<CameraInfo>& t) {
+    t.field("Angle", &CameraInfo::Angle).field("Distance", &CameraInfo::Distance);
 }
 
 }  // namespace GameClient

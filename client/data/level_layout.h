@@ -21,6 +21,11 @@
 #include "client/data/data_enums.h"
 #include "engine/math/vector.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace GameClient {
 
 struct MonsterData {
@@ -58,8 +63,9 @@ struct DropItem {
 
 // The camera setting of a fight area (set in the level scene).
 struct CameraInfo {
-    engine::Vector3 Angle{};
-    float Distance = 0;
+    engine::Vector3 Angle{};  // Euler degrees
+    float Distance = 0;       // metres
+    static void describe(engine::TypeBuilder<CameraInfo>& t);
 };
 
 // A layout or drop text that is not valid.

@@ -1,7 +1,11 @@
 #include "level/game/register_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "level/areas/door.h"
+#include "level/areas/road_line.h"
 #include "level/areas/spawn_area.h"
+#include "level/areas/spawn_area_manager.h"
+#include "level/areas/triggers.h"
 #include "level/areas/spawn_point.h"
 #include "level/camera/camera_shakes.h"
 #include "level/camera/qelt_camera.h"
@@ -31,6 +35,48 @@ void register_level_types(engine::TypeRegistry& types) {
     types.add_component<PlacedCharacters>("PlacedCharacters");
     types.add_component<SpawnPoint>("SpawnPoint");
     types.add_component<SpawnArea>("SpawnArea");
+    types.add_component<SpawnAreaManager>("SpawnAreaManager");
+    types.add_enum<StoryTriggerType>("StoryTriggerType",
+                                     {{"Story", StoryTriggerType::Story}, {"DropItem", StoryTriggerType::DropItem}});
+    types.add_enum<TriggerType>("TriggerType", {{"Open", TriggerType::Open}, {"Close", TriggerType::Close}});
+    types.add_enum<DropType>("DropType", {{"Coin_100", DropType::Coin_100},
+                                          {"Diamond_101", DropType::Diamond_101},
+                                          {"AK47_3001", DropType::AK47_3001},
+                                          {"TeslaGun_3002", DropType::TeslaGun_3002},
+                                          {"SoundWave_3003", DropType::SoundWave_3003},
+                                          {"FireGun_3004", DropType::FireGun_3004},
+                                          {"Thomson_3005", DropType::Thomson_3005},
+                                          {"RPG_3006", DropType::RPG_3006},
+                                          {"MP5_3007", DropType::MP5_3007},
+                                          {"ParticelGun_3008", DropType::ParticelGun_3008},
+                                          {"GothGun_3009", DropType::GothGun_3009},
+                                          {"Grenade_Gun_3010", DropType::Grenade_Gun_3010},
+                                          {"Auto_Gun_4001", DropType::Auto_Gun_4001},
+                                          {"Grenade_4002", DropType::Grenade_4002},
+                                          {"Explosion_Robot_4003", DropType::Explosion_Robot_4003},
+                                          {"Flash_Grenade_4004", DropType::Flash_Grenade_4004},
+                                          {"TelsaTower_4005", DropType::TelsaTower_4005},
+                                          {"Mine_4006", DropType::Mine_4006},
+                                          {"Boomerang_4007", DropType::Boomerang_4007},
+                                          {"Missile_Launcher_4008", DropType::Missile_Launcher_4008},
+                                          {"LieShenChui_5003", DropType::LieShenChui_5003},
+                                          {"QinWangJian_5004", DropType::QinWangJian_5004},
+                                          {"TaiYangJinJing_5005", DropType::TaiYangJinJing_5005},
+                                          {"ShuiJinTouGu_5006", DropType::ShuiJinTouGu_5006},
+                                          {"PanDuoLaMoHe_5007", DropType::PanDuoLaMoHe_5007},
+                                          {"HaiShenQuanZhan_5008", DropType::HaiShenQuanZhan_5008}});
+    types.add_component<TriggerBase>("TriggerBase");
+    types.add_component<EnemySpawnTrigger>("EnemySpawnTrigger");
+    types.add_component<StoryTrigger>("StoryTrigger");
+    types.add_component<TeleportTrigger>("TeleportTrigger");
+    types.add_component<SavePointTrigger>("SavePointTrigger");
+    types.add_component<DoorTrigger>("DoorTrigger");
+    types.add_component<Door>("Door");
+    types.add_component<AirDoor>("AirDoor");
+    types.add_component<AnimationDoor>("AnimationDoor");
+    types.add_component<RoadLine>("RoadLine");
+    types.add_component<RoadLineManager>("RoadLineManager");
+    types.add_component<Area>("Area");
     types.add_component<QeltCamera>("QeltCamera");
     types.add_component<ScreenCameraShake>("ScreenCameraShake");
     types.add_component<CameraShakeCurve>("CameraShakeCurve");

@@ -132,6 +132,12 @@ public:
     float bossLevelSpawnInterval = 0;
     // Shows the current area's save and shop point.
     virtual void ShowShopPoint() {}
+    // A teleport the hero entered: on to the next level's area (the story
+    // level ignores `area`; survival moves to it), or to the next chapter.
+    virtual void TeleportHeroToNextArea(SpawnArea* area) { (void)area; }
+    virtual void TeleportToNextChapter() {}
+    // Survival: the hero has entered the area numbered `areaNumber`.
+    virtual void NextLevel(std::int32_t areaNumber) { (void)areaNumber; }
 };
 
 }  // namespace Games
