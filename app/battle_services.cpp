@@ -1,5 +1,6 @@
 #include "app/battle_services.h"
 
+#include "battle/hud/play_board.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "level/camera/qelt_camera.h"
@@ -28,6 +29,10 @@ void BattleServices::ResumeGame() {
 bool BattleServices::PauseBoardOpen() const {
     const UI::MainUIController* screens = UI::MainUIController::Instance();
     return screens && screens->CurrentDialogType() == UI::DialogType::Pause;
+}
+
+void BattleServices::SetGlobalHUDValue(int maxHp, float fraction, bool lerp) {
+    Game::Board().SetGlobalHUDValue(maxHp, fraction, lerp);
 }
 
 float BattleServices::AtkUpPercent() const {

@@ -13,6 +13,7 @@ public:
     bool AutoFire() const override;
     void ResumeGame() override;
     bool PauseBoardOpen() const override;
+    void SetGlobalHUDValue(int maxHp, float fraction, bool lerp) override;
     float AtkUpPercent() const override;
     const engine::Template* Resource(Game::SceneTemplate which) const override;
     int CharacterLayer() const override;

@@ -23,6 +23,8 @@
 #include "services/spree/register_types.h"
 #include "services/web/register_types.h"
 #include "ui/animators/register_types.h"
+#include "ui/hud/board_answers.h"
+#include "ui/hud/register_types.h"
 #include "ui/sound/register_types.h"
 #include "ui/stack/register_types.h"
 #include "ui/toolkit/register_types.h"
@@ -59,12 +61,14 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_sound_types(types);
     UI::register_toolkit_types(types);
     UI::register_animator_types(types);
+    UI::register_hud_types(types);
     UI::register_menu_types(types);
 }
 
 void connect_layers() {
     Games::InstallLevelPlay();
     UI::InstallClientScreens();
+    UI::InstallBoardAnswers();
     UI::InstallScriptChecks();
     InstallBattleServices();
 }

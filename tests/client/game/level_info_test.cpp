@@ -200,11 +200,11 @@ TEST(LevelInfo, TheCheckpointIsWrittenAtTheFirstAreaEndAfterThePassedFlagIsClear
     for (const Step step : {Step{7001, true}, Step{7002, false}, Step{7003, true}}) {
         SCOPED_TRACE(step.level);
         ASSERT_EQ(f.game().MapInfo, f.Level(step.level));
-        f.hud->ShowTip("");
+        f.tipText->set_text("");
         const int playTime = player.PlayTime;
         EXPECT_EQ(f.Saves([&] { f.game().AreaEnd(); }), step.saves);
         EXPECT_EQ(f.events.Ints(EventEnum::Game_Area_End).back(), 0);
-        EXPECT_EQ(f.hud->Tip().empty(), !step.saves);
+        EXPECT_EQ(f.tipText->text().empty(), !step.saves);
         EXPECT_EQ(player.PlayTime, playTime + (step.saves ? 30 : 0));
         if (step.saves) {
             EXPECT_EQ(player.CurrentLevel->ID, step.level);

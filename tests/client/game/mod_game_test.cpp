@@ -72,7 +72,7 @@ TEST(ModGame, AHurtHeroSendsTheCountersAndWarnsOnTheHud) {
     f.game().OnHeroHurt();
     ASSERT_EQ(f.events.Count(EventEnum::Player_Hurt), 1);
     EXPECT_EQ(std::any_cast<GameInfo*>(f.events.events.back().second[0]), &f.game().Info);
-    EXPECT_EQ(f.hud->LessBloodCount(), 1);
+    EXPECT_TRUE(f.vignette->Splashing());  // no health shown yet: the low-health pulse
 }
 
 TEST(ModGame, TheLoadingBarCountsUpOnePercentAFrameToTheLoadsProgress) {

@@ -18,6 +18,7 @@
 #include "client/game/survival_info.h"
 #include "engine/scene/object.h"
 #include "engine/system/clock.h"
+#include "engine/ui/text.h"
 #include "level/game/game_level_play.h"
 #include "level/game/game_manager.h"
 #include "level/modes/game_mode_base.h"
@@ -25,6 +26,7 @@
 #include "menus/main/client_screens.h"
 #include "tests/client/support/client_fixture.h"
 #include "ui/hud/game_play_board.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/stack/main_ui_controller.h"
 
 namespace test {
@@ -77,7 +79,18 @@ public:
         screens = &ui.add_component<UI::MainUIController>();
         engine::Object& bar = world().create_object("LoadingBar", &ui.transform());
         loadingBar = &bar.add_component<UI::LoadingBar>();
-        hud = &ui.add_component<UI::GamePlayBoard>();
+        // The HUD board with the two pieces the run records reach: the tip and the vignette.
+        engine::Object& board = world().create_object("GameBoard", &ui.transform());
+        engine::Object& tip = world().create_object("Tip", &board.transform());
+        tipText = &tip.add_component<engine::ui::Text>();
+        tip.add_component<UI::TipPopup>().text = tipText;
+        tip.set_active(false);
+        engine::Object& blood = world().create_object("LessBlood", &board.transform());
+        blood.set_active(false);
+        vignette = &blood.add_component<UI::LessBlood>();
+        hud = &board.add_component<UI::GamePlayBoard>();
+        hud->Tip = tip.get_component<UI::TipPopup>();
+        hud->LessBlood = vignette;
     }
     ~RunFixture() {
         GameClient::LevelInfo::MainHeroHpFraction = nullptr;
@@ -133,6 +146,8 @@ public:
     UI::MainUIController* screens = nullptr;
     UI::LoadingBar* loadingBar = nullptr;
     UI::GamePlayBoard* hud = nullptr;
+    engine::ui::Text* tipText = nullptr;
+    UI::LessBlood* vignette = nullptr;
 
 private:
     std::shared_ptr<engine::FixedClock> clock_;

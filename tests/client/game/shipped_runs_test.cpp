@@ -100,10 +100,10 @@ TEST(ShippedRuns, TheFirstChapterFromLevel7001ToMap1002) {
             wave = game.MapInfo->SpawnEnemy();
         }
         game.Info.PlayTime = 25;
-        f.hud->ShowTip("");
+        f.tipText->set_text("");
         game.AreaEnd();
-        if (!f.hud->Tip().empty()) {
-            EXPECT_EQ(f.hud->Tip(), "Progress saved");
+        if (!f.tipText->text().empty()) {
+            EXPECT_EQ(f.tipText->text(), "Progress saved");
             checkpoints.push_back(id);
         }
         EXPECT_EQ(f.SavedFile()["Player"]["SavePoint"]["CurrentLevelID"], checkpoints.back());

@@ -1,0 +1,171 @@
+#include "ui/hud/board_answers.h"
+
+#include <memory>
+#include <vector>
+
+#include "battle/hud/play_board.h"
+#include "client/data/hero_info.h"
+#include "ui/hud/controls.h"
+#include "ui/hud/game_play_board.h"
+#include "ui/hud/skill_slots.h"
+#include "ui/hud/use_guide.h"
+
+namespace UI {
+namespace {
+
+template <class F>
+void OnBoard(F&& f) {
+    if (GamePlayBoard* board = GamePlayBoard::Ins()) f(*board);
+}
+
+engine::Subscription AttackEvent(bool down, std::function<void()> handler) {
+    GamePlayBoard* board = GamePlayBoard::Ins();
+    UI::AttackButton* button = board ? board->AttackButton.get() : nullptr;
+    if (!button) return {};
+    return (down ? button->OnAttackDown : button->OnAttackUp).subscribe(std::move(handler));
+}
+
+class PlayBoardAnswer final : public Game::PlayBoard {
+public:
+    bool Exists() const override { return GamePlayBoard::Ins() != nullptr; }
+    void SetGlobalHUDValue(int maxHp, float fraction, bool lerp) override {
+        OnBoard([&](GamePlayBoard& b) { b.SetGlobalHUDValue(maxHp, fraction, lerp); });
+    }
+    void ShowLessBlood() override {
+        OnBoard([](GamePlayBoard& b) { b.ShowLessBlood(); });
+    }
+    void UpdateExpHUD() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateExpHUD(); });
+    }
+    void UpdateCoin() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateCoin(); });
+    }
+    void UpdateDiamond() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateDiamond(); });
+    }
+    void UpdateInfo() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateInfo(); });
+    }
+    void UpdateSkillButton() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateSkillButton(); });
+    }
+    void InitSkillButton(Game::CharacterSkill& skills, const GameClient::HeroInfo& info) override {
+        OnBoard([&](GamePlayBoard& b) { b.InitSkillButton(SkillButtonSlots(skills, info.Skills.size())); });
+    }
+    void AddSkillButotn(Game::CharacterSkill& skills, int slotIndex) override {
+        OnBoard([&](GamePlayBoard& b) {
+            if (auto slot = SkillButtonSlotAt(skills, slotIndex)) b.AddSkillButotn(std::move(slot));
+        });
+    }
+    void ShowBossHUD(const GameClient::HeroData& data) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowBossHUD(data); });
+    }
+    void InitBossHUDValue(float value) override {
+        OnBoard([&](GamePlayBoard& b) { b.InitBossHUDValue(value); });
+    }
+    void SetBossHUDValue(float value, bool lerp) override {
+        OnBoard([&](GamePlayBoard& b) { b.SetBossHUDValue(value, lerp); });
+    }
+    void HideBossHUD() override {
+        OnBoard([](GamePlayBoard& b) { b.HideBossHUD(); });
+    }
+    void ShowBossName(const GameClient::HeroData& data) override {
+        if (GameShowBoard* board = GameShowBoard::Ins()) board->UpdateInfo(data);
+    }
+    void Batters(int count) override {
+        OnBoard([&](GamePlayBoard& b) { b.Batters(count); });
+    }
+    void ShowBatters() override {
+        OnBoard([](GamePlayBoard& b) { b.ShowBatters(); });
+    }
+    void HideBatters() override {
+        OnBoard([](GamePlayBoard& b) { b.HideBatters(); });
+    }
+    void ShowArrow(int i, engine::Transform* target) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowArrow(i, target); });
+    }
+    void HideArrow() override {
+        OnBoard([](GamePlayBoard& b) { b.HideArrow(); });
+    }
+    void UpdateTimeValue(const std::string& text) override {
+        OnBoard([&](GamePlayBoard& b) { b.UpdateTimeValue(text); });
+    }
+    void ShowTime() override {
+        OnBoard([](GamePlayBoard& b) { b.ShowTime(); });
+    }
+    void HideTime() override {
+        OnBoard([](GamePlayBoard& b) { b.HideTime(); });
+    }
+    void ShowSpawn(const std::string& content) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowSpawn(content); });
+    }
+    void HideSpawn() override {
+        OnBoard([](GamePlayBoard& b) { b.HideSpawn(); });
+    }
+    void ShowCountDown(bool show) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowCountDown(show); });
+    }
+    void SetCountDown(int seconds) override {
+        OnBoard([&](GamePlayBoard& b) { b.SetCountDown(seconds); });
+    }
+    void ShowTip(const std::string& text) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowTip(text); });
+    }
+    void ShowGameBoard(bool show) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowGameBoard(show); });
+    }
+    void ShowLevelClear() override {
+        OnBoard([](GamePlayBoard& b) { b.ShowLevelClear(); });
+    }
+    engine::Subscription OnAttackDown(std::function<void()> handler) override {
+        return AttackEvent(true, std::move(handler));
+    }
+    engine::Subscription OnAttackUp(std::function<void()> handler) override {
+        return AttackEvent(false, std::move(handler));
+    }
+    engine::Subscription OnReset(std::function<void()> handler) override {
+        GamePlayBoard* board = GamePlayBoard::Ins();
+        return board ? board->OnReset.subscribe(std::move(handler)) : engine::Subscription{};
+    }
+};
+
+class UseGuideAnswer final : public Game::UseGuide {
+public:
+    bool Exists() const override { return GameBoardUseGuide::Ins() != nullptr; }
+    void Show(Game::GuideHint hint, bool show) override {
+        GameBoardUseGuide* guide = GameBoardUseGuide::Ins();
+        if (!guide) return;
+        using H = Game::GuideHint;
+        switch (hint) {
+            case H::JoyStick: guide->ShowJoyStick(show); break;
+            case H::Arrow: show ? guide->ShowArrow() : guide->HideArrow(); break;
+            case H::Roll: guide->ShowRoll(show); break;
+            case H::Attack: guide->ShowAttack(show); break;
+            case H::HUD: guide->ShowHUD(show); break;
+            case H::Shop:
+                if (!show) guide->HideShop();
+                break;
+            case H::SubWeapon: guide->ShowSubWeapon(show); break;
+        }
+    }
+    void ShowShop(float x, float y) override {
+        if (GameBoardUseGuide* guide = GameBoardUseGuide::Ins()) guide->ShowShop(x, y);
+    }
+    void ClearAll() override {
+        if (GameBoardUseGuide* guide = GameBoardUseGuide::Ins()) guide->ClearAll();
+    }
+    void DisableAll() override {
+        if (GameBoardUseGuide* guide = GameBoardUseGuide::Ins()) guide->DisableAll();
+    }
+};
+
+}  // namespace
+
+void InstallBoardAnswers() {
+    static PlayBoardAnswer board;
+    static UseGuideAnswer guide;
+    Game::PlayBoard::Install(&board);
+    Game::UseGuide::Install(&guide);
+}
+
+}  // namespace UI
