@@ -31,6 +31,7 @@
 #include "battle/skills/skill_indictor.h"
 #include "battle/skills/skill_obstacle.h"
 #include "battle/skills/skill_ray_handlers.h"
+#include "battle/summons/register_summon_types.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/render_types.h"
@@ -156,6 +157,8 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<HUDText>("HUDText");
     types.add_component<LockMark>("LockMark");
     types.add_component<DirectionIndicator>("DirectionIndicator");
+
+    RegisterSummonTypes(types);
 
     RegisterStateBehaviours();
     engine::BehaviourRegistry::global().add<SkillState>("SkillState");

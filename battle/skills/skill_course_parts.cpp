@@ -8,6 +8,7 @@
 #include "battle/skills/character_skill.h"
 #include "battle/skills/pool.h"
 #include "battle/skills/skill_indictor.h"
+#include "battle/summons/skill_call_character.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/kinematic_body.h"
 #include "engine/scene/object.h"
@@ -141,6 +142,9 @@ void SkillGenerateChildObj::HandleSkillAffect(CharacterBase*) {
     options.position = user->Position() + user->transform().rotation() * Offset;
     options.rotation = engine::Quaternion::identity();
     engine::Object& o = world().instantiate(*Obj, options);
+    // A combat unit learns who placed it and takes its own copy of the arguments before its first start.
+    if (auto* unit = o.get_component<SkillCallCharacter>())
+        unit->Summon(s->skillInfo.UserCharacter(), s->skillInfo.Args.get());
     if (MountOnParent) {
         o.transform().set_parent(&transform(), false);
         o.transform().set_local_position(engine::Vector3::zero());

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/registry.h"
 #include "battle/characters/character_despawn.h"
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_manager.h"
@@ -18,57 +17,17 @@
 #include "battle/hud/hud_bar.h"
 #include "battle/skills/character_skill.h"
 #include "battle/skills/skill_base.h"
-#include "engine/animation/animation_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/pools.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "level/game/game_manager.h"
-#include "tests/support/test_paths.h"
+#include "tests/battle/support/arena_fixture.h"
 
 namespace Game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class Arena : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game_app::register_game_types();
-        game_app::connect_layers();
-        engine::WorldOptions options{test::source_dir() / "assets"};
-        options.generated_root = test::build_dir() / "generated";
-        world = std::make_unique<engine::World>(options);
-        engine::install_render_system(*world, nullptr);
-        engine::install_animation(*world);
-        engine::install_audio(*world, engine::AudioDevice::Mode::Silent);
-        world->scenes().load("Arena");
-        Games::GameManager::GameStarted = true;
-        Run(0.1f);
-    }
-    void TearDown() override {
-        world.reset();
-        Games::GameManager::GameStarted = false;
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) world->step(kFrame);
-    }
-    CharacterHealth& Spawn(const std::string& name, engine::Vector3 at) {
-        auto source = world->resources().load_or_throw<engine::Template>(name);
-        engine::InstantiateOptions o;
-        o.position = at;
-        auto* h = world->instantiate(*source, o).get_component<CharacterHealth>();
-        h->InitHud(false);
-        if (h->RoleType == RoleType::Hero) CharacterManager::HeroSpawn(h);
-        else CharacterManager::EnemySpawn(h);
-        return *h;
-    }
-    std::unique_ptr<engine::World> world;
-};
+using Arena = testing::ShippedArena;
 
 TEST_F(Arena, AMonsterRunsToTheHeroHurtsItAndDiesWithItsRemoval) {
     ASSERT_NE(engine::Navigation::of(*world).mesh(), nullptr);
