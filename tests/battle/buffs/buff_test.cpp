@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_state.h"
 #include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
 #include "battle/skills/skill_args.h"
 #include "battle/skills/skill_base.h"
 #include "engine/animation/animator.h"
@@ -16,7 +19,7 @@
 #include "engine/scene/pools.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
-#include "tests/battle/support/character_fixture.h"
+#include "tests/battle/support/weapon_fixture.h"
 
 namespace Game::testing {
 namespace {
@@ -261,6 +264,40 @@ TEST(SkillBuffs, ArgumentsOverrideTheTemplateAndAreKept) {
     s->Affect(SkillAffectIndex::AffectIndex_1, &h);
     EXPECT_FLOAT_EQ(BuffsOf(h).buffMoveSpeedUp->BuffTime, 2);
     EXPECT_FLOAT_EQ(h.characterMove->RunSpeed, 6);
+}
+
+TEST(BuffAttackSpeedUp, AHerosWeaponFiresAtTheRaisedRate) {
+    WeaponWorld w;
+    CharacterWeapon& holder = w.Hero();
+    holder.InitWeaponWithWeaponInfo({w.Record("Gun", 100, 10)});
+    BulletWeapon& gun = w.Current(holder);
+    CharacterAttack& attack = *holder.characterAttack;
+    ASSERT_FLOAT_EQ(attack.AttackRate, 10);  // the holder hands the weapon's rate on
+    auto shotsInASecond = [&] {
+        attack.StartShoot();
+        const int before = gun.ShotsFired;
+        w.Run(1);
+        attack.StopShoot(false);
+        w.Run(0.5f);
+        return gun.ShotsFired - before;
+    };
+    const int plain = shotsInASecond();
+
+    BuffAttackSpeedUp& b = *holder.characterBuff->buffAttackSpeedUp;
+    ASSERT_TRUE(b.Start(0, nullptr, 50));
+    EXPECT_FLOAT_EQ(gun.FireRate, 15);
+    const int raised = shotsInASecond();
+    EXPECT_GE(raised, plain + 4);
+    b.BuffStop();
+    EXPECT_FLOAT_EQ(gun.FireRate, 10);
+    EXPECT_FLOAT_EQ(attack.AttackRate, 10);
+    EXPECT_LE(shotsInASecond(), plain);
+
+    // The attack-power buff raises the shot's damage (rounded up) and the shot arguments follow.
+    const float damage = gun.Damage;  // 100 a second at 10 a second
+    ASSERT_TRUE(holder.characterBuff->buffAttackPowerUp->Start(0, nullptr, 25));
+    EXPECT_FLOAT_EQ(gun.Damage, std::ceil(damage * 1.25f));
+    EXPECT_FLOAT_EQ(gun.args->GetArgs(SkillArgsType::Damage), gun.Damage);
 }
 
 TEST(CharacterBuff, ListOrderAndStateTexts) {
