@@ -16,6 +16,8 @@
 #include "battle/combat/character_weapon.h"
 #include "battle/combat/weapon.h"
 #include "battle/control/input_controllers.h"
+#include "battle/control/ui_touch_input_controller.h"
+#include "battle/control/virtual_joystick.h"
 #include "battle/hud/character_hud.h"
 #include "battle/hud/direction_indicator.h"
 #include "battle/hud/hud_bar.h"
@@ -152,6 +154,8 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<SkillBuffUseSkillOnDead>("SkillBuffUseSkillOnDead");
     types.add_component<HandleController>("HandleController");
     types.add_component<KeyBoardInputController>("KeyBoardInputController");
+    types.add_component<UITouchIntputController>("UITouchIntputController");
+    types.add_component<VirtualJoystick>("VirtualJoystick");
     types.add_component<CharacterHUD>("CharacterHUD");
     types.add_component<HUDBar>("HUDBar");
     types.add_component<HUDText>("HUDText");
