@@ -23,6 +23,7 @@
 #include "services/spree/register_types.h"
 #include "services/web/register_types.h"
 #include "ui/animators/register_types.h"
+#include "ui/boards/register_types.h"
 #include "ui/hud/board_answers.h"
 #include "ui/hud/register_types.h"
 #include "ui/sound/register_types.h"
@@ -62,6 +63,7 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_toolkit_types(types);
     UI::register_animator_types(types);
     UI::register_hud_types(types);
+    UI::register_board_types(types);
     UI::register_menu_types(types);
 }
 

@@ -33,9 +33,7 @@ public:
     // --- the hero ---
     // Health bar toward `fraction` (0..1), text ceil(maxHp x fraction) + "/" + maxHp;
     // stops the low-health pulse.
-    virtual void SetGlobalHUDValue(int maxHp, float fraction, bool lerp) {
-        (void)maxHp, (void)fraction, (void)lerp;
-    }
+    virtual void SetGlobalHUDValue(int maxHp, float fraction, bool lerp) { (void)maxHp, (void)fraction, (void)lerp; }
     // The low-health warning for the last fraction shown.
     virtual void ShowLessBlood() {}
     // The experience bar from the profile.

@@ -55,7 +55,9 @@ void AttackButton::OnPointerDown() {
 
 void AttackButton::OnPointerUp() { OnAttackUp.invoke(); }
 
-bool AttackButton::handles(EventKind kind) const { return kind == EventKind::PointerDown || kind == EventKind::PointerUp; }
+bool AttackButton::handles(EventKind kind) const {
+    return kind == EventKind::PointerDown || kind == EventKind::PointerUp;
+}
 
 void AttackButton::on_event(EventKind kind, engine::ui::PointerEventData&) {
     if (kind == EventKind::PointerDown) OnPointerDown();
@@ -70,7 +72,8 @@ GameClient::SkillType SkillButtonSlot::Type() const {
 
 void SkillButton::on_create() {
     if (!skillButton) skillButton = get_component<engine::ui::Button>();
-    if (engine::ui::Button* button = skillButton.get()) click_ = button->on_click.subscribe([this] { OnButtonClick(); });
+    if (engine::ui::Button* button = skillButton.get())
+        click_ = button->on_click.subscribe([this] { OnButtonClick(); });
 }
 
 void SkillButton::InitSkillButton(std::shared_ptr<SkillButtonSlot> binding) {

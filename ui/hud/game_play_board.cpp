@@ -20,6 +20,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/localization/localized_util.h"
@@ -35,7 +36,6 @@
 #include "ui/stack/main_ui_controller.h"
 #include "ui/toolkit/atlas_manager.h"
 #include "ui/toolkit/navigation_buttons.h"
-#include "engine/ui/selectable.h"
 
 namespace UI {
 namespace {
@@ -81,12 +81,9 @@ std::string GamePlayBoard::HpText(int maxHp, float value) {
 
 bool GamePlayBoard::InterstitialAfterClear(int waveCount, int adCount) {
     int value = 0;
-    if (adCount == 0)
-        value = waveCount;
-    else if (adCount == -1)
-        value = 0;  // the remainder by -1 (and guards INT_MIN % -1)
-    else
-        value = waveCount % adCount;
+    if (adCount == 0) value = waveCount;
+    else if (adCount == -1) value = 0;  // the remainder by -1 (and guards INT_MIN % -1)
+    else value = waveCount % adCount;
     return value == 1;
 }
 
@@ -163,7 +160,8 @@ void GamePlayBoard::UpdateExpHUD() {
 }
 
 void GamePlayBoard::UpdateLevel() {
-    if (const GameClient::PlayerInfo* player = Player(); player && Level) Level->set_text(std::to_string(player->Level));
+    if (const GameClient::PlayerInfo* player = Player(); player && Level)
+        Level->set_text(std::to_string(player->Level));
     UpdateExpHUD();
 }
 

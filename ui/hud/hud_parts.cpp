@@ -13,6 +13,7 @@
 #include "client/data/mod_dribble.h"
 #include "client/data/mod_system.h"
 #include "client/data/side_data.h"
+#include "engine/math/quaternion.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/type_registry.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "engine/math/quaternion.h"
 #include "foundation/uicomponents/image_sprite_reassign.h"
 #include "level/effects/fade_controller.h"
 #include "ui/sound/audio_controller.h"
@@ -74,7 +74,7 @@ void Batter::ChangeContent(int count) {
     SetActive(secondNumber.get(), false);
     const GameClient::ModDribble* dribble = GameClient::Client::Dribble();
     const GameClient::DribbleData* row = dribble && count >= 10 && count <= 49 ? dribble->GetDribbleDataByCount(count)
-                                                                                : nullptr;
+                                                                               : nullptr;
     if (row) {
         SetActive(damageLabel.get(), true);
         SetActive(damageUp.get(), true);
@@ -212,7 +212,10 @@ void LessBlood::UpdateInfo(float hp) {
 void LessBlood::Splash() {
     object().set_active(true);
     ShowTime = 1;
-    if (time == 1.0f) PlaySound(AudioName::Audio_LessBlood);
+    if (time == 1.0f) {
+        ++alarms;
+        PlaySound(AudioName::Audio_LessBlood);
+    }
 }
 
 void LessBlood::CancleInvokeSplash() {
@@ -284,7 +287,8 @@ void Arrow::on_update() {
     const engine::Vector3 heroPos = hero->transform().position();
     const engine::Vector3 targetPos = target->position();
     const float d = engine::distance(heroPos, targetPos);
-    if (engine::ui::Text* text = DistanceText.get()) text->set_text(std::to_string(static_cast<int>(std::floor(d))) + "m");
+    if (engine::ui::Text* text = DistanceText.get())
+        text->set_text(std::to_string(static_cast<int>(std::floor(d))) + "m");
     currentAlpha = AlphaFor(distance, d);
     if (group) group->alpha = currentAlpha;
     pos = targetPos;
@@ -410,7 +414,9 @@ void HeroItem::InitFillAmoutValue(float value) {
 }
 
 void HeroItem::describe(engine::TypeBuilder<HeroItem>& t) {
-    t.field("heroIcon", &HeroItem::heroIcon).field("level", &HeroItem::level).field("TeammateHUD", &HeroItem::TeammateHUD);
+    t.field("heroIcon", &HeroItem::heroIcon)
+        .field("level", &HeroItem::level)
+        .field("TeammateHUD", &HeroItem::TeammateHUD);
 }
 
 }  // namespace UI

@@ -102,6 +102,8 @@ public:
     engine::Handle<engine::ui::Image> lessBlood;
     float time = 0;
     engine::Color OriColor = engine::Color::white();
+    // Alarms sounded so far.
+    int alarms = 0;
 
     // A health fraction above 0.3 flashes once; at or below it the pulse starts.
     void UpdateInfo(float hp);

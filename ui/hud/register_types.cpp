@@ -5,6 +5,13 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/use_guide.h"
 
+#include "battle/hud/hud_bar.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "level/effects/fade_controller.h"
+
 namespace UI {
 
 void register_hud_types(engine::TypeRegistry& types) {

@@ -19,10 +19,8 @@ void Show(engine::Component* hint) {
 // The fade controller ignores a hint that is hidden or already fading.
 void Fade(engine::Component* hint) {
     if (!hint) return;
-    if (auto* fade = hint->get_component<Games::FadeController>())
-        fade->FadeOut();
-    else
-        hint->object().set_active(false);
+    if (auto* fade = hint->get_component<Games::FadeController>()) fade->FadeOut();
+    else hint->object().set_active(false);
 }
 
 void Hide(engine::Component* hint) {
@@ -30,10 +28,8 @@ void Hide(engine::Component* hint) {
 }
 
 void ShowOrFade(engine::Component* hint, bool show) {
-    if (show)
-        Show(hint);
-    else
-        Fade(hint);
+    if (show) Show(hint);
+    else Fade(hint);
 }
 
 }  // namespace
