@@ -105,10 +105,32 @@ void CharacterState::BuildAnimationRuntimeController() {
     first("run0", RunClips);
     first("shoot0", ShootClips);
     first("stand0", StandClips);
-    for (std::size_t i = 0; i < SkillClips.size(); ++i) over->set("skill" + std::to_string(i), SkillClips[i]);
+    // The skill states ("skill1" .. "skill9") start with the first skill clip;
+    // the skill slots give each value the clip of its own slot.
+    if (!SkillClips.empty())
+        for (int value = 1; value <= kSkillValues; ++value) over->set("skill" + std::to_string(value), SkillClips.front());
     for (std::size_t i = 0; i < AttackClips.size(); ++i) over->set("attack" + std::to_string(i), AttackClips[i]);
     over->set("revive", ReviveClip);
     a->set_override_controller(std::move(over));
+}
+
+bool CharacterState::SetSkillClip(int value, int clipIndex) {
+    engine::Animator* a = Anim();
+    if (!a || clipIndex < 0 || clipIndex >= static_cast<int>(SkillClips.size()) || !SkillClips[clipIndex]) return false;
+    const std::string name = "skill" + std::to_string(value);
+    const std::shared_ptr<const engine::OverrideController>& current = a->override_controller();
+    const std::shared_ptr<const engine::AnimatorController>& base = current ? current->base() : a->controller();
+    if (!base) return false;
+    bool found = false;
+    for (const engine::AnimatorLayer& layer : base->layers())
+        for (const engine::AnimatorState& state : layer.states) found = found || state.clip == name;
+    if (!found) return false;
+    auto over = current ? std::make_shared<engine::OverrideController>(*current)
+                        : std::make_shared<engine::OverrideController>(base);
+    over->set(name, SkillClips[static_cast<std::size_t>(clipIndex)]);
+    // The same base: the playing states and parameter values stay.
+    a->set_override_controller(std::move(over));
+    return true;
 }
 
 void CharacterState::PlayShootAnimation() {

@@ -49,7 +49,15 @@ public:
     bool IsCurrentState(State state) const { return CurrentState() == state; }
     State CurrentState() const { return fsm ? fsm->currentState() : State::Idle; }
 
+    // The int values of the animator parameter "skill" that have skill states:
+    // 1-3 on the upper layer (moving skills), 4 and up on the base layer.
+    static constexpr int kSkillValues = 9;
+
     void BuildAnimationRuntimeController();
+    // Plays SkillClips[clipIndex] in the skill state of the "skill" value
+    // `value`; false (nothing changed) when the unit has no such clip or its
+    // controller no state for the value.
+    bool SetSkillClip(int value, int clipIndex);
     void PlayShootAnimation();
     void StopShootAnimation(bool isMovingSkill);
     void PlayerReloadAnimation();

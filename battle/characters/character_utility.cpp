@@ -8,6 +8,7 @@
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
+#include "battle/skills/character_skill.h"
 #include "client/core/client.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
@@ -101,6 +102,7 @@ CharacterHealth* CharacterUtility::CreateHero(engine::World& world,
         move->WalkSpeed = info.WalkSpeed;
         move->RunSpeed = info.RunSpeed;
     }
+    if (CharacterSkill* skill = health->characterSkill) skill->InitSkillWithInfo(info.Skills);
     health->RoleType = RoleType::Hero;
     health->Team = CharacterTeam::Team1;
     if (CharacterWeapon* weapon = health->characterWeapon) weapon->InitWeaponWithWeaponInfo(info.Weapons);
@@ -129,6 +131,7 @@ CharacterHealth* CharacterUtility::CreateEnemy(engine::World& world, const std::
         move->WalkSpeed = info->WalkSpeed;
         move->RunSpeed = info->RunSpeed;
     }
+    if (CharacterSkill* skill = health->characterSkill) skill->InitSkillWithInfo(info->Skills);
     health->RoleType = info->EliteType == GameClient::EliteType::Boss ? RoleType::Boss : RoleType::Monster;
     return health;
 }

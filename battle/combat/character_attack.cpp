@@ -13,11 +13,13 @@
 #include "battle/combat/skill_template_values.h"
 #include "battle/skills/character_skill.h"
 #include "battle/skills/skill_base.h"
+#include "client/data/hero_info.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_registry.h"
+#include "engine/system/random.h"
 
 namespace Game {
 
@@ -71,15 +73,37 @@ void CharacterAttack::OnAttack(int actionIndex) {
     attackArgs->SetArgs(SkillArgsType::Interval, AttackRate > 0 ? 1.0f / AttackRate : 1.0f);
     const RoleType role = characterHealth ? characterHealth->RoleType : RoleType::Hero;
     if (role != RoleType::Monster && role != RoleType::Boss) return;
-    if (actionIndex < 0 || actionIndex >= static_cast<int>(AttackSkill.size())) return;
-    const engine::Template* skill = AttackSkill[static_cast<std::size_t>(actionIndex)].get();
-    if (!skill) return;
-    auto mp = mpOfSkill_.find(skill);
-    if (mp == mpOfSkill_.end()) mp = mpOfSkill_.emplace(skill, SkillTemplateValues::Of(*skill).Mp).first;
-    engine::Transform* mount = characterSkill ? characterSkill->GetMountPoint(mp->second) : nullptr;
-    SkillInfo info(transform().position(), transform().rotation(), mount, this, GetTarget(), true, attackArgs,
-                   Services().CharacterLayer(), RemoteAttack);
-    SkillBase::SpawnSkill(*skill, std::move(info));
+    const bool hasSkill = actionIndex >= 0 && actionIndex < static_cast<int>(AttackSkill.size()) &&
+                          AttackSkill[static_cast<std::size_t>(actionIndex)];
+    if (hasSkill) {
+        const engine::Template* skill = AttackSkill[static_cast<std::size_t>(actionIndex)].get();
+        auto mp = mpOfSkill_.find(skill);
+        if (mp == mpOfSkill_.end()) mp = mpOfSkill_.emplace(skill, SkillTemplateValues::Of(*skill).Mp).first;
+        engine::Transform* mount = characterSkill ? characterSkill->GetMountPoint(mp->second) : nullptr;
+        SkillInfo info(transform().position(), transform().rotation(), mount, this, GetTarget(), true, attackArgs,
+                       Services().CharacterLayer(), RemoteAttack);
+        SkillBase::SpawnSkill(*skill, std::move(info));
+    }
+    EliteCast();
+}
+
+void CharacterAttack::EliteCast() {
+    engine::Random& random = engine::shared_random();
+    // The draw lets practically every hit through; the kind decides.
+    if (random.value() >= 1.0f || !characterSkill) return;
+    const GameClient::HeroInfo* record = characterHealth ? characterHealth->HeroInfo.get() : nullptr;
+    if (!record || static_cast<int>(record->EliteType) <= static_cast<int>(GameClient::EliteType::Boss)) return;
+    std::vector<CharacterSkillSlot*> ready;
+    for (CharacterSkillSlot& slot : characterSkill->Skills)
+        if (!slot.IsPassive && !slot.isCD && slot.Skill) ready.push_back(&slot);
+    if (ready.empty()) return;
+    random.seed_from_millisecond();
+    CharacterSkillSlot& slot = *ready[static_cast<std::size_t>(random.range_int(0, static_cast<int>(ready.size())))];
+    slot.StartCD();
+    SkillBase::SpawnSkill(*slot.Skill,
+                          SkillInfo(transform().position(), transform().rotation(),
+                                    characterSkill->GetMountPoint(slot.Values.Mp), this, GetTarget(), false, slot.Args,
+                                    Services().CharacterLayer(), false));
 }
 
 bool CharacterAttack::IsTargetOnAttackRange() const {

@@ -58,6 +58,9 @@ public:
     // of that index (an index without a skill does nothing). An attack rate
     // of 0 or less gives the skill an interval of 1 s.
     void OnAttack(int actionIndex);
+    // After a hit, an elite monster (a kind after Boss) casts one of its ready
+    // skill slots at random and starts its cool-down.
+    void EliteCast();
 
     static void describe(engine::TypeBuilder<CharacterAttack>& t);
 

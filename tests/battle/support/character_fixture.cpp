@@ -4,6 +4,8 @@
 
 #include "app/registry.h"
 #include "battle/characters/character_manager.h"
+#include "client/data/hero_data.h"
+#include "client/data/table_rows.h"
 #include "engine/animation/animation_system.h"
 #include "engine/navigation/nav_mesh_source.h"
 #include "engine/render/render_system.h"
@@ -31,17 +33,28 @@ constexpr const char* kController = R"({
       {"name": "roll", "clip": "roll", "behaviours": ["RollState"]},
       {"name": "attack", "clip": "attack0", "loop": true, "speed_parameter": "attackSpeed", "behaviours": ["AttackState"]},
       {"name": "death", "clip": "death"}, {"name": "fly", "clip": "fly"},
-      {"name": "spawn", "clip": "spawn"}, {"name": "revive", "clip": "revive"}],
+      {"name": "spawn", "clip": "spawn"}, {"name": "revive", "clip": "revive"},
+      {"name": "skill4", "clip": "skill4", "behaviours": ["SkillState"]},
+      {"name": "skill5", "clip": "skill5", "behaviours": ["SkillState"]}],
     "transitions": [
       {"from": "stand0", "to": "run", "conditions": [{"parameter": "run", "mode": "if"}], "duration": 0.1},
       {"from": "run", "to": "stand0", "conditions": [{"parameter": "run", "mode": "if_not"}], "duration": 0.1},
-      {"from": "stand0", "to": "attack", "conditions": [{"parameter": "attack", "mode": "greater", "threshold": 0}]},
-      {"from": "run", "to": "attack", "conditions": [{"parameter": "attack", "mode": "greater", "threshold": 0}]},
-      {"from": "attack", "to": "stand0", "conditions": [{"parameter": "attack", "mode": "less", "threshold": 1}]},
+      {"from": "stand0", "to": "attack", "conditions": [{"parameter": "attack", "mode": "greater", "value": 0}]},
+      {"from": "run", "to": "attack", "conditions": [{"parameter": "attack", "mode": "greater", "value": 0}]},
+      {"from": "attack", "to": "stand0", "conditions": [{"parameter": "attack", "mode": "less", "value": 1}]},
       {"from": "hit", "to": "stand0", "conditions": [{"parameter": "hit", "mode": "if_not"}]},
       {"from": "roll", "to": "stand0", "exit_time": 1},
       {"from": "spawn", "to": "stand0", "exit_time": 1},
-      {"from": "revive", "to": "stand0", "exit_time": 1}]}]})";
+      {"from": "revive", "to": "stand0", "exit_time": 1},
+      {"from": "stand0", "to": "skill4", "conditions": [{"parameter": "skill", "mode": "equals", "value": 4}]},
+      {"from": "stand0", "to": "skill5", "conditions": [{"parameter": "skill", "mode": "equals", "value": 5}]},
+      {"from": "skill4", "to": "stand0", "exit_time": 1},
+      {"from": "skill5", "to": "stand0", "exit_time": 1}]},
+    {"name": "Upper", "weight": 0, "default": "empty", "states": [
+      {"name": "empty"}, {"name": "skill1", "clip": "skill1", "behaviours": ["SkillState"]}],
+     "transitions": [
+      {"from": "empty", "to": "skill1", "conditions": [{"parameter": "skill", "mode": "equals", "value": 1}]},
+      {"from": "skill1", "to": "empty", "exit_time": 1}]}]})";
 
 constexpr const char* kTemplate = R"({
   "name": "Fighter",
@@ -51,7 +64,7 @@ constexpr const char* kTemplate = R"({
     {"type": "Animator", "controller": "Test/rig"},
     {"type": "CharacterState", "StandClips": ["Test/stand"], "RunClips": ["Test/run"], "AttackClips": ["Test/attack", "Test/attack"],
      "HitClip": "Test/hit", "DeadClip": "Test/death", "FlyClip": "Test/fly", "RollClip": "Test/roll",
-     "SpawnClip": "Test/spawn", "ReviveClip": "Test/revive"},
+     "SpawnClip": "Test/spawn", "ReviveClip": "Test/revive", "SkillClips": ["Test/skill"]},
     {"type": "CharacterMove", "RunSpeed": 5, "WalkSpeed": 4, "RollSpeed": 7},
     {"type": "CharacterHealth"},
     {"type": "CharacterAttack"},
@@ -72,14 +85,24 @@ constexpr const char* kTemplate = R"({
 constexpr const char* kBar = R"({"name": "Bar", "components": [{"type": "HUDBar"}, {"type": "WorldFollower"}]})";
 constexpr const char* kText = R"({"name": "Text", "components": [{"type": "HUDText", "time": 1}]})";
 
-void write_clip(const std::filesystem::path& root, const std::string& name, float length, bool loop) {
+void write_clip(const std::filesystem::path& root, const std::string& name, float length, bool loop,
+                const std::string& events = "") {
     test::write_file(
         root / "resources/Test" / (name + ".clip.json"),
         "{\"length\": " + std::to_string(length) + ", \"loop\": " + (loop ? "true" : "false") +
+            (events.empty() ? "" : ", \"events\": " + events) +
             ", \"tracks\": [{\"path\": \"Body\", \"property\": \"position\", \"keys\": [[0, 0, 0.9, 0]]}]}");
 }
 
 }  // namespace
+
+std::unique_ptr<GameClient::HeroData> ShippedHeroRow() {
+    GameClient::JsonLiteDB db;
+    db.Load(test::read_file(test::source_dir() / "assets/resources/en/Data.json"));
+    GameClient::TableRows rows(db, "HeroData");
+    EXPECT_TRUE(rows.Read());
+    return std::make_unique<GameClient::HeroData>(rows, nullptr, nullptr);
+}
 
 const engine::Template* RecordingLevel::Resource(SceneTemplate which) const {
     switch (which) {
@@ -98,6 +121,8 @@ CharacterWorld::CharacterWorld(bool wall) {
     for (const char* loop : {"stand", "run", "attack"}) write_clip(root, loop, 1.0f, true);
     for (const char* once : {"hit", "death", "fly", "spawn", "revive"}) write_clip(root, once, 0.5f, false);
     write_clip(root, "roll", 0.6f, false);
+    // The skill clip releases its skill at 0.2 s.
+    write_clip(root, "skill", 0.5f, false, R"([{"time": 0.2, "function": "OnSkill"}])");
     test::write_file(root / "resources/Test/Fighter.template.json", kTemplate);
     test::write_file(root / "resources/Test/Bar.template.json", kBar);
     test::write_file(root / "resources/Test/Text.template.json", kText);

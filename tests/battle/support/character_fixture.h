@@ -12,7 +12,14 @@
 #include "engine/scene/world.h"
 #include "tests/support/test_paths.h"
 
+namespace GameClient {
+class HeroData;
+}
+
 namespace Game::testing {
+
+// The first row of the shipped hero table, for records of test characters.
+std::unique_ptr<GameClient::HeroData> ShippedHeroRow();
 
 // Level services whose answers tests set and whose calls they read.
 class RecordingLevel : public LevelServices {
