@@ -17,6 +17,7 @@
 #include "level/game/register_types.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
+#include "menus/pay/register_types.h"
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
 #include "services/config/register_types.h"
@@ -65,6 +66,7 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_hud_types(types);
     UI::register_board_types(types);
     UI::register_menu_types(types);
+    UI::register_pay_types(types);
 }
 
 void connect_layers() {

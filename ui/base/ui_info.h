@@ -14,9 +14,9 @@
 namespace GameClient {
 class MapData;
 class HeroData;
-}  // namespace GameClient
 struct SpreeData;
 struct CashData;
+}  // namespace GameClient
 
 namespace UI {
 
@@ -33,8 +33,8 @@ public:
     // The row of the enemy that killed the hero.
     static inline const GameClient::HeroData* MurdererHeroData = nullptr;
     // The bundle and the coin pack chosen on the pay boards.
-    static inline const SpreeData* SelectBuySpree = nullptr;
-    static inline const CashData* SelectBuyCash = nullptr;
+    static inline GameClient::SpreeData* SelectBuySpree = nullptr;
+    static inline const GameClient::CashData* SelectBuyCash = nullptr;
     // The play time and stage number of the survival run just failed.
     static inline std::string SurvivalTime;
     static inline int SurvivalWaveCount = 0;
