@@ -79,6 +79,7 @@ void Input::begin_frame(float dt) {
     wheel_ = {};
     text_.clear();
     focus_lost_ = false;
+    pause_change_.reset();
     begin_touches(dt);
 
     // Events queued by listeners of this frame wait for the next one.
@@ -139,6 +140,15 @@ void Input::apply(const InputEvent& event) {
             } else if constexpr (std::is_same_v<E, FocusLostEvent>) {
                 release_all();
                 focus_lost_ = true;
+            } else if constexpr (std::is_same_v<E, AppPauseEvent>) {
+                // Held keys are released too: the key-up of a key held while the
+                // window was away never comes.
+                // A restore from a maximised window comes as the same "restored" and
+                // must not resume an app that was never paused.
+                if (e.paused == app_paused_) return;
+                app_paused_ = e.paused;
+                if (e.paused) release_all();
+                pause_change_ = e.paused;
             } else if constexpr (std::is_same_v<E, QuitEvent>) {
                 quit_requested_ = true;
             }

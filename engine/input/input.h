@@ -116,6 +116,9 @@ public:
     void clear_quit_request() { quit_requested_ = false; }
     // The window lost the focus during this frame's events.
     bool focus_lost() const { return focus_lost_; }
+    // The last application pause change of this frame's events (true: sent to the
+    // background), if any.
+    std::optional<bool> pause_change() const { return pause_change_; }
 
 private:
     template <std::size_t N>
@@ -185,6 +188,8 @@ private:
     std::string text_;
     bool quit_requested_ = false;
     bool focus_lost_ = false;
+    std::optional<bool> pause_change_;
+    bool app_paused_ = false;
     mutable std::set<std::string, std::less<>> unknown_axes_;  // reported once each
 };
 

@@ -67,11 +67,17 @@ struct TextInputEvent {
 // The window lost the keyboard focus: everything held counts as released.
 struct FocusLostEvent {};
 
+// The application went to the background (a minimised window) or came back to the
+// foreground: the game pauses and saves as a device's app does when it is sent away.
+struct AppPauseEvent {
+    bool paused = true;
+};
+
 struct QuitEvent {};
 
 using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, MouseWheelEvent, TouchEvent,
                                 GamepadConnectedEvent, GamepadDisconnectedEvent, GamepadButtonEvent, GamepadAxisEvent,
-                                TextInputEvent, FocusLostEvent, QuitEvent>;
+                                TextInputEvent, FocusLostEvent, AppPauseEvent, QuitEvent>;
 
 // Produces input events; the input phase polls it once per frame before
 // `Input::begin_frame`.

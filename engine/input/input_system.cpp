@@ -15,6 +15,7 @@ Input& attach_input(World& world, std::shared_ptr<InputSource> source) {
         if (source) in->begin_frame(*source, dt);
         else in->begin_frame(dt);
         if (in->focus_lost()) w.send_application_focus(false);
+        if (const auto paused = in->pause_change()) w.send_application_pause(*paused);
     });
     return input;
 }

@@ -237,7 +237,13 @@ bool SdlInput::handle(const SDL_Event& e, Input& input) {
         case SDL_TEXTINPUT: input.queue(TextInputEvent{e.text.text}); return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.queue(FocusLostEvent{});
+            // A desktop window sent to the task bar is the desktop's "app in the
+            // background"; restoring it brings the app back.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.queue(AppPauseEvent{true});
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.queue(AppPauseEvent{false});
             return false;  // the window's owner wants these too
+        case SDL_APP_WILLENTERBACKGROUND: input.queue(AppPauseEvent{true}); return false;
+        case SDL_APP_DIDENTERFOREGROUND: input.queue(AppPauseEvent{false}); return false;
         case SDL_QUIT: input.queue(QuitEvent{}); return false;
         default: return false;
     }

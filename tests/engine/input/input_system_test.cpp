@@ -70,5 +70,28 @@ TEST(InputSystem, AWindowFocusLossReachesComponentsOnce) {
     EXPECT_EQ(watcher.events, (std::vector<bool>{false}));
 }
 
+// Notes the application pause events it is sent.
+struct PauseWatcher : Component {
+    std::vector<bool> events;
+
+protected:
+    void on_application_pause(bool paused) override { events.push_back(paused); }
+};
+
+TEST(InputSystem, AppPauseEventsReachComponentsAndReleaseHeldKeys) {
+    World world;
+    Input& input = attach_input(world);
+    auto& watcher = world.create_object("Watcher").add_component<PauseWatcher>();
+    world.step(0.02f);
+    input.queue(KeyEvent{Key::W, true});
+    input.queue(AppPauseEvent{true});
+    world.step(0.02f);
+    EXPECT_FALSE(input.key(Key::W)) << "a key held while the app was away counts as released";
+    input.queue(AppPauseEvent{false});
+    world.step(0.02f);
+    world.step(0.02f);
+    EXPECT_EQ(watcher.events, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -60,6 +60,25 @@ TEST(SdlInput, TranslatesEventsAndSkipsKeyRepeats) {
     EXPECT_TRUE(input.key_up(Key::C));
 }
 
+TEST(SdlInput, AMinimisedWindowPausesTheAppUntilRestored) {
+    SdlInput sdl;
+    Input input;
+    auto window_event = [&](Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        sdl.handle(e, input);
+        input.begin_frame(0.016f);
+        return input.pause_change();
+    };
+    // A restore from a maximised window resumes nothing: nothing was paused.
+    EXPECT_EQ(window_event(SDL_WINDOWEVENT_RESTORED), std::nullopt);
+    EXPECT_EQ(window_event(SDL_WINDOWEVENT_MINIMIZED), std::optional<bool>(true));
+    EXPECT_EQ(window_event(SDL_WINDOWEVENT_MINIMIZED), std::nullopt);
+    EXPECT_EQ(window_event(SDL_WINDOWEVENT_RESTORED), std::optional<bool>(false));
+    EXPECT_EQ(window_event(SDL_WINDOWEVENT_MOVED), std::nullopt);
+}
+
 TEST(SdlInput, PadsOfUnknownDevicesAreIgnored) {
     SdlInput sdl;
     Input input;
