@@ -1,5 +1,7 @@
 #include "engine/render/gl_window.h"
 
+#include "engine/render/driver_pin.h"
+
 #include <SDL.h>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -31,6 +33,7 @@ GlWindow::GlWindow(const GlWindowOptions& options) {
         throw std::runtime_error("GL 3.3 core context failed: " + err);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    pin_driver_libraries_for_leak_check();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
 }
 
