@@ -202,6 +202,7 @@ public:
     ClientFixture& operator=(const ClientFixture&) = delete;
 
     GameClient::Client& client() { return *client_; }
+    engine::World& world() { return world_; }
     GameClient::PlayerInfo& player() { return *GameClient::Client::Player(); }
     const std::filesystem::path& folder() const { return folder_; }
 

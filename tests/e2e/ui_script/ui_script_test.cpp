@@ -48,6 +48,15 @@ TEST(UiScript, TheMainMenuScriptChecksTheScreens) {
     EXPECT_NE(wrong.output.find("the menu is Main, not Map"), std::string::npos) << wrong.output;
 }
 
+TEST(UiScript, TheMainMenuIsPlayedIntoALevel) {
+    test::TempDir data;
+    const auto script = test::source_dir() / "tests/e2e/scenes/main_menu_play.script";
+    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
+                                  " --seconds 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[UI] Language switch: the menu starts again"), std::string::npos) << r.output;
+}
+
 TEST(UiScript, AFailingLineFailsTheRun) {
     test::TempDir dir;
     std::ofstream(dir / "bad.script") << "click Canvas/NoSuchButton\n";

@@ -1,0 +1,247 @@
+// The main board on a client of its own: the launch of a survival run or the
+// saved story level, the panels' hide tween, the rating entry and dialog, and
+// the survival arrows.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "client/data/map_data.h"
+#include "client/data/mod_map.h"
+#include "client/data/survival_data.h"
+#include "client/game/mod_game.h"
+#include "client/game/survival_info.h"
+#include "client/player/player_info.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/security/player_prefs_aes.h"
+#include "menus/main/main_board.h"
+#include "menus/main/main_buttons.h"
+#include "menus/main/map_panels.h"
+#include "services/ads/mod_ads.h"
+#include "services/host/desktop_host.h"
+#include "services/host/mod_native.h"
+#include "tests/client/support/client_fixture.h"
+#include "ui/base/ui_info.h"
+#include "ui/stack/main_ui_controller.h"
+
+namespace {
+
+using KorviPlugin::Security::PlayerPrefsAES;
+using UI::MainBoard;
+using UI::MainButtonType;
+using UI::MenuType;
+
+// A scene load that never ends: the launch only has to start it.
+struct HeldLoad : GameClient::LevelSceneLoad {
+    float progress() const override { return 0; }
+    bool failed() const override { return false; }
+    void allow_activation() override {}
+};
+
+class Board : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ojson doc = test::BaseDocument();
+        doc["SurvivalData"]["Values"].push_back({9021, "s21", "Survival2", "{}", 1, 2, 20, "[]"});
+        doc["MapData"]["Values"].push_back({1003, "M3", "", "", "", "", "bgm1", 0});
+        client.Load(doc);
+        GameClient::Client::Game()->SceneLoader = [this](std::string_view scene) {
+            loads.emplace_back(scene);
+            return std::make_shared<HeldLoad>();
+        };
+        stack = &client.world().create_object("UI").add_component<UI::MainUIController>();
+        stack->Show(MenuType::Main);
+        engine::Object& o = client.world().create_object("MainBoard");
+        o.replace_transform<engine::ui::RectTransform>();
+        board = &o.add_component<MainBoard>();
+        engine::Object& s = client.world().create_object("Survival");
+        s.transform().set_parent(&o.transform());
+        survival = &s.add_component<UI::Survival>();
+        board->Survival = survival;
+    }
+    void TearDown() override { UI::UIInfo::ForgetRows(); }
+
+    test::ClientFixture client;
+    std::vector<std::string> loads;
+    UI::MainUIController* stack = nullptr;
+    MainBoard* board = nullptr;
+    UI::Survival* survival = nullptr;
+};
+
+TEST_F(Board, ASurvivalRunStartsTheFirstStageOfItsMap) {
+    struct Case {
+        int map;
+        int stage;
+    };
+    const GameClient::ModMap& maps = *GameClient::Client::Map();
+    for (const Case c : {Case{1001, 9001}, Case{1002, 9021}, Case{1003, 9021}}) {
+        SCOPED_TRACE(c.map);
+        GameClient::ModGame& game = *GameClient::Client::Game();
+        game.isLoadingScene = false;
+        client.player().HP = 0.25f;
+        UI::UIInfo::SurviveMapdata = maps[c.map];
+        board->CurrentType = MainButtonType::survive;
+        board->StartGame();
+        auto* run = dynamic_cast<GameClient::SurvivalInfo*>(game.MapInfo.get());
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->Data->ID, c.stage);
+        EXPECT_EQ(game.MapData, maps[c.map]);
+        EXPECT_EQ(game.Mode, GameClient::GameMode::Survival);
+        // Only the story launch gives full health.
+        EXPECT_FLOAT_EQ(client.player().HP, 0.25f);
+        EXPECT_EQ(stack->CurrentMenuType(), MenuType::Game);
+        stack->Show(MenuType::Main);
+    }
+    EXPECT_EQ(loads.size(), 3u);
+}
+
+TEST_F(Board, AnAdventureStartOutsideTheMainMenuOnlyShowsTheNotice) {
+    client.player().HP = 0.5f;
+    stack->Show(MenuType::Shop);
+    board->CurrentType = MainButtonType::adventure;
+    board->StartGame();
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(GameClient::Client::Game()->MapInfo, nullptr);
+    EXPECT_FLOAT_EQ(client.player().HP, 0.5f);
+    EXPECT_FALSE(UI::UIInfo::TipDialogTxt.empty());
+    EXPECT_EQ(stack->CurrentMenuType(), MenuType::Shop);
+
+    // From the main menu the saved level starts at full health.
+    stack->Show(MenuType::Main);
+    board->StartGame();
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0], "Level1");
+    EXPECT_FLOAT_EQ(client.player().HP, 1.0f);
+    EXPECT_EQ(stack->CurrentMenuType(), MenuType::Game);
+}
+
+TEST_F(Board, TheShopAndSettingTabsLaunchNothing) {
+    for (MainButtonType tab : {MainButtonType::shop, MainButtonType::setting}) {
+        board->CurrentType = tab;
+        board->StartGame();
+    }
+    EXPECT_TRUE(loads.empty());
+}
+
+TEST_F(Board, APanelWhoseTabIsChosenAgainWhileItFadesStays) {
+    auto panel = [&](const char* name, MainButtonType type) {
+        engine::Object& o = client.world().create_object(name);
+        o.replace_transform<engine::ui::RectTransform>();
+        o.add_component<UI::BoardAnimation>().Type = type;
+        return &o;
+    };
+    engine::Object* kept = panel("Kept", MainButtonType::setting);
+    engine::Object* gone = panel("Gone", MainButtonType::adventure);
+    for (int i = 0; i < 90; ++i) client.world().step(1.0f / 60);  // the show tweens end
+    kept->get_component<UI::BoardAnimation>()->EndAnimation();
+    gone->get_component<UI::BoardAnimation>()->EndAnimation();
+    for (int i = 0; i < 10; ++i) client.world().step(1.0f / 60);
+    board->CurrentType = MainButtonType::setting;  // reselected while fading
+    for (int i = 0; i < 40; ++i) client.world().step(1.0f / 60);
+    EXPECT_FALSE(gone->active_self());
+    ASSERT_TRUE(kept->active_self());
+    EXPECT_FLOAT_EQ(kept->transform().local_scale().x, 1.0f);
+    for (int i = 0; i < 70; ++i) client.world().step(1.0f / 60);
+    EXPECT_FLOAT_EQ(kept->get_component<engine::ui::CanvasGroup>()->alpha, 1.0f);
+}
+
+TEST_F(Board, SurvivalArrowsStopAtTheEndsOfTheMapList) {
+    engine::Object& left = client.world().create_object("Left");
+    engine::Object& right = client.world().create_object("Right");
+    survival->LeftButton = &left.add_component<engine::ui::Button>();
+    survival->RightButton = &right.add_component<engine::ui::Button>();
+    auto step = [&] { client.world().step(1.0f / 60); };
+    step();
+    EXPECT_EQ(UI::UIInfo::SurviveMapdata->ID, 1001);
+    EXPECT_FALSE(left.active_self());
+    EXPECT_TRUE(right.active_self());
+    board->SelectRight();
+    board->SelectRight();
+    board->SelectRight();  // past the last: stays
+    step();
+    EXPECT_EQ(survival->CurrentMap, 2);
+    EXPECT_EQ(UI::UIInfo::SurviveMapdata->ID, 1003);
+    EXPECT_TRUE(left.active_self());
+    EXPECT_FALSE(right.active_self());
+    board->SelectLeft();
+    step();
+    EXPECT_EQ(UI::UIInfo::SurviveMapdata->ID, 1002);
+    EXPECT_TRUE(left.active_self());
+    EXPECT_TRUE(right.active_self());
+}
+
+TEST_F(Board, HidingTheBoardGoesBackToTheAdventureTab) {
+    board->CurrentType = MainButtonType::setting;
+    board->object().set_active(false);
+    EXPECT_EQ(board->CurrentType, MainButtonType::adventure);
+}
+
+class Rating : public Board {
+protected:
+    void SetUp() override {
+        Board::SetUp();
+        host = std::make_shared<GameClient::DesktopHost>(nlohmann::json::object());
+        GameClient::ModNative::UseHost(host);
+        engine::Object& o = client.world().create_object("Rate");
+        o.add_component<engine::ui::Button>();
+        rate = &o.add_component<UI::BtnRate>();
+        engine::Object& ok = client.world().create_object("Ok");
+        okButton = &ok.add_component<engine::ui::Button>();
+        ok.add_component<UI::BtnRateOk>();
+    }
+    void TearDown() override {
+        GameClient::ModNative::UseHost(nullptr);
+        Board::TearDown();
+    }
+    std::shared_ptr<GameClient::DesktopHost> host;
+    UI::BtnRate* rate = nullptr;
+    engine::ui::Button* okButton = nullptr;
+};
+
+TEST_F(Rating, AStoredRatingOpensTheReviewWithoutDialogOrReward) {
+    PlayerPrefsAES::SetBool("rate", true);
+    const int diamonds = client.player().Diamond;
+    rate->get_component<engine::ui::Button>()->press();
+    EXPECT_EQ(host->CallCount("review"), 1u);
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+    EXPECT_EQ(client.player().Diamond, diamonds);
+}
+
+TEST_F(Rating, TheDialogRewardsTheFirstRatingOnlyAndCloses) {
+    const int diamonds = client.player().Diamond;
+    const int reward = GameClient::Client::Ads()->WatchVideoReward;
+    rate->get_component<engine::ui::Button>()->press();
+    EXPECT_EQ(host->CallCount("review"), 0u);
+    ASSERT_EQ(stack->CurrentDialogType(), UI::DialogType::Rate);
+    okButton->press();
+    EXPECT_TRUE(PlayerPrefsAES::GetBool("rate", false));
+    EXPECT_EQ(host->CallCount("review"), 1u);
+    EXPECT_EQ(client.player().Diamond, diamonds + reward);
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+    // A second OK (the dialog opened again some other way) opens the review, no reward.
+    stack->Show(UI::DialogType::Rate);
+    okButton->press();
+    EXPECT_EQ(host->CallCount("review"), 2u);
+    EXPECT_EQ(client.player().Diamond, diamonds + reward);
+}
+
+TEST_F(Board, TheVideoEntryGrantsOnlyAfterAFinishedVideo) {
+    auto host = std::make_shared<GameClient::DesktopHost>(
+        nlohmann::json{{"video", {{"outcomes", {"cancel", "complete"}}, {"delay", 0}}}});
+    GameClient::ModNative::UseHost(host);
+    GameClient::Client::Native()->InitInfo({});
+    const int diamonds = client.player().Diamond;
+    const int reward = GameClient::Client::Ads()->WatchVideoReward;
+    board->WatchVideo();
+    for (int i = 0; i < 5; ++i) client.world().step(1.0f / 60);
+    EXPECT_EQ(client.player().Diamond, diamonds);  // cancelled
+    board->WatchVideo();
+    for (int i = 0; i < 5; ++i) client.world().step(1.0f / 60);
+    EXPECT_EQ(client.player().Diamond, diamonds + reward);
+    GameClient::ModNative::UseHost(nullptr);
+}
+
+}  // namespace
