@@ -17,6 +17,8 @@
 #include "level/game/register_types.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
+#include "menus/main/top_board.h"
+#include "menus/pay/pay_board.h"
 #include "menus/pay/register_types.h"
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
@@ -70,6 +72,10 @@ void register_game_types(engine::TypeRegistry& types) {
 }
 
 void connect_layers() {
+    // The menus' top bar opens the pay menu's panels.
+    UI::TopBoard::ShowPayPanel = [](std::int32_t panel) {
+        if (UI::PayBoard* pay = UI::PayBoard::Ins()) pay->ShowPanel(UI::PayPanel(panel));
+    };
     Games::InstallLevelPlay();
     UI::InstallClientScreens();
     UI::InstallBoardAnswers();

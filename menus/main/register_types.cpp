@@ -16,8 +16,6 @@ void register_menu_types(engine::TypeRegistry& types) {
                                                       {"setting", MainButtonType::setting}});
     types.add_enum<HideShadowType>("HideShadowType",
                                    {{"level", HideShadowType::level}, {"PassLevel", HideShadowType::PassLevel}});
-    types.add_enum<PayPanel>("PayPanel",
-                             {{"Money", PayPanel::Money}, {"Diamond", PayPanel::Diamond}, {"Spree", PayPanel::Spree}});
     types.add_enum<SoundType>("SoundType", {{"Music", SoundType::Music}, {"Sound", SoundType::Sound}});
     types.add_enum<AudioButton::AudioEvent>(
         "AudioButton.AudioEvent", {{"None", AudioButton::AudioEvent::None}, {"OnClick", AudioButton::AudioEvent::OnClick}});

@@ -58,7 +58,7 @@ void TopBoard::UpdateInfo() {
     SetNumber(Diamond, player->Diamond);
 }
 
-void TopBoard::OpenPay(PayPanel panel) {
+void TopBoard::OpenPay(std::int32_t panel) {
     if (CurrentMenu() != MenuType::Pay) UIManager::Show(MenuType::Pay);
     if (ShowPayPanel) ShowPayPanel(panel);
 }
@@ -69,7 +69,7 @@ void TopBoard::AddDiamond() {
     const GameClient::ModConfig* config = GameClient::Client::Config();
     const GameClient::ModAds* ads = GameClient::Client::Ads();
     if (config && config->SupportIAP) {
-        OpenPay(PayPanel::Diamond);
+        OpenPay(kDiamondPanel);
     } else if (ads && ads->isCanWatchVideo) {
         UIManager::Show(DialogType::WatchVideo);
     } else if (MainUIController* ui = MainUIController::Instance()) {
@@ -80,13 +80,13 @@ void TopBoard::AddDiamond() {
 void TopBoard::AddCoin() {
     engine::log::info("==>TopBoard AddCoin");
     ButtonSound();
-    OpenPay(PayPanel::Money);
+    OpenPay(kMoneyPanel);
 }
 
 void TopBoard::SpreeShop() {
     engine::log::info("==>TopBoard SpreeShop");
     ButtonSound();
-    OpenPay(PayPanel::Spree);
+    OpenPay(kSpreePanel);
 }
 
 void TopBoard::Back() {

@@ -14,8 +14,6 @@
 
 namespace UI {
 
-// The panels of the pay menu.
-enum class PayPanel : std::int32_t { Money = 0, Diamond = 1, Spree = 2 };
 
 class TopBoard : public engine::Component {
 public:
@@ -38,8 +36,10 @@ public:
     // The shop's own back in the shop menu, else one step back on the stack.
     void Back();
 
-    // How the top bar opens a panel of the pay menu (installed by the pay menu).
-    static inline std::function<void(PayPanel)> ShowPayPanel;
+    // The pay menu's panels as the top bar names them (the pay board's PayPanel values).
+    static constexpr std::int32_t kMoneyPanel = 0, kDiamondPanel = 1, kSpreePanel = 2;
+    // How the top bar opens a panel of the pay menu (installed by the composition).
+    static inline std::function<void(std::int32_t panel)> ShowPayPanel;
 
     static void describe(engine::TypeBuilder<TopBoard>& t) {
         t.field("Coin", &TopBoard::Coin)
@@ -64,7 +64,7 @@ protected:
     }
 
 private:
-    void OpenPay(PayPanel panel);
+    void OpenPay(std::int32_t panel);
     std::vector<engine::Subscription> clicks_;
     static inline engine::Handle<TopBoard> instance_;
 };
