@@ -10,6 +10,7 @@
 #include "battle/characters/hero.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
+#include "battle/hud/play_board.h"
 #include "client/core/client.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
@@ -90,6 +91,8 @@ Game::CharacterBase* GameModeBase::InitMainHero(const GameClient::HeroInfo& info
     Game::Hero::Heros[Game::Hero::mainHeroIndex] = hero;
     Game::CharacterManager::HeroSpawn(hero);
     Game::Services().SetGlobalHUDValue(hero->MaxHP, hero->GetHpFloatValue(), false);
+    if (hero->characterSkill) Game::Board().InitSkillButton(*hero->characterSkill, info);
+    Game::Board().UpdateExpHUD();
     mainHero = hero;
     return hero;
 }

@@ -106,6 +106,12 @@ void FailureBoardBase::ReviveEnding() {
 
 void FailureBoardBase::on_create() { BuildMapPictures(); }
 
+void FailureBoardBase::Bind(engine::Object* button, std::function<void()> action) {
+    if (!button) return;
+    if (auto* b = button->get_component<engine::ui::Button>())
+        clicks_.push_back(b->on_click.subscribe(std::move(action)));
+}
+
 void FailureBoardBase::on_enable() {
     revivePending_ = false;
     leaving_ = false;
@@ -262,6 +268,12 @@ void FailureBoardBase::describe(engine::TypeBuilder<FailureBoardBase>& t) {
 void GameFailureBoard::on_create() {
     ins_ = this;
     FailureBoardBase::on_create();
+    // The layout's buttons: the objects the board shows and hides.
+    Bind(goDiamondRevive.get(), [this] { OnBtnReviveClick(); });
+    Bind(watchVideoObj.get(), [this] { BtnFreeResurrection(); });
+    Bind(goRevivePoint.get(), [this] { BtnToSavePoint(); });
+    Bind(goToMainMenu.get(), [this] { OnBtnCloseClick(); });
+    Bind(BtnClose.get(), [this] { OnBtnCloseClick(); });
 }
 
 void GameFailureBoard::on_enable() {
@@ -321,6 +333,9 @@ void SurviveFailureBoard::on_create() {
     ins_ = this;
     FailureBoardBase::on_create();
     IsCountDown = true;
+    Bind(ReceveButton.get(), [this] { OnReceveButtonClick(); });
+    Bind(watchVideoObj.get(), [this] { BtnFreeResurrection(); });
+    Bind(btnClose.get(), [this] { OnBtnCloseClick(); });
 }
 
 void SurviveFailureBoard::on_enable() {

@@ -9,7 +9,9 @@
 // survival result. Video callbacks only set request flags, which the board's
 // next frame carries out. Also the 10-diamond revive question and the revive
 // buttons.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
@@ -77,8 +79,14 @@ protected:
     // Spends needDiamond; true (and the ending) on success.
     bool SpendAndRevive();
 
+    // Runs `action` on clicks of the button on `button`.
+    void Bind(engine::Object* button, std::function<void()> action);
+
     bool revivePending_ = false;
     bool leaving_ = false;
+
+private:
+    std::vector<engine::Subscription> clicks_;
 };
 
 class GameFailureBoard : public FailureBoardBase {

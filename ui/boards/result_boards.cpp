@@ -125,6 +125,9 @@ void ChapterOverBoard::describe(engine::TypeBuilder<ChapterOverBoard>& t) {
 
 void SurviveAccountBoard::on_create() {
     ins_ = this;
+    if (engine::Object* button = goDoubleCoin.get())
+        if (auto* b = button->get_component<engine::ui::Button>())
+            doubleClick_ = b->on_click.subscribe([this] { BtnDoubleCollection(); });
     IsAccount = true;
     ShowCoin = ShowCommonEnemy = false;
     BuildMapPictures();

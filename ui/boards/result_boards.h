@@ -92,6 +92,7 @@ private:
     engine::Routine CountUp(int normal, int elite, int boss);
     static inline engine::Handle<SurviveAccountBoard> ins_;
     bool leaving_ = false;
+    engine::Subscription doubleClick_;
 };
 
 class GameClearanceBoard : public MapPictureBoard {
