@@ -53,7 +53,7 @@ ITEMS = [
 WEAPONS = [
     dict(id=3005, name=("Drum SMG", "鼓式冲锋枪", "鼓式衝鋒槍"), prefab="Thomson", stars=1,
          price=500, price_type=1, bullet_speed=30,
-         upgrade_price=(120, 50), upgrade_fragment=(2, 1),
+         upgrade_price=(120, 40), upgrade_fragment=(2, 1),
          damage=(60, 14), fire_rate=(8, 0.1), crit=(8, 0.4), shoot_range=(8, 0.05),
          intro=("A reliable submachine gun with a drum magazine. Fast fire, modest damage.",
                 "配有弹鼓的可靠冲锋枪，射速快，伤害适中。",
@@ -257,13 +257,13 @@ MONSTERS = [
 
 BOSSES = [
     dict(id=2101, name=("Stone Colossus", "岩石巨像", "岩石巨像"), prefab="StoneColossus", body=BODY_STONE,
-         life=(1500, 150), atk=(22, 2), speed=(0.5, 0), rng=3.0, run=2.5, walk=1.2, exp=(120, 20),
+         life=(1500, 150), atk=(22, 1.5), speed=(0.5, 0), rng=3.0, run=2.5, walk=1.2, exp=(120, 20),
          skills="4121|4122"),
     dict(id=2102, name=("Wraith Queen", "怨灵女王", "怨靈女王"), prefab="WraithQueen", body=BODY_SOUL,
-         life=(1700, 170), atk=(24, 2.2), speed=(0.7, 0), rng=2.5, run=3.2, walk=1.6, exp=(160, 24),
+         life=(1700, 170), atk=(24, 1.5), speed=(0.7, 0), rng=2.5, run=3.2, walk=1.6, exp=(160, 24),
          skills="4123|4124"),
     dict(id=2103, name=("Inferno Drake", "炼狱火龙", "煉獄火龍"), prefab="InfernoDrake", body=BODY_MAGIC,
-         life=(2200, 200), atk=(28, 2.5), speed=(0.6, 0), rng=4.0, run=3.0, walk=1.5, exp=(220, 30),
+         life=(2000, 170), atk=(26, 1.5), speed=(0.6, 0), rng=4.0, run=3.0, walk=1.5, exp=(220, 30),
          skills="4125|4126"),
 ]
 
@@ -360,16 +360,16 @@ CHAPTERS = {
     1: dict(map=1001, roster=[2001, 2002, 2003, 2004], elites=[STRONG, AGILITY],
             fragment=201, sub=4002, buffs=[6001], coin=(8, 16)),
     2: dict(map=1002, roster=[2005, 2002, 2006, 2004, 2007], elites=[PUNCH, RECOVER, THROWSTONE, LIGHTING],
-            fragment=202, sub=4006, buffs=[6001, 6003], coin=(14, 26)),
+            fragment=202, sub=4006, buffs=[6001, 6003], coin=(16, 30)),
     3: dict(map=1003, roster=[2007, 2003, 2006, 2008, 2005], elites=[LIGHTING, POISON, FROZEN, STRONG],
-            fragment=203, sub=4001, buffs=[6001, 6003, 6002], coin=(20, 36)),
+            fragment=203, sub=4001, buffs=[6001, 6003, 6002], coin=(28, 46)),
 }
 
 # Boss levels: level id -> (boss id, level bonus over the level's monsters).
 # 7010/7020/7030 end the chapters; 7011, 7015, 7024 and 7028 carry the boss
 # introductions of their level stories.
-BOSS_LEVELS = {7010: (2101, 1), 7011: (2102, 0), 7015: (2101, 1), 7020: (2102, 2),
-               7024: (2103, 0), 7028: (2102, 2), 7030: (2103, 3)}
+BOSS_LEVELS = {7010: (2101, 1), 7011: (2102, 0), 7015: (2101, 1), 7020: (2102, 0),
+               7024: (2103, 0), 7028: (2102, 0), 7030: (2103, 0)}
 SAVE_POINTS = {3, 5, 7, 9}   # level index within the chapter
 SHOP_POINTS = {4, 9}
 
