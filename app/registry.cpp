@@ -20,6 +20,8 @@
 #include "menus/main/top_board.h"
 #include "menus/pay/pay_board.h"
 #include "menus/pay/register_types.h"
+#include "menus/rewards/menu_shop_screens.h"
+#include "menus/rewards/register_types.h"
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
 #include "services/config/register_types.h"
@@ -69,6 +71,7 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_board_types(types);
     UI::register_menu_types(types);
     UI::register_pay_types(types);
+    UI::register_reward_types(types);
 }
 
 void connect_layers() {
@@ -79,6 +82,7 @@ void connect_layers() {
     Games::InstallLevelPlay();
     UI::InstallClientScreens();
     UI::InstallBoardAnswers();
+    UI::InstallShopScreens();
     UI::InstallScriptChecks();
     InstallBattleServices();
 }

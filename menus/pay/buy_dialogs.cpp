@@ -12,6 +12,7 @@
 #include "services/spree/mod_cash.h"
 #include "services/spree/spree_data.h"
 #include "ui/base/ui_info.h"
+#include "ui/boards/failure_boards.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/stack/main_ui_controller.h"
 #include "ui/toolkit/atlas_manager.h"
@@ -210,8 +211,8 @@ void IsOpenShopBoardDialog::YesOnclick() {
 void IsOpenShopBoardDialog::NoOnclick() {
     StepBack();
     const MainUIController* ui = MainUIController::Instance();
-    if (ui && ui->CurrentMenuType() == MenuType::SurviveFailure && CommonTipDialog::hooks)
-        CommonTipDialog::hooks->ResumeFailureCountDowns();
+    if (ui && ui->CurrentMenuType() == MenuType::SurviveFailure)
+        if (SurviveFailureBoard* board = SurviveFailureBoard::Ins()) board->SetIsCountDown();
 }
 
 bool IsOpenShopBoardDialog::handles(engine::ui::EventKind kind) const { return IsSubmitOrCancel(kind); }

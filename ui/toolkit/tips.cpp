@@ -117,22 +117,30 @@ void TipItem::Show(const GameClient::AwardItem& award) {
     if (engine::ui::Text* t = Txt.get()) t->set_text(text);
     auto& tweens = engine::tweens_of(world());
     auto& group = object().get_or_add_component<engine::ui::CanvasGroup>();
+    group.alpha = 1;
     if (!tweAlpha.alive()) {
+        // Real time: rewards are granted in paused levels too.
         tweAlpha = tweens.fade(
             [g = engine::Handle<engine::ui::CanvasGroup>(group)](float a) {
                 if (auto* gr = g.get()) gr->alpha = a;
             },
-            0, 1, duration, this, [h = engine::Handle<TipItem>(this)] { return h.get() != nullptr; });
-        tweAlpha.keep_after_finish();
+            1, 0, duration, this, [h = engine::Handle<TipItem>(this)] { return h.get() != nullptr; });
+        tweAlpha.delay(duration + hold).ignore_time_scale().keep_after_finish();
         const engine::Vector3 end = transform().local_position();
         twePos = engine::tween_local_position(tweens, transform(),
                                               {.from = end - engine::Vector3{0, rise, 0}, .to = end}, duration);
-        twePos.keep_after_finish();
+        twePos.ignore_time_scale().keep_after_finish();
     }
     tweAlpha.rewind();
+    group.alpha = 1;
     tweAlpha.play_forward();
     twePos.rewind();
     twePos.play_forward();
+}
+
+bool TipItem::Idle() const {
+    const auto* group = get_component<engine::ui::CanvasGroup>();
+    return group && group->alpha <= 0;
 }
 
 }  // namespace UI

@@ -108,19 +108,26 @@ protected:
     void on_disable() override;
 };
 
-// One reward line of the purchase tip: "{label} {name}x{amount}", faded and
-// moved in.
+// One reward line of the purchase tip: "{label} {name}x{amount}", moved in,
+// held, then faded out; once faded it is idle and may show the next reward.
 class TipItem : public engine::Component {
 public:
     engine::Handle<engine::ui::Text> Txt;
-    // The rise of the line (pixels) and the time of its fade and move.
+    // The rise of the line (pixels) and the time of its move and of its fade.
     float rise = 40;
     float duration = 0.3f;
+    // Seconds the line stays fully shown before it fades.
+    float hold = 1.2f;
 
     void Show(const GameClient::AwardItem& award);
+    // The fade has ended (opacity 0): nothing of the line shows.
+    bool Idle() const;
 
     static void describe(engine::TypeBuilder<TipItem>& t) {
-        t.field("Txt", &TipItem::Txt).field("rise", &TipItem::rise).field("duration", &TipItem::duration);
+        t.field("Txt", &TipItem::Txt)
+            .field("rise", &TipItem::rise)
+            .field("duration", &TipItem::duration)
+            .field("hold", &TipItem::hold);
     }
 
 private:

@@ -1,0 +1,25 @@
+#pragma once
+// The menus' answer to what the bundle, purchase and redeem services ask of
+// the screens (GameClient::ShopScreens), to what the in-level boards ask of
+// the menus (BoardHooks), and to the common tip dialog's close hooks.
+// Installed once at start-up.
+#include <vector>
+
+#include "services/spree/shop_screens.h"
+
+namespace UI {
+
+class MenuShopScreens final : public GameClient::ShopScreens {
+public:
+    void SetRewardItems(const std::vector<GameClient::AwardItem>& items) override;
+    void UpdateTopBoard() override;
+    void UpdateGamePlayBoard() override;
+    void ShowBuySuccessTips() override;
+    void SpreeDialogRewardConfirm() override;
+    void ShowWaiting(bool isShow) override;
+};
+
+// Installs the one MenuShopScreens, the board hooks and the close hooks.
+void InstallShopScreens();
+
+}  // namespace UI
