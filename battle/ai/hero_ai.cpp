@@ -32,6 +32,13 @@ void Send(CharacterBase& c, FSM::Event e, const FsmArg& arg = {}) {
     if (c.characterState) c.characterState->ProcessEvent(e, arg);
 }
 HeroAI& Hero(AIBase& a) { return static_cast<HeroAI&>(a); }
+// Runs toward `to`. Already running, only the destination changes: a second
+// run event would leave and re-enter the run state, whose leave stops the
+// agent, so a path refreshed every frame would crawl at one frame's acceleration.
+void RunTo(CharacterBase& c, engine::Vector3 to) {
+    if (c.characterState && c.characterState->IsCurrentState(S::Run) && c.characterMove) c.characterMove->RunToPos(to);
+    else Send(c, FSM::Event::Run_To_Pos, to);
+}
 
 }  // namespace
 
@@ -87,7 +94,7 @@ void FollowState::OnStateUpdate(float) {
     CharacterBase* f = Followed(*character);
     if (!f || !f->IsAlive()) return;
     CharacterMove& m = *character->characterMove;
-    if (m.FollowTargetDistance() > m.FollowDistance()) Send(*character, FSM::Event::Run_To_Pos, f->Position());
+    if (m.FollowTargetDistance() > m.FollowDistance()) RunTo(*character, f->Position());
     if (m.FollowTargetDistance() < m.MinFollowDistance && !InIdle(*character))
         Send(*character, FSM::Event::Back_To_Idle);
 }
@@ -106,7 +113,7 @@ StateName SearchState::GetTransitions() {
 
 void SearchState::OnStateUpdate(float) {
     CharacterBase* t = TargetOf(*character);
-    if (t && !InRange(*character)) Send(*character, FSM::Event::Run_To_Pos, t->Position());
+    if (t && !InRange(*character)) RunTo(*character, t->Position());
 }
 
 StateName AttackState::GetTransitions() {

@@ -52,6 +52,21 @@ TEST(HeroAI, IdleTransitions) {
     }
 }
 
+TEST(HeroAI, AFollowerRunsAtItsRunSpeed) {
+    AiWorld w(2, {0, 0, 12});
+    w.bot->characterMove->FollowTarget = w.leader;
+    w.leader->characterMove->DisableAgent();
+    w.Step();
+    ASSERT_EQ(w.ai->CurrentStateName, StateName::Follow);
+    const float z0 = w.bot->Position().z;
+    for (int i = 0; i < 60; ++i) {  // the follow refreshes its destination every frame
+        w.Step();
+        w.Frames(1);
+    }
+    // Run speed 5: most of 5 m in a second, not one frame's acceleration each frame.
+    EXPECT_GT(w.bot->Position().z - z0, 3.0f);
+}
+
 TEST(HeroAI, SearchKeepsItsTargetAndAttackStopsWithoutEnemies) {
     AiWorld w(10, {0, 0, -3});
     w.bot->characterMove->FollowTarget = w.leader;
