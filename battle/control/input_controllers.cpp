@@ -5,6 +5,7 @@
 #include "battle/characters/hero.h"
 #include "battle/characters/level_services.h"
 #include "battle/control/ui_interface.h"
+#include "battle/skills/character_skill.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/time.h"
@@ -44,9 +45,14 @@ void HandleController::on_update() {
         UIInterface::CharacterRun({h, v, 0}, -1);
     }
     if (input->axis("Horizontal") == 0 && input->axis("Vertical") == 0) UIInterface::CharacterIdle(-1);
+    if (input->any_gamepad_button_down(0)) UIInterface::CharacterUseMagicSkill();
     if (input->any_gamepad_button_down(1)) UIInterface::CharacterStartAttack(-1);
     if (input->any_gamepad_button_up(1)) UIInterface::CharacterStopAttack(-1);
     if (input->any_gamepad_button_down(2)) UIInterface::CharacterRoll(-1);
+    // Button 3 is not used; 4, 5 and 6 cast the first three slots.
+    if (input->any_gamepad_button_down(4)) UIInterface::CharacterSkill(1, -1);
+    if (input->any_gamepad_button_down(5)) UIInterface::CharacterSkill(2, -1);
+    if (input->any_gamepad_button_down(6)) UIInterface::CharacterSkill(3, -1);
 }
 
 void HandleController::describe(engine::TypeBuilder<HandleController>& t) {
@@ -70,11 +76,18 @@ void KeyBoardInputController::on_update() {
         isWindowsInput = false;
         UIInterface::CharacterIdle(-1);
     }
+    CharacterBase* hero = Hero::MainHero();
+    const bool usingSkill = hero && hero->characterSkill && hero->characterSkill->UsingSkill;
+    if (!usingSkill) {
+        if (input->key_down(K::Num1)) UIInterface::CharacterSkill(1, -1);
+        if (input->key_down(K::Num2)) UIInterface::CharacterSkill(2, -1);
+        if (input->key_down(K::Num3)) UIInterface::CharacterSkill(3, -1);
+        if (input->key_down(K::Num4)) UIInterface::CharacterUseMagicSkill();
+    }
     if (input->key_down(K::E)) UIInterface::CharacterRoll(-1);
     if (input->key_down(K::C)) UIInterface::ChangeWeapon(-1);
     if (!DevKeys) return;
     if (input->key_down(K::K)) {
-        CharacterBase* hero = Hero::MainHero();
         // From the last: a death may take the enemy out of the list.
         for (std::size_t i = CharacterManager::Enemies.size(); i-- > 0;) {
             if (i >= CharacterManager::Enemies.size()) continue;

@@ -15,6 +15,8 @@ namespace Game {
 namespace {
 
 using S = FSM::State;
+// The HUD button of the magic prop's slot.
+constexpr int kMagicButton = 3;
 
 bool Alive(const CharacterBase& c) { return c.IsAlive(); }
 bool UsingSkill(const CharacterBase& c) { return c.characterSkill && c.characterSkill->UsingSkill; }
@@ -76,6 +78,26 @@ void UIInterface::CharacterStopAttack(int heroIndex) {
 void UIInterface::CharacterRoll(int heroIndex) {
     CharacterBase* h = Hero::GetHeroByIndex(heroIndex);
     if (h && Alive(*h) && !UsingSkill(*h)) Send(*h, FSM::Event::Roll);
+}
+
+void UIInterface::CharacterSkill(int skillIndex, int heroIndex) {
+    CharacterBase* h = Hero::GetHeroByIndex(heroIndex);
+    if (!h || !h->characterSkill) return;
+    Game::CharacterSkill& skills = *h->characterSkill;
+    if (!Alive(*h) || In(*h, S::Rolling) || static_cast<int>(skills.Skills.size()) < skillIndex || skills.UsingSkill)
+        return;
+    // Keys and pad buttons reach here without the HUD button's cool-down test.
+    if (const CharacterSkillSlot* slot = skills.Slot(skillIndex); slot && slot->isCD) return;
+    skills.UseSkill(skillIndex);
+}
+
+void UIInterface::CharacterUseMagicSkill() {
+    CharacterBase* h = Hero::MainHero();
+    if (!h || !h->characterSkill) return;
+    int index = -1;
+    for (const CharacterSkillSlot& slot : h->characterSkill->Skills)
+        if (slot.SkillButtonIndex == kMagicButton) index = slot.SkillUseIndex;
+    if (index > 0 && !UsingSkill(*h)) CharacterSkill(index, -1);
 }
 
 void UIInterface::ChangeWeapon(int heroIndex) {

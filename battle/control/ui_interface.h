@@ -23,6 +23,12 @@ public:
     static void CharacterStartAttack(int heroIndex);
     static void CharacterStopAttack(int heroIndex);
     static void CharacterRoll(int heroIndex);
+    // Uses the skill slot numbered `skillIndex` (1-based) when the hero is
+    // alive, not rolling, not using a skill, has that many slots and the slot
+    // is not cooling down.
+    static void CharacterSkill(int skillIndex, int heroIndex);
+    // The main hero's magic prop: the last slot on HUD button 3, when there is one.
+    static void CharacterUseMagicSkill();
     static void ChangeWeapon(int heroIndex);
     static void ReviceHero();
 

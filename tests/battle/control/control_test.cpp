@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_manager.h"
@@ -13,6 +14,9 @@
 #include "battle/combat/character_attack.h"
 #include "battle/control/input_controllers.h"
 #include "battle/skills/character_skill.h"
+#include "battle/skills/skill_base.h"
+#include "client/data/skill_data.h"
+#include "client/data/skill_info.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/scene/object.h"
@@ -179,6 +183,104 @@ TEST(HandleController, PadSticksAndButtons) {
     EXPECT_TRUE(w.hero->characterAttack->IsAttacking);
     w.Frames(6);
     EXPECT_FALSE(w.hero->characterAttack->IsAttacking);
+}
+
+// A hero with skill slots from records: two sub-weapons, and a magic prop when asked.
+struct SlotWorld : InputWorld {
+    explicit SlotWorld(bool magic) {
+        test::write_file(dir / "resources/skill/Zap.template.json",
+                         R"({"name": "Zap", "components": [{"type": "SkillBase", "SpawnPostion": "User",
+                              "SpawnRotation": "User"}]})");
+        std::vector<std::shared_ptr<GameClient::SkillInfo>> records = {
+            Record(4002, GameClient::SkillType::HeroSubWeapon), Record(4006, GameClient::SkillType::HeroSubWeapon)};
+        if (magic) records.push_back(Record(5003, GameClient::SkillType::MagicPropSkill));
+        hero->characterSkill->InitSkillWithInfo(records);
+        Frames(2);
+    }
+    std::shared_ptr<GameClient::SkillInfo> Record(int id, GameClient::SkillType type) {
+        auto row = std::make_unique<GameClient::SkillData>();
+        row->ID = id;
+        row->Prefab = "Zap";
+        row->Type = type;
+        row->AnimationIndex = -1;  // no clip: a use spawns at once
+        row->CDTime = 2;
+        auto info = std::make_shared<GameClient::SkillInfo>(*row, 1);
+        info->equiped = true;
+        rows.push_back(std::move(row));
+        return info;
+    }
+    // Skill objects the hero has out.
+    int Casts() const {
+        int n = 0;
+        for (SkillBase* s : world->find_components<SkillBase>())
+            if (s->skillInfo.User.get() && &s->skillInfo.User.get()->object() == &hero->object()) ++n;
+        return n;
+    }
+    std::vector<std::unique_ptr<GameClient::SkillData>> rows;
+};
+
+TEST(UIInterface, SkillGuardTable) {
+    enum class Call { Slot1, Slot3, Magic };
+    struct Row {
+        const char* what;
+        bool magicSlot;
+        Call call;
+        bool rolling, cooling;
+        int casts;
+    };
+    const Row rows[] = {
+        {"slot 1 casts", false, Call::Slot1, false, false, 1},
+        {"an index past the slots is ignored", false, Call::Slot3, false, false, 0},
+        {"the third slot is the magic prop when there is one", true, Call::Slot3, false, false, 1},
+        {"no magic slot: the magic call does nothing", false, Call::Magic, false, false, 0},
+        {"the magic call uses the slot on button 3", true, Call::Magic, false, false, 1},
+        {"no cast while rolling", false, Call::Slot1, true, false, 0},
+        {"no cast of a slot cooling down", false, Call::Slot1, false, true, 0},
+    };
+    for (const Row& r : rows) {
+        SlotWorld w(r.magicSlot);
+        ASSERT_EQ(w.hero->characterSkill->Skills.size(), r.magicSlot ? 3u : 2u) << r.what;
+        if (r.rolling) w.hero->characterState->ProcessEvent(FSM::Event::Roll);
+        if (r.cooling) w.hero->characterSkill->Skills[0].StartCD();
+        switch (r.call) {
+            case Call::Slot1: UIInterface::CharacterSkill(1, -1); break;
+            case Call::Slot3: UIInterface::CharacterSkill(3, -1); break;
+            case Call::Magic: UIInterface::CharacterUseMagicSkill(); break;
+        }
+        EXPECT_EQ(w.Casts(), r.casts) << r.what;
+    }
+}
+
+TEST(KeyBoardInputController, NumberKeysCastTheSlotsAndFourTheMagicProp) {
+    SlotWorld w(true);
+    const int frame = w.script->frame();
+    w.script->at(frame + 1).press(engine::Key::Num2).at(frame + 2).release(engine::Key::Num2);
+    w.Frames(3);
+    ASSERT_EQ(w.Casts(), 1);
+    EXPECT_TRUE(w.hero->characterSkill->Skills[1].isCD);  // the second slot was used
+    w.script->at(frame + 4).press(engine::Key::Num4).at(frame + 5).release(engine::Key::Num4);
+    w.Frames(3);
+    EXPECT_EQ(w.Casts(), 2);
+    EXPECT_TRUE(w.hero->characterSkill->Skills[2].isCD);  // the magic prop
+    w.script->at(frame + 7).press(engine::Key::Num2).at(frame + 8).release(engine::Key::Num2);
+    w.Frames(3);
+    EXPECT_EQ(w.Casts(), 2);  // still cooling down
+}
+
+TEST(HandleController, PadButtonsCastTheSlotsAndTheMagicProp) {
+    SlotWorld w(true);
+    w.script->at(w.script->frame()).connect_gamepad(0, "Pad");
+    w.Frames(1);
+    w.world->create_object("Pad").add_component<HandleController>();
+    const int frame = w.script->frame();
+    w.script->at(frame + 1).press_button(0, 4).at(frame + 2).release_button(0, 4);
+    w.script->at(frame + 3).press_button(0, 0).at(frame + 4).release_button(0, 0);
+    w.script->at(frame + 5).press_button(0, 3).at(frame + 6).release_button(0, 3);  // not used
+    w.Frames(8);
+    EXPECT_EQ(w.Casts(), 2);
+    EXPECT_TRUE(w.hero->characterSkill->Skills[0].isCD);
+    EXPECT_FALSE(w.hero->characterSkill->Skills[1].isCD);
+    EXPECT_TRUE(w.hero->characterSkill->Skills[2].isCD);
 }
 
 }  // namespace
