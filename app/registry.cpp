@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/battle_script_commands.h"
 #include "app/battle_services.h"
 #include "battle/characters/register_types.h"
 #include "client/core/client.h"
@@ -84,6 +85,7 @@ void connect_layers() {
     UI::InstallBoardAnswers();
     UI::InstallShopScreens();
     UI::InstallScriptChecks();
+    InstallBattleScriptCommands();
     InstallBattleServices();
 }
 
