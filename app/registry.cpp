@@ -2,6 +2,7 @@
 
 #include "app/battle_script_commands.h"
 #include "app/battle_services.h"
+#include "app/story_screens.h"
 #include "battle/characters/register_types.h"
 #include "client/core/client.h"
 #include "client/core/client_module_types.h"
@@ -16,6 +17,8 @@
 #include "foundation/uicomponents/uicomponents_types.h"
 #include "level/game/game_level_play.h"
 #include "level/game/register_types.h"
+#include "level/stories/register_stories.h"
+#include "level/story/register_types.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "menus/main/top_board.h"
@@ -63,6 +66,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_web_types(types);
     Game::RegisterBattleTypes(types);
     Games::register_level_types(types);
+    Games::register_story_types(types);
 
     UI::register_stack_types(types);
     UI::register_sound_types(types);
@@ -87,6 +91,8 @@ void connect_layers() {
     UI::InstallScriptChecks();
     InstallBattleScriptCommands();
     InstallBattleServices();
+    InstallStoryScreens();
+    Games::RegisterLevelStories();
 }
 
 }  // namespace game_app

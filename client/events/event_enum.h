@@ -1,6 +1,7 @@
 #pragma once
 // The numbered game events of the event bus, with the arguments each carries.
 #include <cstdint>
+#include <string_view>
 
 namespace GameClient {
 
@@ -28,5 +29,8 @@ enum class EventEnum : std::int32_t {
     Player_Hurt = 19,             // the run counters
     Player_LevelUp = 20,          // none
 };
+
+// The enumerator's name ("Game_Start"); "Unknown" for a number outside the list.
+std::string_view EventName(EventEnum id);
 
 }  // namespace GameClient

@@ -36,6 +36,12 @@ void AddPlayTime() {
     if (player && game) player->PlayTime += game->Info.PlayTime;
 }
 
+// A script still listening for another level (the chapter before, the level
+// left for a save point) would answer this level's events too.
+void SwitchOffOtherStory(const LevelStory* own) {
+    if (LevelStory* other = LevelStory::Listening(); other && other != own) other->Disable();
+}
+
 }  // namespace
 
 std::shared_ptr<LevelInfo> LevelInfo::Create(LevelData& data) {
@@ -67,6 +73,7 @@ void LevelInfo::StartGame() {
         game->StartGame(Data->Scene);
         game->CurrentLevelPasssed = SavePointPassed();
     }
+    SwitchOffOtherStory(story.get());
     if (story) story->Enable();
     currentAreaIndex = 0;
     currentWaveIndex = 0;
@@ -119,6 +126,7 @@ void LevelInfo::Reset() {
         game->LevelData = &Data->Level;
         game->CurrentLevelPasssed = SavePointPassed();
     }
+    SwitchOffOtherStory(story.get());
     if (story) {
         story->Disable();
         story->Enable();

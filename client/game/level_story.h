@@ -2,6 +2,7 @@
 // A level's story script as its run record drives it: switched on when the
 // level starts, off when it is left, and asked for the pauses around a boss
 // wave. Level play supplies the scripts (see LevelPlay::CreateStory).
+// Main thread only.
 namespace GameClient {
 
 class LevelStory {
@@ -15,6 +16,14 @@ public:
     // Seconds level play waits before each enemy of a boss wave, and after the boss has spawned.
     virtual float BossPreSpawnTime() const = 0;
     virtual float BossPostSpawnTime() const = 0;
+
+    // The script listening now; null when none is. One level plays at a time,
+    // so a record that starts switches off a script left listening by another.
+    static LevelStory* Listening() { return listening_; }
+
+protected:
+    // Kept by the scripts as they are switched on and off.
+    static inline LevelStory* listening_ = nullptr;
 };
 
 }  // namespace GameClient

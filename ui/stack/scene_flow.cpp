@@ -1,16 +1,10 @@
 #include "ui/stack/scene_flow.h"
 
-#include "client/core/client.h"
-#include "client/data/level_data.h"
-#include "client/data/mod_level.h"
-#include "client/game/level_info.h"
-#include "client/game/mod_game.h"
-#include "client/player/player_info.h"
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "level/story/back_to_game.h"
 #include "services/host/mod_native.h"
 #include "ui/stack/main_ui_controller.h"
 
@@ -18,7 +12,6 @@ namespace UI {
 namespace {
 
 constexpr float kEnterDelaySeconds = 4;  // the fade plays out before the game starts
-constexpr std::int32_t kTutorialLevel = 7001;
 
 }  // namespace
 
@@ -53,28 +46,8 @@ void BtnJumpCG::on_update() {
     }
 }
 
-void BtnJumpCG::EnterGame() {
-    GameClient::PlayerInfo* player = GameClient::Client::Player();
-    MainUIController* ui = MainUIController::Instance();
-    if (player && player->PlayFirstTime) {
-        GameClient::ModGame* game = GameClient::Client::Game();
-        GameClient::ModLevel* levels = GameClient::Client::Level();
-        GameClient::LevelData* level = levels ? levels->Item(kTutorialLevel) : nullptr;
-        if (game && level && level->MyLevelInfo) {
-            game->MapInfo = level->MyLevelInfo;
-            level->MyLevelInfo->StartGame();
-        }
-        player->PlayFirstTime = false;
-        GameClient::Client::Save(false);
-        if (ui) {
-            ui->Show(MenuType::Main);
-            ui->EnterGameScene();
-        }
-        return;
-    }
-    world().scenes().load(ToString(SceneName::EmptyScene));
-    if (ui) ui->Show(MenuType::Main);
-}
+// The skip does what the cut-scene's own end does.
+void BtnJumpCG::EnterGame() { Games::BackToGame::Leave(world()); }
 
 void EmptyScene::on_start() {
     if (MainUIController* ui = MainUIController::Instance()) ui->StartGame();

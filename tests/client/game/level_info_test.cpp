@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "client/data/hero_data.h"
@@ -331,6 +332,46 @@ TEST(LevelInfo, TheStoryIsSwitchedWithItsLevel) {
     EXPECT_TRUE(f.Saves([&] { f.game().CloseGame(); }));
     EXPECT_EQ(CountingStory::disables, 2);
     Games::StoryBase::Unregister("Level7001Story");
+}
+
+// A script that counts the events it is given.
+struct ListeningStory : Games::StoryBase {
+    std::vector<EventEnum> EventEnums() const override { return {EventEnum::Game_Start}; }
+    void OnEvent(EventEnum id, const EventArgs& args) override {
+        ++heard;
+        StoryBase::OnEvent(id, args);
+    }
+    int heard = 0;
+};
+
+TEST(LevelInfo, AStartingRecordSwitchesOffTheScriptOfTheLevelLeft) {
+    Games::StoryBase::Register("Level7002Story", [] { return std::make_shared<ListeningStory>(); });
+    test::RunFixture f;
+    f.Start();
+    f.UseFakeLoads();
+    auto& left = dynamic_cast<ListeningStory&>(*f.Level(7002)->story);
+    struct Case {
+        const char* how;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        // The next chapter's first level (no script of its own) starts.
+        {"chapter move", [&] { f.Level(7101)->StartGame(); }},
+        // The failure board restarts at the save point of level 7001 (no script).
+        {"save point", [&] { f.game().ResetGameToSavePoint(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        f.game().MapInfo = f.Level(7002);
+        f.Level(7002)->story->Enable();
+        left.heard = 0;
+        c.move();
+        Client::EventMgr()->SendEvent(EventEnum::Game_Start);
+        EXPECT_EQ(left.heard, 0);
+        EXPECT_FALSE(left.Enabled());
+        f.game().isLoadingScene = false;
+    }
+    Games::StoryBase::Unregister("Level7002Story");
 }
 
 }  // namespace
