@@ -26,6 +26,8 @@
 #include "menus/pay/register_types.h"
 #include "menus/rewards/menu_shop_screens.h"
 #include "menus/rewards/register_types.h"
+#include "menus/shop/register_types.h"
+#include "menus/shop/script_checks.h"
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
 #include "services/config/register_types.h"
@@ -77,6 +79,7 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_menu_types(types);
     UI::register_pay_types(types);
     UI::register_reward_types(types);
+    UI::register_shop_types(types);
 }
 
 void connect_layers() {
@@ -90,6 +93,7 @@ void connect_layers() {
     UI::InstallShopScreens();
     UI::InstallScriptChecks();
     InstallBattleScriptCommands();
+    UI::InstallShopScriptChecks();
     InstallBattleServices();
     InstallStoryScreens();
     Games::RegisterLevelStories();

@@ -138,6 +138,9 @@ public:
     virtual void TeleportToNextChapter() {}
     // Survival: the hero has entered the area numbered `areaNumber`.
     virtual void NextLevel(std::int32_t areaNumber) { (void)areaNumber; }
+    // Gives the hero in the level the hero, weapons and skills the player
+    // chose in the shop (called when the shop is left inside a level).
+    virtual void UpdateHeroEuqipment() {}
 };
 
 }  // namespace Games

@@ -87,7 +87,7 @@ TEST(Content, LanguageCopiesDifferOnlyInTranslatedTexts) {
 
 TEST(Content, EveryTextKeyHasATextInEveryLanguage) {
     const auto keys = TextKeys();
-    ASSERT_EQ(keys.size(), 288u);
+    ASSERT_EQ(keys.size(), 292u);
     const auto faults = content::CheckStringTables(keys, kFormatArgs, StringTables());
     EXPECT_TRUE(faults.empty()) << Describe(faults);
 }
