@@ -34,6 +34,8 @@
 #include "services/spree/register_types.h"
 #include "services/web/register_types.h"
 #include "ui/animators/register_types.h"
+#include "ui/boards/board_hooks.h"
+#include "ui/boards/level_script.h"
 #include "ui/boards/register_types.h"
 #include "ui/hud/board_answers.h"
 #include "ui/hud/register_types.h"
@@ -82,6 +84,18 @@ void register_game_types(engine::TypeRegistry& types) {
     UI::register_shop_types(types);
 }
 
+namespace {
+
+// The in-level boards' way into the pay menu (it sits above them).
+class MenuBoardHooks final : public UI::BoardHooks {
+public:
+    void ShowDiamondPanel() override {
+        if (UI::PayBoard* pay = UI::PayBoard::Ins()) pay->ShowPanel(UI::PayPanel::Diamond);
+    }
+};
+
+}  // namespace
+
 void connect_layers() {
     // The menus' top bar opens the pay menu's panels.
     UI::TopBoard::ShowPayPanel = [](std::int32_t panel) {
@@ -90,8 +104,11 @@ void connect_layers() {
     Games::InstallLevelPlay();
     UI::InstallClientScreens();
     UI::InstallBoardAnswers();
+    static MenuBoardHooks boardHooks;
+    UI::BoardHooks::Install(&boardHooks);
     UI::InstallShopScreens();
     UI::InstallScriptChecks();
+    UI::InstallLevelScript();
     InstallBattleScriptCommands();
     UI::InstallShopScriptChecks();
     InstallBattleServices();
