@@ -24,6 +24,7 @@
 #include "menus/main/top_board.h"
 #include "menus/pay/pay_board.h"
 #include "menus/pay/register_types.h"
+#include "menus/rewards/buy_success_tip.h"
 #include "menus/rewards/menu_shop_screens.h"
 #include "menus/rewards/register_types.h"
 #include "menus/shop/register_types.h"
@@ -91,6 +92,9 @@ class MenuBoardHooks final : public UI::BoardHooks {
 public:
     void ShowDiamondPanel() override {
         if (UI::PayBoard* pay = UI::PayBoard::Ins()) pay->ShowPanel(UI::PayPanel::Diamond);
+    }
+    void ShowSingleTip(const GameClient::AwardItem& award) override {
+        if (UI::BuySuccessTip* tip = UI::BuySuccessTip::Ins()) tip->ShowSingleTip(award);
     }
 };
 

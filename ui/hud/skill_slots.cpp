@@ -2,6 +2,7 @@
 
 #include "battle/characters/character_base.h"
 #include "battle/characters/hero.h"
+#include "battle/control/ui_interface.h"
 #include "battle/skills/character_skill.h"
 #include "engine/scene/handle.h"
 #include "ui/hud/controls.h"
@@ -43,10 +44,7 @@ std::shared_ptr<SkillButtonSlot> SkillButtonSlotAt(Game::CharacterSkill& skills,
         return s ? s->GetCDFloatVal() : 0.0f;
     };
     // The main hero (control index -1) uses the slot by its use number.
-    slot->Cast = [useIndex = source.SkillUseIndex] {
-        Game::CharacterBase* hero = Game::Hero::MainHero();
-        if (hero && hero->characterSkill) hero->characterSkill->UseSkill(useIndex);
-    };
+    slot->Cast = [useIndex = source.SkillUseIndex] { Game::UIInterface::CharacterSkill(useIndex, -1); };
     return slot;
 }
 
