@@ -4,6 +4,7 @@
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_state.h"
 #include "battle/hud/play_board.h"
+#include "battle/skills/character_skill.h"
 #include "client/data/hero_info.h"
 #include "engine/animation/animator.h"
 #include "level/game/game_manager.h"
@@ -26,8 +27,7 @@ void StopAllHero() {
 }
 
 void UseSkill(Game::CharacterBase* boss, int k) {
-    (void)boss;
-    (void)k;  // the boss's skill slots come with the skill slots
+    if (boss && boss->characterSkill) boss->characterSkill->UseSkill(k);
 }
 
 void ShowBossBoard(Game::CharacterBase* boss) {

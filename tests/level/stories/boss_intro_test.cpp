@@ -6,6 +6,8 @@
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_state.h"
+#include "battle/skills/character_skill.h"
+#include "engine/base/log.h"
 #include "client/data/hero_info.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
@@ -25,6 +27,7 @@ struct BossIntro : ::testing::Test {
         animator->set_speed(1.5f);
         auto& health = o.add_component<Game::CharacterHealth>();
         health.HeroInfo = GameClient::HeroInfo::FromId(9001, 1);
+        o.add_component<Game::CharacterSkill>();
         boss = &o.add_component<Game::CharacterState>();
     }
     // Runs the introduction from the boss's report, sampling the animator's speed every frame.
@@ -72,7 +75,10 @@ TEST_F(BossIntro, Level7011PlaysTheSoundHidesTheHudShowsTheBoardAndFreesTheBoss)
 TEST_F(BossIntro, Level7024UsesItsOwnWaitsInScaledTime) {
     Games::Level7024Story story;
     f.world().time().set_time_scale(0.5f);  // half speed: every wait takes twice as long in real frames
+    engine::LogCapture log;
     Play(story, 24);  // 12 s of game time
+    // The boss (with no skills in this test) is asked for its skill 1.
+    EXPECT_EQ(log.count("[Game] No skill slot 1 of 0"), 1u);
     EXPECT_NEAR(At("menu None"), 2.5f, 2 * kFrame);
     EXPECT_NEAR(At("menu BossShow"), 6.0f, 2 * kFrame);
     EXPECT_NEAR(At("menu Game"), 11.0f, 2 * kFrame);
@@ -83,6 +89,7 @@ TEST_F(BossIntro, Level7024UsesItsOwnWaitsInScaledTime) {
 
 TEST_F(BossIntro, ABossGoneHalfwayEndsTheIntroductionWithoutIt) {
     Games::Level7015Story story;
+    engine::LogCapture log;
     story.Enable();
     f.Send(EventEnum::Game_Boss_PostSpawned, {static_cast<Game::CharacterBase*>(boss)});
     f.Run(1);
@@ -91,6 +98,7 @@ TEST_F(BossIntro, ABossGoneHalfwayEndsTheIntroductionWithoutIt) {
     EXPECT_EQ(f.screens.Count("menu BossShow"), 1);
     EXPECT_EQ(f.screens.Count("menu Game"), 1);
     EXPECT_EQ(f.screens.Count("boss board 9001"), 0);
+    EXPECT_EQ(log.count("No skill slot"), 0u);  // gone before its skill
     story.Disable();
 }
 
