@@ -1,15 +1,29 @@
 #include "menus/loading/loading_bar.h"
 
+#include "client/core/client.h"
+#include "client/data/map_data.h"
+#include "client/game/mod_game.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/system/random.h"
+#include "foundation/localization/language.h"
+#include "foundation/resources/u_resources.h"
+#include "foundation/security/player_prefs_aes.h"
+#include "services/boot/ui_preload_manager.h"
+#include "services/boot/zud_update.h"
+#include "ui/base/ui_info.h"
 #include "ui/roots/load_root_controller.h"
 
 namespace UI {
 
+// --- loading bar ---
+
 void LoadingBar::on_create() {
     instance_ = this;
+    isFirstEnter = true;
     Register();
 }
 
@@ -20,13 +34,52 @@ void LoadingBar::on_destroy() {
 
 bool LoadingBar::IsShowing() const { return object().active_in_hierarchy(); }
 
-void LoadingBar::on_enable() { iProgress = fill_ = logged_ = 0; }
+void LoadingBar::SetFill(float fill) {
+    fill_ = fill;
+    if (engine::ui::Image* bar = ProgressBar.get()) bar->set_fill_amount(fill);
+}
 
-void LoadingBar::on_disable() { iProgress = fill_ = logged_ = 0; }
+std::optional<std::string> LoadingBar::Caption(std::string_view storedLanguage) {
+    using KorviPlugin::Localization::LanguageEnum;
+    const std::optional<LanguageEnum> lang = KorviPlugin::Localization::ParseLanguage(storedLanguage, true);
+    if (!lang) return std::nullopt;
+    switch (*lang) {
+        case LanguageEnum::zh: return "游戏加载中...";
+        case LanguageEnum::zht: return "遊戲加載中...";
+        case LanguageEnum::en: return "Loading...";
+        default: return std::string();
+    }
+}
+
+void LoadingBar::on_enable() {
+    engine::Time& clock = world().time();
+    if (clock.time_scale() != 1) clock.set_time_scale(1);
+    iProgress = logged_ = 0;
+    SetFill(0);
+    hintDatas = UIInfo::HintDatas;
+    engine::ui::Text* hint = Hint.get();
+    if (hintDatas && !hintDatas->empty() && hint) {
+        const int row = engine::shared_random().range_int(0, static_cast<int>(hintDatas->size()));
+        hint->set_text((*hintDatas)[static_cast<std::size_t>(row)].Content);
+    }
+    if (isFirstEnter) {
+        // No stored language yet (only the language switch writes one): the hint stays.
+        const std::string stored = KorviPlugin::Security::PlayerPrefsAES::GetString("lang");
+        if (const std::optional<std::string> caption = Caption(stored)) {
+            if (hint) hint->set_text(*caption);
+            isFirstEnter = false;
+        }
+    }
+}
+
+void LoadingBar::on_disable() {
+    iProgress = logged_ = 0;
+    SetFill(0);
+}
 
 void LoadingBar::on_update() {
     if (iProgress != logged_) engine::log::info("[UI] Loading " + engine::format_general(iProgress, 7));
-    fill_ = iProgress;
+    SetFill(iProgress);
     if (isLoaded) {
         if (iProgress <= 1) {
             iProgress += time().delta_time() / quickTime;
@@ -36,6 +89,59 @@ void LoadingBar::on_update() {
         }
     }
     logged_ = iProgress;
+}
+
+// --- loading slider ---
+
+void LoadScene::on_start() {
+    if (engine::ui::Slider* s = slider.get()) s->set_value(0);
+}
+
+void LoadScene::ChangeProgressValue(float dt) {
+    if (engine::ui::Slider* s = slider.get()) s->set_value(std::min(dt, 1.0f));
+}
+
+// --- loading picture ---
+
+void LoadBackground::on_enable() {
+    Index = 0;
+    const GameClient::ModGame* game = GameClient::Client::Game();
+    if (game && game->MapData) {
+        const std::string wanted = "Background_Loading_" + std::to_string(game->MapData->ID);
+        for (std::size_t i = 0; i < Sprites.size(); ++i) {
+            const std::string& path = Sprites[i];
+            const std::size_t slash = path.rfind('/');
+            if ((slash == std::string::npos ? path : path.substr(slash + 1)) == wanted) {
+                Index = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    engine::ui::Image* background = Background.get();
+    if (background && !Sprites.empty()) background->set_sprite_path(Sprites[static_cast<std::size_t>(Index)]);
+}
+
+// --- logo tip ---
+
+void LogoTip::on_create() {
+    if (engine::ui::Image* l = logo.get()) l->set_enabled(true);
+    if (engine::ui::Image* w = whiteBg.get()) w->set_enabled(true);
+}
+
+void LogoTip::on_start() {
+    if (UIPreLoadManager* preload = Update::ZudUpdate::PreloadManager())
+        preload->onFinish = [h = engine::Handle<LogoTip>(this)] {
+            if (LogoTip* self = h.get()) self->LoadFinish();
+        };
+}
+
+// --- UI object cache ---
+
+UILoadManager::Found UILoadManager::LoadUIAsObject(const std::string& name) {
+    const auto it = uguiList.find(name);
+    if (it != uguiList.end())
+        if (engine::Object* cached = it->second.get()) return {cached, nullptr};
+    return {nullptr, KorviPlugin::Update::UResources::Load<engine::Template>(loadPath + name)};
 }
 
 }  // namespace UI

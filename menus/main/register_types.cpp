@@ -4,6 +4,7 @@
 #include "menus/main/main_board.h"
 #include "menus/main/main_buttons.h"
 #include "menus/main/map_panels.h"
+#include "menus/main/menu_scenery.h"
 #include "menus/main/settings_widgets.h"
 #include "menus/main/top_board.h"
 
@@ -25,7 +26,16 @@ void register_menu_types(engine::TypeRegistry& types) {
     types.add_component<BtnSettingSwitch>("BtnSettingSwitch");
     types.add_component<LoginButton>("LoginButton");
     types.add_component<Version>("Version");
+    types.add_component<MenuBackGroundCamera>("MenuBackGroundCamera");
+    types.add_component<LogoTitle>("LogoTitle");
+    types.add_component<MenuEffectRoot>("MenuEffectRoot");
+    types.add_component<ShowRotate>("ShowRotate");
+    types.add_component<DisplayConfig>("DisplayConfig");
     types.add_component<LoadingBar>("LoadingBar");
+    types.add_component<LoadScene>("LoadScene");
+    types.add_component<LoadBackground>("LoadBackground");
+    types.add_component<LogoTip>("LogoTip");
+    types.add_component<UILoadManager>("UILoadManager");
     types.add_component<MainBoard>("MainBoard");
     types.add_component<Adventure>("Adventure");
     types.add_component<Survival>("Survival");

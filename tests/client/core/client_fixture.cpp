@@ -18,9 +18,14 @@ ClientFixture::ClientFixture() {
     fs::create_directories(assets / "scenes");
     fs::create_directories(assets / "resources");
     fs::copy_file(shipped / "scenes" / "MenuScene.scene.json", assets / "scenes" / "MenuScene.scene.json");
-    // The interface's templates and container lists (the menu scene's "UI" root is one).
-    for (const auto& entry : fs::directory_iterator(shipped / "resources"))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), assets / "resources" / entry.path().filename());
+    // The interface's templates and container lists (the menu scene's "UI" root is one) and the
+    // folders of the templates the scene nests (the showcase hero); the language folders follow.
+    for (const auto& entry : fs::directory_iterator(shipped / "resources")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), assets / "resources" / name);
+        else if (entry.is_directory() && name != "en" && name != "zh" && name != "zht")
+            fs::copy(entry.path(), assets / "resources" / name, fs::copy_options::recursive);
+    }
     for (const char* lang : {"en", "zh"}) {
         fs::create_directories(assets / "resources" / lang);
         fs::copy_file(shipped / "resources" / lang / "Data.json", assets / "resources" / lang / "Data.json");

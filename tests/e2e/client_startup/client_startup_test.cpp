@@ -90,7 +90,8 @@ TEST(ClientStartup, AStartUpErrorEndsTheRunWithAMessage) {
     test::TempDir assets, data;
     const std::filesystem::path shipped = test::source_dir() / "assets";
     for (const char* file : {"scenes/MenuScene.scene.json", "keys/DESKey.txt", "keys/AESKey.txt",
-                             "resources/en/Data.json", "shaders/unlit.shader.json", "render/palette.json"}) {
+                             "resources/en/Data.json", "shaders/unlit.shader.json", "shaders/lit.shader.json",
+                             "shaders/lit.vert", "shaders/lit.frag", "render/palette.json"}) {
         std::filesystem::create_directories((assets / file).parent_path());
         std::filesystem::copy_file(shipped / file, assets / file);
     }

@@ -1,0 +1,103 @@
+#pragma once
+// What dresses the menu scene: the background camera, the title variant, the
+// scene's effect root, the hero showcase turned by dragging over the hero,
+// and the display placement of sub-weapon models.
+#include "engine/math/ray.h"
+#include "engine/math/vector.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/type_registry.h"
+
+namespace UI {
+
+// The camera of the menu background: at start its x moves to InitialPosX.
+class MenuBackGroundCamera : public engine::Component {
+public:
+    static MenuBackGroundCamera* instance() { return instance_.get(); }
+    float InitialPosX = 109;
+    void ShowBlur() {}
+    void HideBlur() {}
+    static void describe(engine::TypeBuilder<MenuBackGroundCamera>& t) {
+        t.field("InitialPosX", &MenuBackGroundCamera::InitialPosX);
+    }
+
+protected:
+    void on_create() override { instance_ = this; }
+    void on_start() override;
+
+private:
+    static inline engine::Handle<MenuBackGroundCamera> instance_;
+};
+
+// The title variant: the android title on, the ios one off.
+class LogoTitle : public engine::Component {
+public:
+    engine::Handle<engine::Object> androidTitle, iosTitle;
+    static void describe(engine::TypeBuilder<LogoTitle>& t) {
+        t.field("androidTitle", &LogoTitle::androidTitle).field("iosTitle", &LogoTitle::iosTitle);
+    }
+
+protected:
+    void on_create() override;
+};
+
+// The menu scene's effects, made from the template "MainMenuEff" under this root.
+class MenuEffectRoot : public engine::Component {
+public:
+    static MenuEffectRoot* instance() { return instance_.get(); }
+    static constexpr const char* kEffect = "MainMenuEff";
+
+    // A new effect on every call.
+    void ShowBirdAndSmoke();
+    // The one leaf effect, made on the first call, switched on afterwards.
+    void ShowLeaf();
+    void HideLeaf();
+    engine::Object* leafObject() const { return leaf_.get(); }
+
+protected:
+    void on_create() override;
+
+private:
+    engine::Object* Make();
+    engine::Handle<engine::Object> leaf_;
+    static inline engine::Handle<MenuEffectRoot> instance_;
+};
+
+// Turns the showcase hero ("SelectHero") about the vertical while the player
+// drags over it: half a degree per pixel, smoothed over 0.1 s. The hit test
+// casts `ray` against the layer "11_SelectHero"; with rayCamera set, the ray
+// follows the pointer through that camera.
+class ShowRotate : public engine::Component {
+public:
+    static constexpr int kSelectHeroLayer = 11;
+
+    engine::Handle<engine::Transform> TargetRotate;
+    engine::Vector3 HeroRotation;
+    float HeroRotateX = 0;
+    float HeroRotateY = 0;
+    float currentSpeed = 0;
+    bool IsPress = false;
+    engine::Ray ray;
+    bool ClickSelectHero = false;
+    engine::Handle<engine::Camera> rayCamera;
+
+    static void describe(engine::TypeBuilder<ShowRotate>& t) { t.field("rayCamera", &ShowRotate::rayCamera); }
+
+protected:
+    void on_start() override;
+    void on_update() override;
+};
+
+// Where the shop preview and the unlock board place a sub-weapon's model
+// (local position and Euler angles), set on the model's template.
+class DisplayConfig : public engine::Component {
+public:
+    engine::Vector3 DisplayPos;
+    engine::Vector3 DisplayRot;
+    static void describe(engine::TypeBuilder<DisplayConfig>& t) {
+        t.field("DisplayPos", &DisplayConfig::DisplayPos).field("DisplayRot", &DisplayConfig::DisplayRot);
+    }
+};
+
+}  // namespace UI
