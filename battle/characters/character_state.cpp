@@ -17,7 +17,16 @@
 namespace Game {
 
 void CharacterState::ProcessEvent(Event e, const FsmArg& obj) {
-    if (fsm) fsm->processEvent(e, obj);
+    if (!fsm) return;
+    // A new destination while running only moves the destination: leaving
+    // and entering the run again would stop the agent each time, and a
+    // chaser that is sent after its target every frame would never get going.
+    if (e == Event::Run_To_Pos && fsm->currentState() == State::Run && characterMove)
+        if (const auto* p = std::get_if<engine::Vector3>(&obj)) {
+            characterMove->RunToPos(*p);
+            return;
+        }
+    fsm->processEvent(e, obj);
 }
 
 engine::Animator* CharacterState::Anim() const { return animator.get(); }
@@ -108,7 +117,8 @@ void CharacterState::BuildAnimationRuntimeController() {
     // The skill states ("skill1" .. "skill9") start with the first skill clip;
     // the skill slots give each value the clip of its own slot.
     if (!SkillClips.empty())
-        for (int value = 1; value <= kSkillValues; ++value) over->set("skill" + std::to_string(value), SkillClips.front());
+        for (int value = 1; value <= kSkillValues; ++value)
+            over->set("skill" + std::to_string(value), SkillClips.front());
     for (std::size_t i = 0; i < AttackClips.size(); ++i) over->set("attack" + std::to_string(i), AttackClips[i]);
     over->set("revive", ReviveClip);
     a->set_override_controller(std::move(over));

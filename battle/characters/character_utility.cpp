@@ -5,6 +5,8 @@
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
+#include "battle/characters/boss.h"
+#include "battle/characters/enemy.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
@@ -132,7 +134,15 @@ CharacterHealth* CharacterUtility::CreateEnemy(engine::World& world, const std::
         move->RunSpeed = info->RunSpeed;
     }
     if (CharacterSkill* skill = health->characterSkill) skill->InitSkillWithInfo(info->Skills);
-    health->RoleType = info->EliteType == GameClient::EliteType::Boss ? RoleType::Boss : RoleType::Monster;
+    // The kind comes last: its creation step reads the finished character.
+    engine::Object& o = health->object();
+    if (info->EliteType == GameClient::EliteType::Boss) {
+        health->RoleType = RoleType::Boss;
+        if (!o.get_component<Boss>()) o.add_component<Boss>();
+    } else {
+        health->RoleType = RoleType::Monster;
+        if (!o.get_component<Enemy>()) o.add_component<Enemy>();
+    }
     return health;
 }
 

@@ -24,7 +24,29 @@ void Hero::Clear() {
 
 void Hero::on_create() {
     CharacterBase::on_create();
+    if (characterHealth) {
+        CharacterHealth& health = *characterHealth;
+        hurt_ = health.OnHurt.subscribe([this](int) { RefreshHud(false); });
+        cure_ = health.OnCure.subscribe([this](int) { RefreshHud(false); });
+        revive_ = health.OnRevive.subscribe([this](CharacterBase*) { RefreshHud(true); });
+        dead_ = health.OnDead.subscribe([this](CharacterBase*) { OnDead(); });
+    }
     if (!ai) ai = std::make_unique<AI::HeroAI>(*this);
+}
+
+void Hero::on_start() {
+    CharacterManager::HeroSpawn(characterHealth ? static_cast<CharacterBase*>(characterHealth) : this);
+}
+
+void Hero::RefreshHud(bool evenWithAi) {
+    if (!characterHealth) return;
+    if (!evenWithAi && characterAttack && characterAttack->UseAi) return;
+    Services().SetGlobalHUDValue(characterHealth->MaxHP, characterHealth->GetHpFloatValue(), true);
+}
+
+void Hero::OnDead() {
+    CharacterManager::HeroDead(characterHealth ? static_cast<CharacterBase*>(characterHealth) : this);
+    if (characterAttack && characterAttack->IsAttacking) characterAttack->StopShoot(false);
 }
 
 void Hero::on_update() {

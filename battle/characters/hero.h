@@ -9,6 +9,7 @@
 #include "battle/ai/hero_ai.h"
 
 #include "battle/characters/character_base.h"
+#include "engine/events/event.h"
 #include "engine/scene/handle.h"
 
 namespace Game {
@@ -33,11 +34,20 @@ public:
     static void describe(engine::TypeBuilder<Hero>& t);
 
 protected:
+    // Subscribes the hurt, cure, revive (the HUD's health bar; hurt and cure
+    // not for AI-driven heroes) and death (unregisters, stops shooting) handlers.
     void on_create() override;
+    // Registers the hero.
+    void on_start() override;
     // An AI-driven hero runs its AI; the player's hero locks the nearest
     // enemy in range and, with automatic fire, shoots while it has one.
     // Nothing while dead or before the game starts.
     void on_update() override;
+
+private:
+    void RefreshHud(bool evenWithAi);
+    void OnDead();
+    engine::Subscription hurt_, cure_, revive_, dead_;
 };
 
 }  // namespace Game

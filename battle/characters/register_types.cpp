@@ -10,6 +10,8 @@
 #include "battle/characters/character_renderer.h"
 #include "battle/characters/character_spawn.h"
 #include "battle/characters/character_state.h"
+#include "battle/characters/boss.h"
+#include "battle/characters/enemy.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/state_behaviours.h"
 #include "battle/combat/character_attack.h"
@@ -95,6 +97,8 @@ void RegisterBattleTypes(engine::TypeRegistry& types) {
     types.add_component<CharacterAudio>("CharacterAudio");
     types.add_component<CharacterManager>("CharacterManager");
     types.add_component<Hero>("Hero");
+    types.add_component<Enemy>("Enemy");
+    types.add_component<Boss>("Boss");
     types.add_component<CharacterAttack>("CharacterAttack");
     types.add_component<CharacterWeapon>("CharacterWeapon");
     types.add_component<Weapon>("Weapon");

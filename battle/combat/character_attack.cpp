@@ -100,10 +100,9 @@ void CharacterAttack::EliteCast() {
     random.seed_from_millisecond();
     CharacterSkillSlot& slot = *ready[static_cast<std::size_t>(random.range_int(0, static_cast<int>(ready.size())))];
     slot.StartCD();
-    SkillBase::SpawnSkill(*slot.Skill,
-                          SkillInfo(transform().position(), transform().rotation(),
-                                    characterSkill->GetMountPoint(slot.Values.Mp), this, GetTarget(), false, slot.Args,
-                                    Services().CharacterLayer(), false));
+    SkillBase::SpawnSkill(*slot.Skill, SkillInfo(transform().position(), transform().rotation(),
+                                                 characterSkill->GetMountPoint(slot.Values.Mp), this, GetTarget(),
+                                                 false, slot.Args, Services().CharacterLayer(), false));
 }
 
 bool CharacterAttack::IsTargetOnAttackRange() const {

@@ -52,9 +52,7 @@ std::shared_ptr<const engine::Template> FindSkill(engine::World& world, const st
 // A component of the game's own kinds, as opposed to the engine's renderers,
 // particles, sounds, colliders, agents and animators: a gather effect only
 // plays, so its scripts are switched off while it is shown.
-bool IsScript(const engine::Component& c) {
-    return !std::string_view(typeid(c).name()).starts_with("N6engine");
-}
+bool IsScript(const engine::Component& c) { return !std::string_view(typeid(c).name()).starts_with("N6engine"); }
 
 const char* Bool(bool b) { return b ? "True" : "False"; }
 
@@ -162,8 +160,8 @@ void CharacterSkill::NumberAnimations() {
     for (CharacterSkillSlot& slot : Skills) {
         if (slot.IsPassive || slot.AnimationIndex < 0) continue;
         slot.AnimatorActiveParam = slot.MoveAble ? ++moving : 4 + still++;
-        slot.HasAnimation =
-            characterState && characterState->SetSkillClip(slot.AnimatorActiveParam, slot.AnimationIndex);
+        slot.HasAnimation = characterState &&
+                            characterState->SetSkillClip(slot.AnimatorActiveParam, slot.AnimationIndex);
     }
 }
 
@@ -233,8 +231,8 @@ void CharacterSkill::OnSkill() {
     CharacterSkillSlot* slot = Slot(usingSkillIndex + 1);
     if (!slot || !slot->Skill) return;
     CharacterBase* target = characterAttack ? characterAttack->GetTarget() : nullptr;
-    SkillBase::SpawnSkill(*slot->Skill, SkillInfo(Position(), transform().rotation(), GetMountPoint(slot->Values.Mp), this,
-                                                  target, false, slot->Args, Services().CharacterLayer(), false));
+    SkillBase::SpawnSkill(*slot->Skill, SkillInfo(Position(), transform().rotation(), GetMountPoint(slot->Values.Mp),
+                                                  this, target, false, slot->Args, Services().CharacterLayer(), false));
     if (!slot->IsPassive) slot->StartCD();
     onUseSkill.invoke(slot->SkillInfo.get());
 }
@@ -277,12 +275,14 @@ void CharacterSkill::SpawnSkillAtMp(const engine::Template& skill, MountPointTyp
 void CharacterSkill::StartPassisiveSkill() {
     for (const CharacterSkillSlot& slot : Skills) {
         if (!slot.IsPassive || !slot.Skill) continue;
-        SkillBase::SpawnSkill(*slot.Skill, SkillInfo(Position(), transform().rotation(), GetMountPoint(slot.Values.Mp), this,
-                                                     this, false, slot.Args, Services().CharacterLayer(), false));
+        SkillBase::SpawnSkill(*slot.Skill, SkillInfo(Position(), transform().rotation(), GetMountPoint(slot.Values.Mp),
+                                                     this, this, false, slot.Args, Services().CharacterLayer(), false));
     }
 }
 
-void CharacterSkill::ShowGatherEffect(const engine::Template& skill) { ShowGatherEffect(SkillTemplateValues::Of(skill)); }
+void CharacterSkill::ShowGatherEffect(const engine::Template& skill) {
+    ShowGatherEffect(SkillTemplateValues::Of(skill));
+}
 
 void CharacterSkill::ShowGatherEffect(const SkillTemplateValues& values) {
     if (!values.GatherEffect) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/characters/character_health.h"
-#include "battle/characters/character_manager.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_utility.h"
 #include "battle/characters/hero.h"
@@ -89,7 +88,7 @@ Game::CharacterBase* GameModeBase::InitMainHero(const GameClient::HeroInfo& info
     hero->InitHud(true);
     if (hero->characterAttack) hero->characterAttack->UseAi = false;
     Game::Hero::Heros[Game::Hero::mainHeroIndex] = hero;
-    Game::CharacterManager::HeroSpawn(hero);
+    // The hero kind registers the hero on its first frame.
     Game::Services().SetGlobalHUDValue(hero->MaxHP, hero->GetHpFloatValue(), false);
     if (hero->characterSkill) Game::Board().InitSkillButton(*hero->characterSkill, info);
     Game::Board().UpdateExpHUD();
@@ -112,7 +111,7 @@ Game::CharacterBase* GameModeBase::InstantiateEnemy(const GameClient::HeroInfo& 
     enemy->Team = Game::CharacterTeam::Team2;
     enemy->InitHud(false);
     if (enemy->characterAttack) enemy->characterAttack->UseAi = true;
-    Game::CharacterManager::EnemySpawn(enemy);
+    // The monster and boss kinds register the enemy on its first frame.
     engine::Transform& t = enemy->transform();
     if (!boss && hero) FaceAtOwnHeight(t, hero->Position());
     if (IsElite(info.EliteType)) t.set_local_scale(t.local_scale() * kEliteScale);

@@ -252,7 +252,8 @@ TEST_F(Slots, StrongElitesCastAReadySkillOnEveryHit) {
         {"a boss never", GameClient::EliteType::Boss, {0, 0, 0}},
     };
     for (const Case& k : cases) {
-        CharacterHealth& c = w.Spawn({0, 0, 0}, k.kind == GameClient::EliteType::Boss ? RoleType::Boss : RoleType::Monster);
+        CharacterHealth& c = w.Spawn({0, 0, 0},
+                                     k.kind == GameClient::EliteType::Boss ? RoleType::Boss : RoleType::Monster);
         c.HeroInfo = std::make_shared<GameClient::HeroInfo>(*row, 1);
         c.HeroInfo->EliteType = k.kind;
         c.characterSkill->InitSkillWithInfo({Record({4108, SkillType::EnemySkill, false, 0, false, 10}),
