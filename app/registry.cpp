@@ -29,6 +29,7 @@
 #include "menus/rewards/register_types.h"
 #include "menus/shop/register_types.h"
 #include "menus/shop/script_checks.h"
+#include "menus/shop/shop_dialogs.h"
 #include "services/ads/register_types.h"
 #include "services/boot/register_types.h"
 #include "services/config/register_types.h"
@@ -115,6 +116,7 @@ void connect_layers() {
     UI::InstallLevelScript();
     InstallBattleScriptCommands();
     UI::InstallShopScriptChecks();
+    UI::InstallShopDialogs();
     InstallBattleServices();
     InstallStoryScreens();
     Games::RegisterLevelStories();

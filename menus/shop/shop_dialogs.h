@@ -1,8 +1,8 @@
 #pragma once
 // What the shop asks of the pay menu and of the reward dialogs, which live in
-// their own modules and install their answers at start-up. Until then each
-// request does nothing (the screen-stack part of each request is made by the
-// shop itself).
+// their own modules; the composition installs the answers at start-up
+// (InstallShopDialogs). Until then each request does nothing (the
+// screen-stack part of each request is made by the shop itself).
 #include <functional>
 
 namespace UI {
@@ -16,5 +16,8 @@ struct ShopDialogs {
     // or after taking diamonds.
     static inline std::function<void(std::function<void()>)> SetAdUnlockHeroAction;
 };
+
+// The answers of the pay menu (menus/pay) and the reward dialogs (menus/rewards).
+void InstallShopDialogs();
 
 }  // namespace UI

@@ -1,0 +1,112 @@
+// The showcases on the shipped game's rig.
+#include <gtest/gtest.h>
+
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "menus/shop/shop_equip_board.h"
+#include "menus/showcase/character_rotate.h"
+#include "menus/showcase/character_state_show.h"
+#include "menus/showcase/showcase_root.h"
+#include "tests/menus/shop/shop_fixture.h"
+#include "ui/stack/main_ui_controller.h"
+#include "client/core/client.h"
+#include "client/data/mod_hero.h"
+
+namespace UI {
+namespace {
+
+using testing::ShopFixture;
+
+TEST(PreviewTexture, SidesRoundToWholePixels) {
+    struct Case {
+        engine::Vector2 size;
+        PreviewPixels pixels;
+    } cases[] = {
+        {{300.6f, 200.4f}, {301, 200}},
+        {{0.2f, 0.4f}, {1, 1}},
+        {{1920, 1080}, {1920, 1080}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CharacterStateShow::TextureSize(c.size), c.pixels) << c.size.x;
+}
+
+class ShowcaseTest : public ShopFixture {
+protected:
+    void SetUp() override { Start(); }
+    ShowcaseRoot& Root() { return *ShowcaseRoot::instance(); }
+};
+
+TEST_F(ShowcaseTest, AHeroInTheShopStandsAtTheHeroPlaceFacingTheCamera) {
+    OpenShop();
+    ShopEquipBoard& board = *ShopEquipBoard::instance();
+    board.SetShopType(WeaponType::Hero);
+    Step(2);
+    ASSERT_TRUE(board.weapon);
+    EXPECT_EQ(board.weapon->transform().local_position(), (engine::Vector3{-3, -1.8f, -12}));
+    EXPECT_EQ(board.weapon->transform().local_euler_angles(), (engine::Vector3{0, 0, 0}));
+}
+
+TEST_F(ShowcaseTest, ADrakeIsShrunkInTheHeroTab) {
+    OpenShop();
+    ShopEquipBoard& board = *ShopEquipBoard::instance();
+    board.SetShopType(WeaponType::Hero);
+    Step(2);
+    engine::Object& drake = world->create_object("drake_test");
+    Root().mainWeaponShow->Show(drake);
+    EXPECT_EQ(drake.transform().local_scale(), (engine::Vector3{0.95f, 0.95f, 0.95f}));
+}
+
+TEST_F(ShowcaseTest, WithoutTheShopAModelKeepsItsWorldPlaceAndLosesItsTurn) {
+    ASSERT_FALSE(ShopEquipBoard::instance()) << "the shop has not been opened";
+    engine::Object& model = world->create_object("model");
+    model.transform().set_position({5600, 1, 2});
+    model.transform().set_euler_angles({0, 45, 0});
+    Root().mainWeaponShow->Show(model);
+    EXPECT_EQ(model.transform().parent(), Root().mainWeaponShow->weaponPos.get());
+    const engine::Vector3 at = model.transform().position();
+    EXPECT_NEAR(at.x, 5600, 1e-3);
+    EXPECT_NEAR(at.y, 1, 1e-3);
+    EXPECT_NEAR(at.z, 2, 1e-3);
+    EXPECT_EQ(model.transform().local_euler_angles(), (engine::Vector3{0, 0, 0}));
+}
+
+TEST_F(ShowcaseTest, TheHeroRowIsBuiltOnceFourUnitsApartFacingBack) {
+    engine::Object& area = world->create_object("TouchArea");
+    auto& rotate = area.add_component<CharacterRotate>();
+    rotate.ShowSingleHero();
+    Step(2);
+    ASSERT_FALSE(rotate.showHeros.empty());
+    std::map<std::string, engine::Object*> first;
+    for (auto& [name, model] : rotate.showHeros) first[name] = model.get();
+    int i = 0;
+    for (GameClient::HeroData* row : GameClient::Client::Hero()->GetAllHeros(false)) {
+        engine::Object* model = rotate.showHeros[row->Prefab].get();
+        ASSERT_TRUE(model) << row->Prefab;
+        EXPECT_EQ(model->transform().local_position(), (engine::Vector3{-4.0f * float(i++), 0, 0}));
+        EXPECT_NEAR(model->transform().local_euler_angles().y, 180, 1e-3);
+        model->set_active(false);
+    }
+    rotate.ShowSingleHero();
+    Step(2);
+    for (auto& [name, model] : rotate.showHeros) {
+        EXPECT_EQ(model.get(), first[name]) << "not rebuilt";
+        EXPECT_TRUE(model->active_self());
+    }
+}
+
+TEST_F(ShowcaseTest, ThePreviewImageConnectsItsCameraToATextureOfItsSize) {
+    OpenShop();
+    auto* preview = ShopEquipBoard::instance()->object().find("Background/Preview");
+    ASSERT_TRUE(preview);
+    auto* state = preview->get_component<CharacterStateShow>();
+    ASSERT_TRUE(state && state->isInited && state->Texture);
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&preview->transform());
+    EXPECT_EQ(CharacterStateShow::TextureSize({rect->rect().width, rect->rect().height}),
+              (PreviewPixels{state->Texture->width(), state->Texture->height()}));
+    EXPECT_EQ(state->camera->target_texture(), state->Texture);
+    MainUIController::Instance()->MenuBackButton();
+    Step(2);
+    EXPECT_FALSE(state->camera->object().active_self()) << "closed with the shop";
+}
+
+}  // namespace
+}  // namespace UI
