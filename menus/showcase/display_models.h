@@ -4,16 +4,14 @@
 // ("Hero/" or "Enemy/" + Prefab, "Weapon/", "SubWeapon/", "MagicWeapon/" +
 // name) as a new object at the origin owned by the caller.
 //
-// Weapon templates without a template of their own are shown as a small model
+// Weapons without a template of their own are shown as a small model
 // of primitive shapes, so the previews stay whole while content is missing.
 //
-// DisplayConfig carries, on a sub-weapon template, the local position and
-// angles at which the shop shows it.
+// DisplayConfig (menus/main) carries, on a sub-weapon template, the local
+// position and angles at which the shop shows it.
 #include <string>
 
-#include "engine/math/vector.h"
-#include "engine/scene/component.h"
-#include "engine/scene/type_registry.h"
+#include "menus/main/menu_scenery.h"
 
 namespace engine {
 class Object;
@@ -25,15 +23,6 @@ class HeroData;
 }
 
 namespace UI {
-
-class DisplayConfig : public engine::Component {
-public:
-    engine::Vector3 DisplayPos;
-    engine::Vector3 DisplayRot;
-    static void describe(engine::TypeBuilder<DisplayConfig>& t) {
-        t.field("DisplayPos", &DisplayConfig::DisplayPos).field("DisplayRot", &DisplayConfig::DisplayRot);
-    }
-};
 
 namespace DisplayModels {
 

@@ -4,7 +4,6 @@
 #include "menus/showcase/character_rotate.h"
 #include "menus/showcase/character_show.h"
 #include "menus/showcase/character_state_show.h"
-#include "menus/showcase/display_models.h"
 #include "menus/showcase/showcase_root.h"
 #include "menus/showcase/showcase_types.h"
 #include "menus/showcase/unlock_boards.h"
@@ -39,7 +38,6 @@ void register_showcase_types(engine::TypeRegistry& types) {
     types.add_component<MainWeaponUnLockBoard>("MainWeaponUnLockBoard");
     types.add_component<SkillWeaponUnLockBoard>("SkillWeaponUnLockBoard");
     types.add_component<WeaponUnLockBoardAnimation>("WeaponUnLockBoardAnimation");
-    types.add_component<DisplayConfig>("DisplayConfig");
 }
 
 }  // namespace UI
