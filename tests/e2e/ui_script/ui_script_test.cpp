@@ -57,6 +57,15 @@ TEST(UiScript, TheMainMenuIsPlayedIntoALevel) {
     EXPECT_NE(r.output.find("[UI] Language switch: the menu starts again"), std::string::npos) << r.output;
 }
 
+TEST(UiScript, TheLevelHudPausesAndContinues) {
+    test::TempDir data;
+    const auto script = test::source_dir() / "tests/e2e/scenes/level_pause.script";
+    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
+                                  " --seconds 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[UI] Show dialog Pause"), std::string::npos) << r.output;
+}
+
 TEST(UiScript, AFailingLineFailsTheRun) {
     test::TempDir dir;
     std::ofstream(dir / "bad.script") << "click Canvas/NoSuchButton\n";
