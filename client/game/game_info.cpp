@@ -34,6 +34,14 @@ std::int32_t GameInfo::BossEnemyMinCount() const { return Misc<std::int32_t>("Le
 
 float GameInfo::BossMinEnemyCheckInterval() const { return Misc<float>("Level.BossEnemyCheckInterval"); }
 
+float GameInfo::MultiKillInterval() const { return Misc<float>("General.MultiKillInterval"); }
+
+std::int32_t GameInfo::TakeNewPlayTime() {
+    const std::int32_t fresh = PlayTime > PlayTimeAdded ? PlayTime - PlayTimeAdded : 0;
+    PlayTimeAdded = PlayTime;
+    return fresh;
+}
+
 void GameInfo::Reset() { *this = GameInfo{}; }
 
 }  // namespace GameClient

@@ -18,8 +18,10 @@ public:
     // The level being played holds a boss (set by the boss's spawn; level play
     // clears it when the boss dies).
     bool BossLevel = false;
-    // Seconds played in the run (written by level play).
+    // Seconds played in the run (level play adds to it at every area end,
+    // win, failure and game over), and how many of them the profile has.
     std::int32_t PlayTime = 0;
+    std::int32_t PlayTimeAdded = 0;
     // Number of the survival stage being played (1 for the first).
     std::int32_t WaveCount = 0;
     // Survival kills of elite type Normal, Boss and every other type.
@@ -35,6 +37,11 @@ public:
     std::int32_t BossEnemyMinCount() const;
     // Seconds between two reinforcement checks of a boss level.
     float BossMinEnemyCheckInterval() const;
+    // Seconds within which kills chain into one multi-kill.
+    float MultiKillInterval() const;
+
+    // The seconds of PlayTime the profile does not have yet, now counted as added.
+    std::int32_t TakeNewPlayTime();
 
     // BossLevel false and every counter 0.
     void Reset();

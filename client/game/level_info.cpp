@@ -30,10 +30,12 @@ bool SavePointPassed() {
     return player && player->SavePoint && player->SavePoint->Passed;
 }
 
+// Every record step that adds play time to the profile sees the run's whole
+// total so far: only the seconds not added before count.
 void AddPlayTime() {
     PlayerInfo* player = Client::Player();
-    const ModGame* game = Client::Game();
-    if (player && game) player->PlayTime += game->Info.PlayTime;
+    ModGame* game = Client::Game();
+    if (player && game) player->PlayTime += game->Info.TakeNewPlayTime();
 }
 
 // A script still listening for another level (the chapter before, the level
@@ -83,7 +85,7 @@ void LevelInfo::NextWave() { ++currentWaveIndex; }
 
 void LevelInfo::GameWin() {
     AddPlayTime();
-    Send(EventEnum::Game_Win, HeroCharacters ? HeroCharacters() : EventArgs{});
+    Send(EventEnum::Game_Win, LevelPlay::Current().HeroCharacters());
     Screens::Current().ShowChapterOver();
     if (ModAds* ads = Client::Ads()) ads->ShowInterAds();
     Client::Save(true);
@@ -185,7 +187,7 @@ void LevelInfo::Save(EventEnum eventEnum, const EventArgs& args) {
     PlayerInfo* player = Client::Player();
     if (!player || player->CurrentLevelPassed) return;
     player->CurrentLevel = Data;
-    if (MainHeroHpFraction) player->HP = MainHeroHpFraction();
+    if (const float hp = LevelPlay::Current().MainHeroHpFraction(); hp >= 0) player->HP = hp;
     AddPlayTime();
     if (eventEnum != EventEnum::Game_Enter_Area) player->CurrentLevelPassed = true;
     if (Client::ShowLog()) engine::log::info("[Client] Saving Data ...");

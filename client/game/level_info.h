@@ -74,12 +74,6 @@ public:
     std::int32_t currentAreaIndex = 0;
     std::int32_t currentWaveIndex = 0;
     std::shared_ptr<LevelStory> story;
-
-    // The main hero's HP as a fraction of its maximum while a level runs, and the
-    // hero characters that Game_Win carries; level play installs both. Unset, a
-    // checkpoint keeps the player's HP and Game_Win carries no characters.
-    static inline std::function<float()> MainHeroHpFraction;
-    static inline std::function<EventArgs()> HeroCharacters;
 };
 
 }  // namespace GameClient

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "client/core/installable.h"
+#include "client/events/mod_event_manager.h"
 #include "client/game/level_story.h"
 
 namespace GameClient {
@@ -26,6 +27,11 @@ public:
     virtual void CountDeath() {}
     // A story level's area has ended on a shop point: the mode shows it.
     virtual void ShowShopPoint() {}
+    // The main hero's HP as a fraction of its maximum; below 0 without a hero
+    // (a checkpoint then keeps the player's HP).
+    virtual float MainHeroHpFraction() const { return -1.0f; }
+    // The hero characters Game_Win carries.
+    virtual EventArgs HeroCharacters() const { return {}; }
     // A new script of the story class `name` ("Level7001Story"); null when there is none.
     virtual std::shared_ptr<LevelStory> CreateStory(std::string_view name) {
         (void)name;

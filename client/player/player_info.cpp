@@ -1,5 +1,7 @@
 #include "client/player/player_info.h"
 
+#include <algorithm>
+
 #include <string_view>
 
 #include "client/core/client.h"
@@ -87,6 +89,13 @@ void PlayerInfo::ReadSavePoint() {
     const GameClient::SavePoint& sp = *SavePoint;
     HP = sp.HP;
     Level = sp.Level;
+    // Level and experience go back together: the experience of a later level
+    // does not fit the restored one. A point from a file knows no experience;
+    // then what there is is kept within the restored level's row.
+    if (sp.Exp >= 0) Exp = sp.Exp;
+    if (const ModPlayerLevel* levels = Client::PlayerLevel())
+        if (const PlayerLevelData* row = levels->Item(Level)) Exp = std::clamp(Exp, 0, std::max(row->Exp, 0));
+    PlayerPrefsAES::SetInt("Exp", Exp);
     CurrentLevelPassed = sp.Passed;
     CurrentLevel = sp.CurrentLevel;
     Fragments = sp.Fragments;
@@ -118,6 +127,7 @@ void PlayerInfo::WriteSavePoint() {
     GameClient::SavePoint& sp = *SavePoint;
     sp.HP = HP;
     sp.Level = Level;
+    sp.Exp = Exp;
     sp.CurrentLevel = CurrentLevel;
     sp.Passed = CurrentLevelPassed;
     sp.MainHeroInfo = MainHeroInfo ? HeroInfo::CopyOf(*MainHeroInfo) : nullptr;

@@ -38,6 +38,8 @@ public:
     bool Passed = false;
     float HP = -1;
     std::int32_t Level = 1;
+    // Experience at the checkpoint; -1 when unknown (a save point read from a file).
+    std::int32_t Exp = -1;
     HeroMap MyHeros;
     SkillMap MySkills;
     WeaponMap MyWeapons;

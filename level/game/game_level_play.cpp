@@ -1,5 +1,7 @@
 #include "level/game/game_level_play.h"
 
+#include "battle/characters/character_health.h"
+#include "battle/characters/hero.h"
 #include "level/camera/qelt_camera.h"
 #include "level/game/game_manager.h"
 #include "level/story/story_base.h"
@@ -23,6 +25,18 @@ void GameLevelPlay::CountDeath() {
 void GameLevelPlay::ShowShopPoint() {
     if (GameManager* manager = GameManager::Ins())
         if (auto* mode = manager->GetGameMode<GameLevelMode>()) mode->ShowShopPoint();
+}
+
+float GameLevelPlay::MainHeroHpFraction() const {
+    Game::CharacterBase* hero = Game::Hero::MainHero();
+    return hero && hero->characterHealth ? hero->characterHealth->GetHpFloatValue() : -1.0f;
+}
+
+GameClient::EventArgs GameLevelPlay::HeroCharacters() const {
+    GameClient::EventArgs heroes;
+    for (const auto& [index, handle] : Game::Hero::Heros)
+        if (Game::CharacterBase* hero = handle.get()) heroes.emplace_back(hero);
+    return heroes;
 }
 
 std::shared_ptr<GameClient::LevelStory> GameLevelPlay::CreateStory(std::string_view name) {

@@ -6,13 +6,15 @@
 
 namespace Games {
 
-class GameLevelPlay final : public GameClient::LevelPlay {
+class GameLevelPlay : public GameClient::LevelPlay {
 public:
     bool Running() const override;
     void GameOver() override;
     void ResetGameToSavePoint() override;
     void CountDeath() override;
     void ShowShopPoint() override;
+    float MainHeroHpFraction() const override;
+    GameClient::EventArgs HeroCharacters() const override;
     std::shared_ptr<GameClient::LevelStory> CreateStory(std::string_view name) override;
     void ToggleImageEffect() override;
     bool RealtimeLight() const override;

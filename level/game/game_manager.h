@@ -11,7 +11,7 @@
 #include "client/data/item_data.h"
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
-#include "level/modes/game_mode_base.h"
+#include "level/modes/game_level_mode.h"
 
 namespace engine {
 template <class T>

@@ -15,8 +15,9 @@ class Transform;
 }
 
 namespace GameClient {
+class HeroData;
 class SkillInfo;
-}
+}  // namespace GameClient
 
 namespace Games {
 
@@ -48,6 +49,19 @@ public:
     virtual void HideBossHud() {}
     // The whole HUD board.
     virtual void ShowGameBoard(bool show) { (void)show; }
+
+    // --- the sound controller ---
+    // Plays the level's music by its sound name and makes the game the
+    // controller's last menu; false when the name is no known sound.
+    virtual bool PlayGameMusic(const std::string& name) {
+        (void)name;
+        return true;
+    }
+    virtual void StopGameMusic() {}
+
+    // --- the failure board ---
+    // The row of the enemy that killed the hero, shown by the failure board.
+    virtual void SetMurderer(const GameClient::HeroData* row) { (void)row; }
 
     // --- the screen stack ---
     // Black over everything for `seconds`, fading back.

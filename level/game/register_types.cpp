@@ -19,6 +19,9 @@
 #include "level/game/gloab_resource.h"
 #include "level/game/placed_characters.h"
 #include "level/motion/motion_components.h"
+#include "level/pickups/destructiable_obj.h"
+#include "level/pickups/drop_item.h"
+#include "level/pickups/spawn_presentations.h"
 #include "level/motion/scene_helpers.h"
 
 namespace Games {
@@ -77,6 +80,15 @@ void register_level_types(engine::TypeRegistry& types) {
     types.add_component<RoadLine>("RoadLine");
     types.add_component<RoadLineManager>("RoadLineManager");
     types.add_component<Area>("Area");
+    types.add_component<DropItem>("DropItem");
+    types.add_component<AnimationItem>("AnimationItem");
+    types.add_component<DestructiableObj>("DestructiableObj");
+    types.add_component<SpawnBase>("SpawnBase");
+    types.add_component<FadeInSpawn>("FadeInSpawn");
+    types.add_component<RaiseSpawn>("RaiseSpawn");
+    types.add_component<DropSpawn>("DropSpawn");
+    types.add_component<EffectSpawn>("EffectSpawn");
+    types.add_component<AnimationSpawn>("AnimationSpawn");
     types.add_component<QeltCamera>("QeltCamera");
     types.add_component<ScreenCameraShake>("ScreenCameraShake");
     types.add_component<CameraShakeCurve>("CameraShakeCurve");

@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "level/areas/spawn_area.h"
 #include "level/camera/qelt_camera.h"
+#include "level/modes/game_level_mode.h"
 #include "level/modes/table_names.h"
 
 namespace Games {
@@ -65,8 +66,8 @@ std::unique_ptr<GameModeBase> GameModeBase::SelectGameMode(std::int32_t mode) {
     // and test modes add their own rules to it.
     auto made = std::make_unique<GameLevelMode>();
     const auto number = static_cast<GameClient::GameMode>(mode);
-    if (number == GameClient::GameMode::Level || number == GameClient::GameMode::Kill)
-        made->bossLevelSpawnInterval = 15;
+    // Only the story and kill modes have boss levels with reinforcements.
+    if (number != GameClient::GameMode::Level && number != GameClient::GameMode::Kill) made->bossLevelSpawnInterval = 0;
     made->mode = number;
     return made;
 }

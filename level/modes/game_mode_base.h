@@ -123,24 +123,4 @@ private:
 // empty for normal monsters and bosses.
 std::string EnemyHudText(const GameClient::HeroInfo& info);
 
-// The story level mode, the base of every other mode. Its play (areas, waves
-// by kills, the boss level, save points and teleports) comes with the story
-// mode itself; this form answers what the run records and areas call.
-class GameLevelMode : public GameModeBase {
-public:
-    // Seconds between boss-level reinforcements (15 in modes 1 and 3).
-    float bossLevelSpawnInterval = 0;
-    // Shows the current area's save and shop point.
-    virtual void ShowShopPoint() {}
-    // A teleport the hero entered: on to the next level's area (the story
-    // level ignores `area`; survival moves to it), or to the next chapter.
-    virtual void TeleportHeroToNextArea(SpawnArea* area) { (void)area; }
-    virtual void TeleportToNextChapter() {}
-    // Survival: the hero has entered the area numbered `areaNumber`.
-    virtual void NextLevel(std::int32_t areaNumber) { (void)areaNumber; }
-    // Gives the hero in the level the hero, weapons and skills the player
-    // chose in the shop (called when the shop is left inside a level).
-    virtual void UpdateHeroEuqipment() {}
-};
-
 }  // namespace Games

@@ -188,25 +188,28 @@ TEST(LevelInfo, TheCheckpointIsWrittenAtTheFirstAreaEndAfterThePassedFlagIsClear
     ojson doc = test::BaseDocument();
     doc["LevelData"]["Values"][3][9] = true;  // 7003 becomes a save point
     f.Start(doc);
-    LevelInfo::MainHeroHpFraction = [] { return 0.75f; };
+    f.play.hp = [] { return 0.75f; };
     PlayerInfo& player = f.player();
     ASSERT_FALSE(player.CurrentLevelPassed);
     f.game().MapInfo = f.Level(7001);
-    f.game().Info.PlayTime = 30;
 
     struct Step {
         std::int32_t level;
         bool saves;
     };
+    // The run's total rises by 30 s per area; a checkpoint adds the seconds the profile lacks.
+    int added = 0;
     for (const Step step : {Step{7001, true}, Step{7002, false}, Step{7003, true}}) {
         SCOPED_TRACE(step.level);
         ASSERT_EQ(f.game().MapInfo, f.Level(step.level));
+        f.game().Info.PlayTime += 30;
         f.tipText->set_text("");
         const int playTime = player.PlayTime;
         EXPECT_EQ(f.Saves([&] { f.game().AreaEnd(); }), step.saves);
         EXPECT_EQ(f.events.Ints(EventEnum::Game_Area_End).back(), 0);
         EXPECT_EQ(f.tipText->text().empty(), !step.saves);
-        EXPECT_EQ(player.PlayTime, playTime + (step.saves ? 30 : 0));
+        EXPECT_EQ(player.PlayTime, playTime + (step.saves ? f.game().Info.PlayTime - added : 0));
+        if (step.saves) added = f.game().Info.PlayTime;
         if (step.saves) {
             EXPECT_EQ(player.CurrentLevel->ID, step.level);
             EXPECT_TRUE(player.CurrentLevelPassed);
@@ -258,7 +261,7 @@ TEST(LevelInfo, WinningTheChapterShowsItsEndAndSaves) {
     test::RunFixture f;
     f.Start();
     int heroes = 0;
-    LevelInfo::HeroCharacters = [&heroes] {
+    f.play.heroes = [&heroes] {
         ++heroes;
         return EventArgs{std::string("hero")};
     };

@@ -4,6 +4,7 @@
 // event and a fixed wall clock. Header-only: shared by this folder's tests.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,13 +67,21 @@ struct FakeSceneLoad : GameClient::LevelSceneLoad {
 // Milliseconds since the epoch of a moment whose local millisecond is `ms`.
 inline std::int64_t AtMillisecond(int ms) { return engine::unix_ms_from_utc(2024, 5, 1, 12, 0, 0, ms); }
 
+// Level play with the hero's HP fraction and Game_Win's heroes set by the test.
+struct TestLevelPlay : Games::GameLevelPlay {
+    std::function<float()> hp;
+    std::function<GameClient::EventArgs()> heroes;
+    float MainHeroHpFraction() const override { return hp ? hp() : GameLevelPlay::MainHeroHpFraction(); }
+    GameClient::EventArgs HeroCharacters() const override { return heroes ? heroes() : GameLevelPlay::HeroCharacters(); }
+};
+
 class RunFixture : public ClientFixture {
 public:
     RunFixture() : clock_(std::make_shared<engine::FixedClock>(AtMillisecond(0), 0)), scopedClock_(clock_) {
         // The shipped level scenes name the components of every layer.
         game_app::register_game_types();
         UI::InstallClientScreens();
-        Games::InstallLevelPlay();
+        previousPlay_ = GameClient::LevelPlay::Install(&play);
         client().object().keep_across_loads();
         engine::Object& ui = world().create_object("UI");
         ui.keep_across_loads();
@@ -92,10 +101,9 @@ public:
         hud->Tip = tip.get_component<UI::TipPopup>();
         hud->LessBlood = vignette;
     }
-    ~RunFixture() {
-        GameClient::LevelInfo::MainHeroHpFraction = nullptr;
-        GameClient::LevelInfo::HeroCharacters = nullptr;
-    }
+    ~RunFixture() { GameClient::LevelPlay::Install(previousPlay_); }
+
+    TestLevelPlay play;
 
     // Loads the document and the save, then records every event.
     void Start(const ojson& document = BaseDocument(), const ojson& save = BaseSave()) {
@@ -151,6 +159,7 @@ public:
 
 private:
     std::shared_ptr<engine::FixedClock> clock_;
+    GameClient::LevelPlay* previousPlay_ = nullptr;
     engine::ScopedClock scopedClock_;
 };
 

@@ -62,7 +62,7 @@ TEST(ShippedRuns, TheFirstChapterFromLevel7001ToMap1002) {
     test::RunFixture f;
     f.Start(ReadJson("assets/resources/en/Data.json"), ReadJson("assets/save/GameCache.json"));
     LocalizedDict::LoadText(test::read_file(test::source_dir() / "assets/resources/en/ClientScriptText.json"), "en");
-    LevelInfo::MainHeroHpFraction = [] { return 0.8f; };
+    f.play.hp = [] { return 0.8f; };
     ModGame& game = f.game();
     PlayerInfo& player = f.player();
 
@@ -99,7 +99,7 @@ TEST(ShippedRuns, TheFirstChapterFromLevel7001ToMap1002) {
             game.OnWaveEnd();
             wave = game.MapInfo->SpawnEnemy();
         }
-        game.Info.PlayTime = 25;
+        game.Info.PlayTime += 25;  // the scene's running total
         f.tipText->set_text("");
         game.AreaEnd();
         if (!f.tipText->text().empty()) {
@@ -136,7 +136,7 @@ TEST(ShippedRuns, TheFirstChapterFromLevel7001ToMap1002) {
     EXPECT_EQ(f.screens->CurrentMenuType(), UI::MenuType::ChapterOver);
     EXPECT_EQ(Client::Ads()->InterAdsRequests(), 1);
     EXPECT_EQ(game.Info.EnemyKillCount, 0);
-    EXPECT_EQ(player.PlayTime, 25 * 5 + 25);  // five checkpoints and the win
+    EXPECT_EQ(player.PlayTime, 25 * 10);  // every second once: five checkpoints and the win
     const test::ojson point = f.SavedFile()["Player"]["SavePoint"];
     EXPECT_EQ(point["CurrentLevelID"], 7011);
     EXPECT_EQ(point["Passed"], false);

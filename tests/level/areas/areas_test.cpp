@@ -41,6 +41,7 @@ struct CountingMode : GameLevelMode {
     std::vector<SpawnArea*> teleports;
     int chapters = 0;
     std::vector<int> entered;
+    void OnBegin() override {}  // no hero, no first area: the tests open what they need
     void SpawnEnemy() override { ++waves; }
     void TeleportHeroToNextArea(SpawnArea* area) override { teleports.push_back(area); }
     void TeleportToNextChapter() override { ++chapters; }
