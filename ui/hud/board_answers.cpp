@@ -3,12 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "battle/characters/character_base.h"
+#include "battle/characters/hero.h"
 #include "battle/hud/play_board.h"
+#include "battle/skills/character_skill.h"
 #include "client/data/hero_info.h"
+#include "level/game/level_screens.h"
 #include "ui/hud/controls.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/hud/skill_slots.h"
 #include "ui/hud/use_guide.h"
+#include "ui/stack/main_ui_controller.h"
 
 namespace UI {
 namespace {
@@ -159,13 +164,78 @@ public:
     }
 };
 
+// The main hero's skill component, or null.
+Game::CharacterSkill* MainHeroSkills() {
+    Game::CharacterBase* hero = Game::Hero::MainHero();
+    return hero ? hero->characterSkill : nullptr;
+}
+
+class LevelScreensAnswer final : public Games::LevelScreens {
+public:
+    void HideArrows() override {
+        OnBoard([](GamePlayBoard& b) { b.HideArrow(); });
+    }
+    void ShowArrow(int index, engine::Transform* target) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowArrow(index, target); });
+    }
+    void ShowBatters(int count) override {
+        OnBoard([&](GamePlayBoard& b) {
+            b.Batters(count);
+            b.ShowBatters();
+        });
+    }
+    void HideBatters() override {
+        OnBoard([](GamePlayBoard& b) { b.HideBatters(); });
+    }
+    void UpdateExpHUD() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateExpHUD(); });
+    }
+    void ShowLevelClear() override {
+        OnBoard([](GamePlayBoard& b) { b.ShowLevelClear(); });
+    }
+    void UpdateInfo() override {
+        OnBoard([](GamePlayBoard& b) { b.UpdateInfo(); });
+    }
+    void InitSkillButton() override {
+        Game::CharacterSkill* skills = MainHeroSkills();
+        if (!skills) return;
+        OnBoard([&](GamePlayBoard& b) { b.InitSkillButton(SkillButtonSlots(*skills, skills->Skills.size())); });
+    }
+    void AddSkillButotn(const GameClient::SkillInfo& info) override {
+        Game::CharacterSkill* skills = MainHeroSkills();
+        if (!skills) return;
+        for (std::size_t i = 0; i < skills->Skills.size(); ++i)
+            if (skills->Skills[i].SkillInfo.get() == &info) {
+                OnBoard([&](GamePlayBoard& b) { b.AddSkillButotn(SkillButtonSlotAt(*skills, static_cast<int>(i))); });
+                return;
+            }
+    }
+    void HideBossHud() override {
+        OnBoard([](GamePlayBoard& b) { b.HideBossHUD(); });
+    }
+    void ShowGameBoard(bool show) override {
+        OnBoard([&](GamePlayBoard& b) { b.ShowGameBoard(show); });
+    }
+    void ShowBlackScreen(float seconds) override {
+        if (MainUIController* ui = MainUIController::Instance()) ui->ShowBlackScreen(seconds);
+    }
+    void ShowGameMenu() override {
+        if (MainUIController* ui = MainUIController::Instance()) ui->Show(MenuType::Game);
+    }
+    void EnterGameScene() override {
+        if (MainUIController* ui = MainUIController::Instance()) ui->EnterGameScene();
+    }
+};
+
 }  // namespace
 
 void InstallBoardAnswers() {
     static PlayBoardAnswer board;
     static UseGuideAnswer guide;
+    static LevelScreensAnswer level;
     Game::PlayBoard::Install(&board);
     Game::UseGuide::Install(&guide);
+    Games::LevelScreens::Install(&level);
 }
 
 }  // namespace UI

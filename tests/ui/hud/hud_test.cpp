@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/battle_services.h"
 #include "battle/characters/character_state.h"
 #include "battle/characters/hero.h"
+#include "battle/characters/level_services.h"
 #include "battle/hud/hud_bar.h"
+#include "battle/hud/play_board.h"
 #include "battle/skills/character_skill.h"
 #include "client/core/client.h"
 #include "client/data/mod_skill.h"
@@ -20,8 +23,10 @@
 #include "foundation/localization/localized_util.h"
 #include "foundation/uicomponents/image_sprite_reassign.h"
 #include "level/effects/fade_controller.h"
+#include "level/game/level_screens.h"
 #include "services/ads/tomorrow_refresh.h"
 #include "tests/ui/support/level_ui_fixture.h"
+#include "ui/hud/board_answers.h"
 #include "ui/hud/controls.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/hud/hud_parts.h"
@@ -261,6 +266,27 @@ TEST_F(Hud, TheTouchAreaClicksEveryButtonUnderIt) {
     data.position = {960, 540};
     area.OnPointerClick(data);
     EXPECT_EQ(clicks, (std::vector<std::string>{"upper", "lower"}));
+}
+
+TEST_F(Hud, LevelPlayAndCharactersReachTheBoardThroughTheirInterfaces) {
+    InstallBoardAnswers();
+    game_app::InstallBattleServices();
+    GamePlayBoard& board = Board();
+    BuildCombo(board);
+    engine::Object& bar = Node("HP", root);
+    auto& hp = bar.add_component<Game::HUDBar>();
+    hp.Text = &NewText("Text", &bar);
+    board.HPHUD = &hp;
+    Games::LevelScreens::Current().ShowBatters(12);
+    EXPECT_TRUE(board.Batter->object().active_self());
+    EXPECT_EQ(board.Batter->first, 2);
+    Games::LevelScreens::Current().HideBatters();
+    EXPECT_FALSE(board.Batter->object().active_self());
+    Game::Services().SetGlobalHUDValue(301, 0.5f, false);
+    EXPECT_EQ(hp.Text->text(), "151/301");
+    Games::LevelScreens::Current().ShowGameMenu();
+    EXPECT_EQ(screens->CurrentMenuType(), MenuType::Game);
+    EXPECT_TRUE(Game::Board().Exists());
 }
 
 TEST(ChangeCoin, TheTypedAmountIsAWholeNonNegativeNumberThatFits) {
