@@ -23,6 +23,7 @@
 #include "menus/main/register_types.h"
 #include "menus/main/top_board.h"
 #include "menus/pay/pay_board.h"
+#include "menus/pay/pay_script_commands.h"
 #include "menus/pay/register_types.h"
 #include "menus/rewards/buy_success_tip.h"
 #include "menus/rewards/menu_shop_screens.h"
@@ -112,6 +113,7 @@ void connect_layers() {
     static MenuBoardHooks boardHooks;
     UI::BoardHooks::Install(&boardHooks);
     UI::InstallShopScreens();
+    UI::InstallPayScriptCommands();
     UI::InstallScriptChecks();
     UI::InstallLevelScript();
     InstallBattleScriptCommands();
