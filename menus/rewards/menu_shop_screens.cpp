@@ -1,11 +1,9 @@
 #include "menus/rewards/menu_shop_screens.h"
 
-#include "menus/pay/pay_board.h"
 #include "menus/pay/purchases.h"
 #include "menus/rewards/buy_success_tip.h"
 #include "menus/rewards/spree_dialogs.h"
 #include "ui/base/ui_info.h"
-#include "ui/boards/board_hooks.h"
 #include "ui/boards/failure_boards.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/stack/main_ui_controller.h"
@@ -24,17 +22,6 @@ public:
     void CancelOpenBundle() override {
         SpreeDialog* spree = SpreeDialog::Ins();
         if (spree && spree->object().active_in_hierarchy()) spree->OnCancel();
-    }
-};
-
-// What the in-level boards ask of the menus: the diamond panel, a reward tip.
-class MenuBoardHooks final : public BoardHooks {
-public:
-    void ShowDiamondPanel() override {
-        if (PayBoard* board = PayBoard::Ins()) board->ShowPanel(PayPanel::Diamond);
-    }
-    void ShowSingleTip(const GameClient::AwardItem& award) override {
-        if (BuySuccessTip* tips = BuySuccessTip::Ins()) tips->ShowSingleTip(award);
     }
 };
 
@@ -68,8 +55,6 @@ void InstallShopScreens() {
     GameClient::ShopScreens::Install(&screens);
     static TipCloseHooks hooks;
     CommonTipDialog::hooks = &hooks;
-    static MenuBoardHooks boards;
-    BoardHooks::Install(&boards);
 }
 
 }  // namespace UI

@@ -1,7 +1,7 @@
 #pragma once
 // The menus' answer to what the bundle, purchase and redeem services ask of
-// the screens (GameClient::ShopScreens), to what the in-level boards ask of
-// the menus (BoardHooks), and to the common tip dialog's close hooks.
+// the screens (GameClient::ShopScreens) and to the common tip dialog's close
+// hooks.
 // Installed once at start-up.
 #include <vector>
 
@@ -19,7 +19,7 @@ public:
     void ShowWaiting(bool isShow) override;
 };
 
-// Installs the one MenuShopScreens, the board hooks and the close hooks.
+// Installs the one MenuShopScreens and the close hooks.
 void InstallShopScreens();
 
 }  // namespace UI
