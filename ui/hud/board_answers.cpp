@@ -9,10 +9,12 @@
 #include "battle/skills/character_skill.h"
 #include "client/data/hero_info.h"
 #include "level/game/level_screens.h"
+#include "ui/base/ui_info.h"
 #include "ui/hud/controls.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/hud/skill_slots.h"
 #include "ui/hud/use_guide.h"
+#include "ui/sound/audio_controller.h"
 #include "ui/stack/main_ui_controller.h"
 
 namespace UI {
@@ -225,6 +227,32 @@ public:
     void EnterGameScene() override {
         if (MainUIController* ui = MainUIController::Instance()) ui->EnterGameScene();
     }
+    bool PlayGameMusic(const std::string& name) override {
+        const AudioName music = MusicNamed(name);
+        if (music == AudioName::None) return false;
+        music_ = music;
+        if (AudioController* audio = AudioController::Instance()) {
+            audio->LastMenu(MenuType::Game);
+            audio->SetMusic(music, AudioState::Play);
+        }
+        return true;
+    }
+    void StopGameMusic() override {
+        AudioController* audio = AudioController::Instance();
+        if (audio && music_ != AudioName::None) audio->SetMusic(music_, AudioState::Stop);
+    }
+    void SetMurderer(const GameClient::HeroData* row) override { UIInfo::MurdererHeroData = row; }
+
+private:
+    // The sound whose name is `name`; None for no known sound.
+    static AudioName MusicNamed(const std::string& name) {
+        for (int i = 1;; ++i) {
+            const std::string_view known = ToString(static_cast<AudioName>(i));
+            if (known.empty()) return AudioName::None;
+            if (known == name) return static_cast<AudioName>(i);
+        }
+    }
+    AudioName music_ = AudioName::None;
 };
 
 }  // namespace
