@@ -1,13 +1,19 @@
 #include "ui/animators/animators.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
+#include "engine/base/log.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "services/boot/update_res_manager.h"
 
 namespace UI {
 
@@ -113,6 +119,131 @@ bool LerpPosAnimation::ReachedOvershoot(engine::Vector3 pos, engine::Vector3 ini
         if (t[a] > i[a] ? p[a] > m[a] - kNear : p[a] < m[a] + kNear) return true;
     }
     return false;
+}
+
+engine::Vector3 LerpPosAnimation::Advance(engine::Vector3 current, float unscaledDt) {
+    constexpr float kMaxSpeed = 100000;
+    const engine::Vector3 goal = step == 0 ? maxPos : targetPos;
+    const float smoothing = step == 0 ? maxTime : palyTime;
+    const engine::Vector3 next = engine::smooth_damp(current, goal, speed, smoothing, unscaledDt, kMaxSpeed);
+    if (step == 0 && ReachedOvershoot(next, initPos, maxPos, targetPos)) step = 1;
+    return next;
+}
+
+void LerpPosAnimation::on_update() {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(target.get());
+    if (!rect) return;
+    const engine::Vector2 p = rect->anchored_position();
+    const engine::Vector3 next = Advance({p.x, p.y, 0}, time().unscaled_delta_time());
+    rect->set_anchored_position({next.x, next.y});
+}
+
+void LerpPosAnimation::on_disable() {
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(target.get()))
+        rect->set_anchored_position({initPos.x, initPos.y});
+    step = 0;
+}
+
+void LookAtCamera::Face() {
+    const engine::Transform* camera = bkCamera.get();
+    if (!camera) return;
+    const engine::Vector3 from = transform().position(), to = camera->position();
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    if (dx == 0 && dz == 0) return;
+    // Looking at (camera x, own y, camera z): a turn about the vertical only.
+    transform().set_rotation(engine::Quaternion::euler({0, std::atan2(dx, dz) * 57.29578f, 0}));
+}
+
+void LookAtCamera::on_update() {
+    const int children = static_cast<int>(transform().child_count());
+    if (children == 0 && iChilCount != 0) {
+        Face();
+        iChilCount = 0;
+    } else {
+        iChilCount = children;
+    }
+}
+
+void ShowEffect::on_start() {
+    if (engine::Object* effect = effectObject.get()) effect->set_active(true);
+    rect = &transform();
+}
+
+void ShowEffect::Show(bool show) {
+    engine::Object* effect = effectObject.get();
+    if (!effect) return;
+    effect->set_active(false);
+    effect->set_active(show);
+}
+
+void ShowEffect::Show(bool show, float x, float y) {
+    if (auto* r = dynamic_cast<engine::ui::RectTransform*>(rect.get() ? rect.get() : &transform()))
+        r->set_anchored_position({x, y});
+    Show(show);
+}
+
+namespace {
+
+constexpr std::string_view kEffectNames[] = {"Effect_RedMate",  "Effect_BlackMate",  "Effect_RedWin",
+                                             "Effect_BlackWin", "Effect_RedPoint",   "Effect_BlackPoint",
+                                             "Effect_RedTimeOut", "Effect_BlackTimeOut"};
+
+}  // namespace
+
+std::string_view ToString(EffectType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kEffectNames) ? kEffectNames[index] : std::string_view();
+}
+
+void EffectManager::PlayEffect(EffectType type) {
+    const std::string name(ToString(type));
+    ShowEffect* effect = nullptr;
+    if (auto it = effectDic.find(name); it != effectDic.end()) effect = it->second.get();
+    if (!effect) {
+        auto tpl = UpdateResManager::ReqUIObject(name);
+        if (!tpl) {
+            engine::log::error("[UI] no effect template " + name);
+            return;
+        }
+        engine::InstantiateOptions options;
+        options.parent = &transform();
+        engine::Object& made = world().instantiate(*tpl, options);
+        made.transform().set_local_scale({1, 1, 1});
+        effect = made.get_component<ShowEffect>();
+        if (!effect) return;
+        effectDic[name] = effect;
+    }
+    effect->Show(true);
+}
+
+void EffectManager::PlayEffect(EffectType type, engine::Vector2 /*point*/) {
+    (void)effectDic.find(std::string(ToString(type)));
+}
+
+void ChangeRender::on_update() {
+    for (const engine::Handle<engine::Renderer>& r : Renderers)
+        if (engine::Renderer* renderer = r.get()) renderer->set_sorting_order(order);
+}
+
+void UIDepth::on_start() {
+    if (isUI) {
+        auto& canvas = object().get_or_add_component<engine::ui::Canvas>();
+        canvas.set_override_sorting(true);
+        canvas.set_sort_order(order);
+        return;
+    }
+    for (engine::Renderer* renderer : get_components_in_children<engine::Renderer>(true))
+        renderer->set_sorting_order(order);
+}
+
+void SetFirstSelect::on_create() { btn = get_component<engine::ui::Button>(); }
+
+void SetFirstSelect::on_enable() {
+    engine::ui::Button* button = btn.get();
+    if (!button) return;
+    engine::ui::UISystem& ui = button->ui();
+    ui.events().set_default_selected(ui.node(object()));
+    button->select();
 }
 
 void RestCompoentOnDisable::on_create() {

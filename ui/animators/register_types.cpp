@@ -14,6 +14,13 @@ void register_animator_types(engine::TypeRegistry& types) {
     types.add_component<FlareEffect>("FlareEffect");
     types.add_component<RestCompoentOnDisable>("RestCompoentOnDisable");
     types.add_component<HeroUnlockChecker>("HeroUnlockChecker");
+    types.add_component<LerpPosAnimation>("LerpPosAnimation");
+    types.add_component<LookAtCamera>("LookAtCamera");
+    types.add_component<ShowEffect>("ShowEffect");
+    types.add_component<EffectManager>("EffectManager");
+    types.add_component<ChangeRender>("ChangeRender");
+    types.add_component<UIDepth>("UIDepth");
+    types.add_component<SetFirstSelect>("SetFirstSelect");
 }
 
 }  // namespace UI
