@@ -39,6 +39,8 @@ public:
     virtual void ShowGameFailure() {}
     // The survival run has played its last stage.
     virtual void ShowGameClearance() {}
+    // The surprise box offered between survival stages.
+    virtual void ShowSurpriseBox() {}
     // The survival run has been lost after `playTime` seconds in stage `waveCount`.
     virtual void ShowSurviveFailure(std::int32_t playTime, std::int32_t waveCount) {
         (void)playTime;

@@ -10,6 +10,11 @@ void ShowInterAds() {
     if (ModAds* ads = Client::Ads()) ads->ShowInterAds();
 }
 
+bool VideoAdsReady() {
+    const ModAds* ads = Client::Ads();
+    return ads && ads->IsVideoAdsReady();
+}
+
 void ArriveShowPoint(RunShowPoint point) {
     if (ModSpree* spree = Client::Spree()) spree->OnArriveShowPoint(static_cast<ShowPoint>(point));
 }

@@ -8,9 +8,11 @@
 namespace GameClient {
 
 // The show points level play reports (their numbers as stored).
-enum class RunShowPoint : std::int32_t { GameModStart = 2, BossLevelStart = 4, BossClear = 5 };
+enum class RunShowPoint : std::int32_t { GameModStart = 2, BossLevelStart = 4, BossClear = 5, Survival = 6 };
 
 void ShowInterAds();
 void ArriveShowPoint(RunShowPoint point);
+// A rewarded video can be shown now.
+bool VideoAdsReady();
 
 }  // namespace GameClient

@@ -143,7 +143,8 @@ void SpawnArea::on_trigger_enter(engine::Collider& other) {
     }
     GameManager* game = GameManager::Ins();
     if (auto* mode = game ? game->GetGameMode<GameLevelMode>() : nullptr)
-        if (mode->mode == GameClient::GameMode::Survival) mode->NextLevel(AreaNumber);
+        if (mode->mode == GameClient::GameMode::Survival || mode->mode == GameClient::GameMode::SurvivalTime)
+            mode->NextLevel(AreaNumber);
 }
 
 engine::Vector3 SpawnArea::GetRandomPos() const {

@@ -26,6 +26,8 @@
 #include "level/areas/spawn_area.h"
 #include "level/camera/qelt_camera.h"
 #include "level/modes/game_level_mode.h"
+#include "level/modes/game_survival_mode.h"
+#include "level/modes/minor_modes.h"
 #include "level/modes/table_names.h"
 
 namespace Games {
@@ -64,8 +66,16 @@ std::unique_ptr<GameModeBase> GameModeBase::SelectGameMode(std::int32_t mode) {
     }
     // Every mode derives from the story level mode; the survival, time, kill
     // and test modes add their own rules to it.
-    auto made = std::make_unique<GameLevelMode>();
     const auto number = static_cast<GameClient::GameMode>(mode);
+    std::unique_ptr<GameLevelMode> made;
+    switch (number) {
+        case GameClient::GameMode::Time: made = std::make_unique<GameTimeMode>(); break;
+        case GameClient::GameMode::Kill: made = std::make_unique<GameKillMode>(); break;
+        case GameClient::GameMode::SurvivalTime:
+        case GameClient::GameMode::Survival: made = std::make_unique<GameSurvivalMode>(); break;
+        case GameClient::GameMode::Test: made = std::make_unique<GameTestMode>(); break;
+        default: made = std::make_unique<GameLevelMode>(); break;
+    }
     // Only the story and kill modes have boss levels with reinforcements.
     if (number != GameClient::GameMode::Level && number != GameClient::GameMode::Kill) made->bossLevelSpawnInterval = 0;
     made->mode = number;

@@ -8,7 +8,7 @@
 #include "client/data/hero_info.h"
 #include "engine/animation/animator.h"
 #include "level/game/game_manager.h"
-#include "level/modes/game_mode_base.h"
+#include "level/modes/game_level_mode.h"
 #include "level/story/story_screens.h"
 
 namespace Games {
@@ -23,7 +23,7 @@ engine::Animator* AnimatorOf(Game::CharacterBase* boss) {
 
 void StopAllHero() {
     if (GameManager* manager = GameManager::Ins())
-        if (auto* mode = manager->GetGameMode<GameLevelMode>()) (void)mode;  // stopping the heroes comes with the level mode
+        if (auto* mode = manager->GetGameMode<GameLevelMode>()) mode->StopAllHero();
 }
 
 void UseSkill(Game::CharacterBase* boss, int k) {

@@ -66,6 +66,10 @@ void ClientScreens::ShowGameFailure() {
 
 void ClientScreens::ShowGameClearance() { ShowMenu(MenuType::GameClearance); }
 
+void ClientScreens::ShowSurpriseBox() {
+    if (MainUIController* ui = MainUIController::Instance()) ui->Show(DialogType::SurpriseBox);
+}
+
 void ClientScreens::ShowSurviveFailure(std::int32_t playTime, std::int32_t waveCount) {
     UIInfo::SurvivalTime = Games::NumberExt::IntToMinutesString(playTime);
     UIInfo::SurvivalWaveCount = waveCount;

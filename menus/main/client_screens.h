@@ -18,6 +18,7 @@ public:
     void ShowChapterOver() override;
     void ShowGameFailure() override;
     void ShowGameClearance() override;
+    void ShowSurpriseBox() override;
     void ShowSurviveFailure(std::int32_t playTime, std::int32_t waveCount) override;
     void ShowTip(std::string_view text) override;
     void ShowLessBlood() override;
