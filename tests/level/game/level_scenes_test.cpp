@@ -19,6 +19,8 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "level/areas/spawn_area.h"
+#include "level/areas/spawn_area_manager.h"
+#include "level/areas/triggers.h"
 #include "level/camera/qelt_camera.h"
 #include "level/effects/effect_system.h"
 #include "level/game/game_manager.h"
@@ -60,7 +62,7 @@ struct Scene {
 
 TEST_F(LevelScene, EveryLevelSceneHasItsSingletonsCameraAndAreas) {
     for (const Scene s : {Scene{"Level1001", 10}, Scene{"Level1002", 10}, Scene{"Level1003", 10},
-                          Scene{"Survival1001", 1}, Scene{"Survival1002", 1}}) {
+                          Scene{"Survival1001", 4}, Scene{"Survival1002", 4}}) {
         SCOPED_TRACE(s.name);
         Load(s.name);
         ASSERT_NE(GameManager::Ins(), nullptr);
@@ -93,6 +95,31 @@ TEST_F(LevelScene, EveryLevelSceneHasItsSingletonsCameraAndAreas) {
         for (const engine::NavMeshVolume* volume : world->find_components<engine::NavMeshVolume>())
             doorAreas.insert(volume->area());
         EXPECT_EQ(doorAreas, (std::set<int>{3, 4, 5}));
+        TearDown();
+    }
+}
+
+TEST_F(LevelScene, SurvivalAreasBorderEachOtherBothWays) {
+    for (const char* name : {"Survival1001", "Survival1002"}) {
+        SCOPED_TRACE(name);
+        Load(name);
+        const SpawnAreaManager* manager = SpawnAreaManager::Ins();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->Areas.size(), 4u);
+        for (std::size_t i = 0; i < manager->Areas.size(); ++i) {
+            const SpawnArea* area = manager->Areas[i].get();
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(area->AreaNumber, static_cast<int>(i) + 1);
+            EXPECT_NE(area->SpawnTrigger.get(), nullptr);
+            ASSERT_EQ(area->NeighbourAreas.size(), 2u);
+            for (const auto& n : area->NeighbourAreas) {
+                ASSERT_NE(n.get(), nullptr);
+                EXPECT_NE(n.get(), area);
+                bool back = false;
+                for (const auto& m : n->NeighbourAreas) back = back || m.get() == area;
+                EXPECT_TRUE(back) << n->name();
+            }
+        }
         TearDown();
     }
 }
