@@ -15,6 +15,7 @@
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
+#include "battle/combat/skill_template_values.h"
 #include "battle/control/ui_interface.h"
 #include "battle/hud/direction_indicator.h"
 #include "battle/hud/lock_mark.h"
@@ -87,11 +88,15 @@ Game::RoleType RoleOf(const Game::CharacterBase* c) {
     return c && c->characterHealth ? c->characterHealth->RoleType : Game::RoleType::Monster;
 }
 
-// The living hero's skill slots belong to the characters' skill component;
-// until it offers them a granted skill lives in the records (and the HUD's
-// buttons, rebuilt from them) only.
-bool AddSkillSlot(Game::CharacterBase* /*hero*/, const GameClient::SkillInfo& /*skill*/) { return false; }
-void InitSkillSlots(Game::CharacterBase* /*hero*/, const GameClient::HeroInfo& /*info*/) {}
+// A new slot on the living hero for a granted skill; false when it has no
+// room (three sub-weapons) or no skill component.
+bool AddSkillSlot(Game::CharacterBase* hero, GameClient::SkillInfo& skill) {
+    return hero && hero->characterSkill && hero->characterSkill->AddSkill(skill.shared_from_this()) != nullptr;
+}
+
+void InitSkillSlots(Game::CharacterBase* hero, const GameClient::HeroInfo& info) {
+    if (hero && hero->characterSkill) hero->characterSkill->InitSkillWithInfo(info.Skills);
+}
 
 constexpr float kBossIntroDistance = 7;
 constexpr engine::Vector3 kBossIntroOffset{0, 4, 0};
@@ -327,10 +332,9 @@ void GameLevelMode::AddMutilKillCount() {
         }
     } else if (mutilKillCount == kKillAllCount) {
         const GloabResource* shared = GloabResource::Ins();
-        if (shared && shared->KillAllEnemyEffect && hero) {
-            Game::SkillInfo info(hero->Position(), hero->transform().rotation(), nullptr, hero, nullptr, false,
-                                 nullptr, hero->object().layer(), false);
-            Game::SkillBase::SpawnSkill(*shared->KillAllEnemyEffect, info);
+        if (shared && shared->KillAllEnemyEffect && hero && hero->characterSkill) {
+            const engine::Template& effect = *shared->KillAllEnemyEffect;
+            hero->characterSkill->SpawnSkillAtMp(effect, Game::SkillTemplateValues::Of(effect).Mp);
         }
     }
     if (mutilKillCount > 1) Screens().ShowBatters(mutilKillCount);
@@ -412,9 +416,7 @@ void GameLevelMode::GetDropItem(const GameClient::GameReward& reward) {
                 engine::log::error("[Game] No skill template skill/" + row->Prefab + "; nothing granted");
                 break;
             }
-            Game::SkillInfo info(hero->Position(), hero->transform().rotation(), nullptr, hero, nullptr, false,
-                                 row->MySkillInfo->Args, hero->object().layer(), false);
-            Game::SkillBase::SpawnSkill(*source, info);
+            if (hero->characterSkill) hero->characterSkill->SpawnSkill(*source, row->MySkillInfo->Args);
             if (hero->characterHealth) hero->characterHealth->GetItem(item->Name);
             break;
         }

@@ -1,0 +1,188 @@
+// The level scene checker: every story level's scene against the data
+// document. Each level's road line names areas of its scene, each area has
+// the points its waves need (a hero point, monster points, a boss point for a
+// wave with a boss) and the area number its name promises, each door's
+// navigation area is the one its volume marks. A fault names the scene, the
+// object and the field.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/test_paths.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int kBossElite = 102;
+
+struct LevelRow {
+    int id = 0;
+    std::string scene;
+    json layout;
+};
+
+// Objects of a scene file by path ("SpawnAreas/SpawnArea1").
+void Index(const json& object, const std::string& parent, std::map<std::string, const json*>& out) {
+    const std::string path = parent.empty() ? object.value("name", "") : parent + "/" + object.value("name", "");
+    out[path] = &object;
+    if (object.contains("children"))
+        for (const json& child : object["children"]) Index(child, path, out);
+}
+
+const json* Component(const json& object, const std::string& type) {
+    if (!object.contains("components")) return nullptr;
+    for (const json& c : object["components"])
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+class Checker {
+public:
+    Checker(std::string scene, const json& file) : scene_(std::move(scene)) {
+        for (const json& o : file["objects"]) Index(o, "", objects_);
+        for (const auto& [path, object] : objects_)
+            if (const json* area = Component(*object, "SpawnArea")) CheckArea(path, *area);
+            else if (const json* door = Component(*object, "Door") ? Component(*object, "Door")
+                                                                      : Component(*object, "AirDoor"))
+                CheckDoor(path, *object, *door);
+    }
+
+    // A level played in this scene.
+    void CheckLevel(const LevelRow& row) {
+        const std::string road = row.layout.value("RoadLine", "");
+        const std::string where = "level " + std::to_string(row.id);
+        bool boss = false;
+        for (const json& area : row.layout["SpawnData"])
+            for (const json& wave : area["Waves"])
+                for (const json& monster : wave["Monsters"]) boss = boss || monster.value("Type", 0) == kBossElite;
+        std::size_t from = 0;
+        while (from <= road.size()) {
+            const std::size_t bar = road.find('|', from);
+            const std::string part = road.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+            int n = 0;
+            try {
+                std::size_t used = 0;
+                n = std::stoi(part, &used);
+                if (used != part.size()) n = 0;
+            } catch (...) {
+                n = 0;
+            }
+            auto it = areasByNumber_.find(n);
+            if (n <= 0 || it == areasByNumber_.end()) {
+                Fault("SpawnAreas", "RoadLine of " + where, "\"" + part + "\" names no area of the scene");
+            } else {
+                const auto& [path, area] = *it->second;
+                if (!Resolves(area.value("HeroSpawnPoint", ""))) Fault(path, "HeroSpawnPoint", "missing (" + where + ")");
+                if (!area.contains("EnemySpawnPoint") || area["EnemySpawnPoint"].empty())
+                    Fault(path, "EnemySpawnPoint", "no monster points (" + where + ")");
+                if (boss && !Resolves(area.value("BossSpawnPoint", "")))
+                    Fault(path, "BossSpawnPoint", "missing for the boss wave of " + where);
+            }
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    bool Resolves(const std::string& path) const { return !path.empty() && objects_.count(path); }
+
+    void Fault(const std::string& object, const std::string& field, const std::string& what) {
+        faults.push_back(scene_ + ": " + object + ": " + field + ": " + what);
+    }
+
+    void CheckArea(const std::string& path, const json& area) {
+        const int number = area.value("AreaNumber", 0);
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (number <= 0) Fault(path, "AreaNumber", "not set");
+        else if (name != "SpawnArea" + std::to_string(number))
+            Fault(path, "AreaNumber", std::to_string(number) + " does not match the object's name");
+        if (!areasByNumber_.emplace(number, &*areas_.emplace(path, area).first).second)
+            Fault(path, "AreaNumber", "another area has " + std::to_string(number));
+        for (const char* field : {"HeroSpawnPoint", "BossSpawnPoint", "SpawnTrigger", "SavePointTrigger"})
+            if (area.contains(field) && !Resolves(area[field].get<std::string>()))
+                Fault(path, field, "\"" + area[field].get<std::string>() + "\" is no object of the scene");
+        for (const char* list : {"EnemySpawnPoint", "EnterDoors", "NeighbourAreas", "TeleportTriggers"})
+            if (area.contains(list))
+                for (const json& entry : area[list])
+                    if (!Resolves(entry.get<std::string>()))
+                        Fault(path, list, "\"" + entry.get<std::string>() + "\" is no object of the scene");
+        if (!area.contains("SpawnTrigger")) Fault(path, "SpawnTrigger", "missing: no wave could start");
+    }
+
+    void CheckDoor(const std::string& path, const json& object, const json& door) {
+        const json* volume = Component(object, "NavMeshVolume");
+        const int mask = door.value("WalkAbleMask", 3);
+        if (!volume) Fault(path, "WalkAbleMask", "the door has no navigation volume");
+        else if (volume->value("area", 0) != mask)
+            Fault(path, "WalkAbleMask", std::to_string(mask) + " but the door's volume is area " +
+                                            std::to_string(volume->value("area", 0)));
+    }
+
+    std::string scene_;
+    std::map<std::string, const json*> objects_;
+    std::map<std::string, json> areas_;
+    std::map<int, const std::pair<const std::string, json>*> areasByNumber_;
+};
+
+std::vector<LevelRow> StoryLevels() {
+    const json doc = json::parse(test::read_file(test::source_dir() / "assets/resources/en/Data.json"));
+    const json& table = doc["LevelData"];
+    std::map<std::string, std::size_t> column;
+    for (std::size_t i = 0; i < table["Columes"].size(); ++i) column[table["Columes"][i].get<std::string>()] = i;
+    std::vector<LevelRow> rows;
+    for (const json& row : table["Values"])
+        rows.push_back({row[column["ID"]].get<int>(), row[column["Scene"]].get<std::string>(),
+                        json::parse(row[column["Data"]].get<std::string>())});
+    return rows;
+}
+
+TEST(SceneChecker, EveryStoryLevelFitsItsScene) {
+    std::map<std::string, std::vector<LevelRow>> byScene;
+    for (LevelRow& row : StoryLevels()) byScene[row.scene].push_back(std::move(row));
+    ASSERT_EQ(byScene.size(), 3u);
+    for (const auto& [scene, rows] : byScene) {
+        SCOPED_TRACE(scene);
+        EXPECT_EQ(rows.size(), 10u);
+        const json file = json::parse(test::read_file(test::source_dir() / ("assets/scenes/" + scene + ".scene.json")));
+        Checker checker(scene, file);
+        for (const LevelRow& row : rows) checker.CheckLevel(row);
+        for (const std::string& fault : checker.faults) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(SceneChecker, FaultsNameTheSceneTheObjectAndTheField) {
+    const json scene = json::parse(R"({"objects": [
+      {"name": "Doors", "children": [
+        {"name": "Door1", "components": [{"type": "NavMeshVolume", "area": 4}, {"type": "AirDoor", "WalkAbleMask": 3}]}]},
+      {"name": "SpawnAreas", "children": [
+        {"name": "SpawnArea1", "components": [{"type": "SpawnArea", "AreaNumber": 1,
+          "HeroSpawnPoint": "SpawnAreas/SpawnArea1/Hero", "SpawnTrigger": "SpawnAreas/SpawnArea1/Go",
+          "EnemySpawnPoint": ["SpawnAreas/SpawnArea1/M"], "EnterDoors": ["Doors/Door9"]}],
+         "children": [{"name": "Hero"}, {"name": "Go"}, {"name": "M"}]},
+        {"name": "SpawnArea2", "components": [{"type": "SpawnArea", "AreaNumber": 3}]}]}]})");
+    Checker checker("Test", scene);
+    LevelRow row{7001, "Test", json::parse(R"({"RoadLine": "1|4|x",
+        "SpawnData": [{"Waves": [{"Monsters": [{"ID": 2101, "Count": 1, "Type": 102}]}]}]})")};
+    checker.CheckLevel(row);
+    const std::set<std::string> got(checker.faults.begin(), checker.faults.end());
+    const std::set<std::string> want{
+        "Test: Doors/Door1: WalkAbleMask: 3 but the door's volume is area 4",
+        "Test: SpawnAreas/SpawnArea1: EnterDoors: \"Doors/Door9\" is no object of the scene",
+        "Test: SpawnAreas/SpawnArea1: BossSpawnPoint: missing for the boss wave of level 7001",
+        "Test: SpawnAreas/SpawnArea2: AreaNumber: 3 does not match the object's name",
+        "Test: SpawnAreas/SpawnArea2: SpawnTrigger: missing: no wave could start",
+        "Test: SpawnAreas: RoadLine of level 7001: \"4\" names no area of the scene",
+        "Test: SpawnAreas: RoadLine of level 7001: \"x\" names no area of the scene",
+    };
+    EXPECT_EQ(got, want);
+}
+
+}  // namespace
