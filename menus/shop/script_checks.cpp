@@ -12,6 +12,7 @@
 #include "client/player/player_info.h"
 #include "client/save/save_file.h"
 #include "engine/ui/ui_driver.h"
+#include "level/game/game_manager.h"
 #include "ui/base/ui_types.h"
 #include "ui/stack/main_ui_controller.h"
 
@@ -35,11 +36,11 @@ nlohmann::ordered_json Save() {
     return GameClient::SaveFile::ForClient(client->CacheFileName, client->OldCacheFileName).Read();
 }
 
-// The record of an id in one of the save's lists ("Weapons", "Skills", "Heros") of the player or its save point.
+// The record of an id among the records of one of the save point's kinds (an object by id).
 const nlohmann::ordered_json* Find(const nlohmann::ordered_json& list, const char* idName, long id) {
-    if (!list.is_array()) return nullptr;
+    if (!list.is_array() && !list.is_object()) return nullptr;
     for (const auto& e : list)
-        if (e.contains(idName) && e[idName] == id) return &e;
+        if (e.is_object() && e.contains(idName) && e[idName] == id) return &e;
     return nullptr;
 }
 
@@ -115,6 +116,14 @@ void InstallShopScriptChecks() {
         if (s.Number() != number || (!state.empty() && got != state))
             throw DriverError("skill " + std::to_string(id) + " has " + std::to_string(s.Number()) + " " + got +
                               ", not " + rest);
+    });
+    // expect_playing yes|no: whether level play runs (GameManager.GameStarted).
+    UiDriver::add_command("expect_playing", [](UiDriver&, const std::string& rest) {
+        std::istringstream in(rest);
+        std::string want;
+        in >> want;
+        const std::string got = Games::GameManager::GameStarted ? "yes" : "no";
+        if (got != want) throw DriverError("play running: " + got + ", not " + want);
     });
     // expect_hero ID owned|locked|main
     UiDriver::add_command("expect_hero", [](UiDriver&, const std::string& rest) {

@@ -320,18 +320,23 @@ void ShopEquipBoard::Back() {
     if (backPending_) return;
     backPending_ = true;
     ui->ShowBlackScreen(1);
-    start_routine(BackDelay(0.5f));
+    BackDelay(0.5f);
     const GameClient::ModGame* game = Client::Game();
     Games::GameManager* manager = Games::GameManager::Ins();
     if (game && manager && (game->Mode == GameClient::GameMode::Level || game->Mode == GameClient::GameMode::Survival))
         if (auto* mode = manager->GetGameMode<Games::GameLevelMode>()) mode->UpdateHeroEuqipment();
 }
 
-engine::Routine ShopEquipBoard::BackDelay(float delay) {
-    co_await engine::wait_real_seconds(delay);
-    backPending_ = false;
-    if (Games::GameManager* manager = Games::GameManager::Ins()) manager->ResumeGame();
-    if (MainUIController* ui = MainUIController::Instance()) ui->MenuBackButton();
+void ShopEquipBoard::BackDelay(float delay) {
+    // A delayed call, not a routine: it survives the board being hidden
+    // meanwhile (a back key), so play always resumes.
+    call_later(delay, [self = engine::Handle<ShopEquipBoard>(this)] {
+        if (ShopEquipBoard* board = self.get()) board->backPending_ = false;
+        if (Games::GameManager* manager = Games::GameManager::Ins()) manager->ResumeGame();
+        // Only the shop is left: a back key pressed meanwhile may have left it already.
+        if (MainUIController* ui = MainUIController::Instance(); ui && ui->CurrentMenuType() == MenuType::Shop)
+            ui->MenuBackButton();
+    });
 }
 
 bool ShopEquipBoard::handles(engine::ui::EventKind kind) const {

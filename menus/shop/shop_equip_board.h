@@ -74,7 +74,8 @@ public:
     void OnAddDiamon();
     void Back();
     engine::Routine UpdateShopBoardInfo();
-    engine::Routine BackDelay(float delay);
+    // After `delay` seconds: play resumes and the screen stack leaves the shop.
+    void BackDelay(float delay);
     // True from a level's Back until its delayed return has run.
     bool BackPending() const { return backPending_; }
 

@@ -154,6 +154,9 @@ BaseListItem* SelectWeapon::AddListItem(const std::any& data, int index) {
     item->Onclick = [self](int i) {
         if (SelectWeapon* list = self.get(); list && list->OnListItemClick) list->OnListItemClick(i);
     };
+    // Named by row, so that scripts and logs can tell the items apart.
+    const std::int32_t id = row->weapon ? row->weapon->ID : row->skill ? row->skill->ID : row->hero ? row->hero->ID : 0;
+    made.set_name("Item" + std::to_string(id));
     if (auto* w = dynamic_cast<SelectWeaponListItem*>(item); w && row->weapon) {
         w->WeaponID = row->weapon->ID;
         w->Row = row->weapon;
