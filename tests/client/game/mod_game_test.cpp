@@ -203,4 +203,33 @@ TEST(ModGame, ARestartAtTheSavePointWithoutASavedHpStartsAtFullLife) {
 }
 
 }  // namespace
+TEST(ModGame, ARestartAtTheSavePointKeepsLevelAndExperienceTogether) {
+    // Rows: level 1 needs 100, level 2 200. The checkpoint was at level 1 with 40.
+    struct Case {
+        const char* name;
+        bool written;  // the save point was written in this run (else read from the file)
+        int expAfter;  // the player's experience when restarting, at level 2
+        int exp;       // after the restart, at level 1
+    };
+    for (const Case c : {Case{"written this run", true, 150, 40}, Case{"read from the file", false, 150, 100},
+                         Case{"read from the file, within the row", false, 60, 60}}) {
+        SCOPED_TRACE(c.name);
+        test::RunFixture f;
+        f.Start();
+        f.AddGameManager<RecordingMode>();
+        GameClient::PlayerInfo& player = f.player();
+        player.Level = 1;
+        player.Exp = 40;
+        if (c.written) player.WriteSavePoint();
+        player.Level = 2;
+        player.Exp = c.expAfter;
+        f.game().ResetGameToSavePoint();
+        EXPECT_EQ(player.Level, 1);
+        EXPECT_EQ(player.Exp, c.exp);
+        const float shown = player.GetExpFloatVal();
+        EXPECT_GE(shown, 0.0f);
+        EXPECT_LE(shown, 1.0f);
+    }
+}
+
 }  // namespace GameClient
