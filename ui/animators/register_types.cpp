@@ -1,6 +1,7 @@
 #include "ui/animators/register_types.h"
 
 #include "ui/animators/animators.h"
+#include "ui/animators/debug_components.h"
 
 namespace UI {
 
@@ -21,6 +22,12 @@ void register_animator_types(engine::TypeRegistry& types) {
     types.add_component<ChangeRender>("ChangeRender");
     types.add_component<UIDepth>("UIDepth");
     types.add_component<SetFirstSelect>("SetFirstSelect");
+    types.add_component<SetPoint>("SetPoint");
+    types.add_component<GetUIPosition>("GetUIPosition");
+    types.add_component<UITest>("UITest");
+    types.add_component<NamedBehaviour>("NamedBehaviour");
+    types.add_component<SGUITes>("SGUITes");
+    types.add_component<UIData>("UIData");
 }
 
 }  // namespace UI
