@@ -43,6 +43,10 @@ void MenuShopScreens::SpreeDialogRewardConfirm() {
     if (SpreeDialog* spree = SpreeDialog::Ins()) spree->OnGetRewardConfirm();
 }
 
+void MenuShopScreens::ShowSpreeOffer() {
+    if (MainUIController* ui = MainUIController::Instance()) ui->Show(DialogType::Spree);
+}
+
 void MenuShopScreens::ShowWaiting(bool isShow) {
     MainUIController* ui = MainUIController::Instance();
     if (!ui) return;

@@ -16,6 +16,7 @@ public:
     void UpdateGamePlayBoard() override;
     void ShowBuySuccessTips() override;
     void SpreeDialogRewardConfirm() override;
+    void ShowSpreeOffer() override;
     void ShowWaiting(bool isShow) override;
 };
 

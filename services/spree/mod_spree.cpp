@@ -50,13 +50,17 @@ void ModSpree::OnArriveShowPoint(ShowPoint point) {
     if (ShowSpree) {
         if (const SpreeShowInfo* info = GetSpreeShowInfo(point)) {
             CurrentShowInfo = *info;
-            if (info->FreeSpreeID > 0) return;
+            // The offer's dialog resumes a paused level when it closes.
+            if (info->FreeSpreeID > 0) {
+                ShopScreens::Current().ShowSpreeOffer();
+                return;
+            }
             if (info->RMBSpreeID > 0) {
                 if (const SpreeData* spree = GetSpreeDataByID(info->RMBSpreeID)) {
-                    // The dialog offering the bundle resumes the level when it
-                    // closes; a bundle that cannot be bought again offers nothing.
-                    if (!spree->IsBuyMore && point == ShowPoint::BossLevelStart && HasBought(spree->CostInfo.PayCode))
-                        ResumeLevel();
+                    // A bundle that cannot be bought again offers nothing.
+                    const bool onOffer = spree->IsBuyMore || !HasBought(spree->CostInfo.PayCode);
+                    if (onOffer) ShopScreens::Current().ShowSpreeOffer();
+                    else if (point == ShowPoint::BossLevelStart) ResumeLevel();
                     return;
                 }
             }

@@ -119,6 +119,16 @@ protected:
     engine::Object* dialog = nullptr;
 };
 
+TEST_F(Offer, AShowPointWithAnOfferOpensIt) {
+    // Show point 1 (the main menu) offers free bundle 1 and paid bundle 3.
+    Client::Spree()->ShowSpree = true;
+    Client::Spree()->UpdateSpreeShowInfos(*KorviPlugin::Data::Json::JArray::OptParse("[[0, 0], [1, 3]]"));
+    Client::Spree()->OnArriveShowPoint(GameClient::ShowPoint::EnterGame);
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+    Client::Spree()->OnArriveShowPoint(GameClient::ShowPoint::MainMenu);
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::Spree);
+}
+
 TEST_F(Offer, ClosingTheFreeOfferShowsThePaidOne) {
     UI::SpreeDialog& offer = Open();
     EXPECT_EQ(UI::SpreeDialog::Ins(), &offer);
