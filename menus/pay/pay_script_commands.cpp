@@ -47,6 +47,14 @@ void InstallPayScriptCommands() {
         std::istringstream in(rest);
         RealFrames(driver, Seconds(in, "wait_real", -1), {});
     });
+    UiDriver::add_command("wait_visible", [](UiDriver& driver, const std::string& rest) {
+        std::istringstream in(rest);
+        std::string path;
+        if (!(in >> path)) throw DriverError("wait_visible needs a node path");
+        const float seconds = Seconds(in, "wait_visible", 10);
+        if (!RealFrames(driver, seconds, [&] { return driver.find(path) && driver.visible(path); }))
+            throw DriverError(path + " is not shown after " + std::to_string(int(seconds)) + " s");
+    });
     UiDriver::add_command("wait_balance", [](UiDriver& driver, const std::string& rest) {
         std::istringstream in(rest);
         long long coins = 0, diamonds = 0;

@@ -3,6 +3,9 @@
 // (the host's payment, the backend service): registered once at start-up.
 //   wait_real SECONDS   frames of 1/60 s, paced to real time, so that answers
 //                       arriving on other threads are handled meanwhile
+//   wait_visible PATH [SECONDS]
+//                       such frames until the node is shown (fails after
+//                       SECONDS, default 10)
 //   wait_balance COINS DIAMONDS [SECONDS]
 //                       such frames until the player's balances are these
 //                       (fails after SECONDS, default 10)

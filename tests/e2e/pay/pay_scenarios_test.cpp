@@ -64,7 +64,7 @@ TEST_F(PayScenarios, DiamondsBoughtThroughTheHostAreGrantedOnceAcrossARestart) {
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(backend.count("Order.CreateOrder"), 1u);
     // A restart is told the same paid order and grants nothing more.
-    const auto second = Run(Script("restart.script", "wait_real 3\nexpect_balance 500 80\n"));
+    const auto second = Run(Script("restart.script", "wait 2\nexpect_menu Main\nwait_balance 500 80 20\nwait_real 4\n"));
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("[IAP] Order order-1 was granted before: skipped"), std::string::npos)
         << second.output;
