@@ -30,6 +30,7 @@
 #include "level/areas/spawn_area.h"
 #include "level/areas/spawn_area_manager.h"
 #include "level/areas/triggers.h"
+#include "level/effects/effect_holders.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
 #include "level/pickups/drop_item.h"
@@ -307,6 +308,21 @@ TEST_F(LevelMode, TheRestartAtTheSavePointRevivesTheHeroWithTheSavedShareOfItsLi
     EXPECT_EQ(hero->HP, 150);
     EXPECT_TRUE(Game::CharacterManager::Enemies.empty());
     EXPECT_TRUE(stale.is_destroying() || stale.object().is_destroying());
+}
+
+TEST_F(LevelMode, TheHerosDeathGreysTheScreenOutAndFailsTheLevel) {
+    QeltLuminanceHolder& grey = level.world->create_object("Camera").add_component<QeltLuminanceHolder>();
+    manager->DeadColorCure = engine::Curve({{0, 1}, {1, 0}});
+    GameClient::PlayerInfo& player = *GameClient::Client::Player();
+    const int deaths = player.DeadTimes;
+    Game::CharacterHealth& killer = Enemy();
+    mode->OnHeroDead(&killer);
+    EXPECT_EQ(player.DeadTimes, deaths + 1);
+    EXPECT_FALSE(GameManager::GameStarted);
+    // Along the death curve over one second, and left on.
+    EXPECT_FLOAT_EQ(grey.time, 1.0f);
+    EXPECT_FALSE(grey.disableAfterAnim);
+    EXPECT_FLOAT_EQ(grey.curve.evaluate(1), 0.0f);
 }
 
 }  // namespace
