@@ -51,25 +51,33 @@ engine::Color Darker(engine::Color c, float f) { return {c.r * f, c.g * f, c.b *
 // A colour of its own for each name, so different items look different.
 engine::Color Tint(const std::string& name) {
     const std::size_t h = std::hash<std::string>{}(name);
-    const float r = 0.35f + 0.55f * float(h & 0xff) / 255.0f;
-    const float g = 0.35f + 0.55f * float((h >> 8) & 0xff) / 255.0f;
-    const float b = 0.35f + 0.55f * float((h >> 16) & 0xff) / 255.0f;
+    const float r = 0.5f + 0.45f * float(h & 0xff) / 255.0f;
+    const float g = 0.5f + 0.45f * float((h >> 8) & 0xff) / 255.0f;
+    const float b = 0.5f + 0.45f * float((h >> 16) & 0xff) / 255.0f;
     return {r, g, b, 1};
 }
 
-// A gun of boxes and a barrel, about 1.2 long along +X; its first renderer is
-// the body, which the shop turns.
+// A gun of boxes and a barrel, about 1.2 long along +X. The body is the first
+// renderer (the part the shop turns); the other parts hang below it, their
+// places and sizes divided by the body's scale so they keep their own.
 engine::Object& StandInGun(engine::World& world, const std::string& name) {
     engine::Object& root = world.create_object(name);
-    engine::Object& body = world.create_object("Body", &root.transform());
-    const engine::Color metal{0.22f, 0.24f, 0.28f, 1};
+    const engine::Vector3 body{0.7f, 0.2f, 0.16f};
+    const engine::Color metal{0.38f, 0.4f, 0.45f, 1};
     const engine::Color tint = Tint(name);
-    Part(world, body, engine::PrimitiveType::Box, {0, 0, 0}, {0.7f, 0.2f, 0.16f}, tint);
-    Part(world, body, engine::PrimitiveType::Cylinder, {0.55f, 0.04f, 0}, {0.07f, 0.25f, 0.07f}, metal,
-         {0, 0, 90});
-    Part(world, body, engine::PrimitiveType::Box, {-0.2f, -0.2f, 0}, {0.14f, 0.3f, 0.12f}, metal, {0, 0, -15});
-    Part(world, body, engine::PrimitiveType::Box, {0.1f, -0.18f, 0}, {0.12f, 0.24f, 0.1f}, Darker(tint, 0.7f));
-    Part(world, body, engine::PrimitiveType::Box, {-0.45f, 0.02f, 0}, {0.25f, 0.14f, 0.12f}, Darker(tint, 0.8f));
+    Part(world, root, engine::PrimitiveType::Box, {0, 0, 0}, body, tint);
+    engine::Object& b = root.transform().child(0).object();
+    auto part = [&](engine::PrimitiveType shape, engine::Vector3 at, engine::Vector3 size, engine::Color c,
+                    engine::Vector3 angles = {}) {
+        Part(world, b, shape, {at.x / body.x, at.y / body.y, at.z / body.z},
+             {size.x / body.x, size.y / body.y, size.z / body.z}, c, angles);
+    };
+    // The barrel: a cylinder along +Y turned onto +X, so its length is its y size over the body's x.
+    Part(world, b, engine::PrimitiveType::Cylinder, {0.55f / body.x, 0.04f / body.y, 0},
+         {0.07f / body.y, 0.25f / body.x, 0.07f / body.z}, metal, {0, 0, 90});
+    part(engine::PrimitiveType::Box, {-0.2f, -0.2f, 0}, {0.14f, 0.3f, 0.12f}, metal);
+    part(engine::PrimitiveType::Box, {0.1f, -0.18f, 0}, {0.12f, 0.24f, 0.1f}, Darker(tint, 0.7f));
+    part(engine::PrimitiveType::Box, {-0.45f, 0.02f, 0}, {0.25f, 0.14f, 0.12f}, Darker(tint, 0.8f));
     return root;
 }
 
