@@ -311,6 +311,12 @@ void SubWeaponDetail::on_create() {
     DetailBoard::on_create();
     Connect(Buy, *this, [](engine::Component& c) { static_cast<SubWeaponDetail&>(c).OnBuy(); });
     Connect(Equiped, *this, [](engine::Component& c) { static_cast<SubWeaponDetail&>(c).OnEquipe(); });
+    // The free-by-video object is the button of BtnAdsGetProp.
+    if (engine::Object* free = goFreeProp.get())
+        if (auto* button = free->get_component<engine::ui::Button>())
+            button->on_click.add([self = engine::Handle<SubWeaponDetail>(this)] {
+                if (SubWeaponDetail* board = self.get()) board->BtnAdsGetProp();
+            });
 }
 
 void SubWeaponDetail::on_enable() {

@@ -8,6 +8,7 @@
 #include "engine/base/number_text.h"
 #include "foundation/localization/localized_util.h"
 #include "menus/main/top_board.h"
+#include "menus/shop/shop_widgets.h"
 #include "services/spree/shop_screens.h"
 #include "ui/stack/main_ui_controller.h"
 #include "ui/toolkit/atlas_manager.h"
@@ -47,6 +48,8 @@ int EquippedSubWeapons() {
 
 void UpdateTopBoard() {
     if (TopBoard* top = TopBoard::instance()) top->UpdateInfo();
+    // The shop's own header shows the balances while the shop is open.
+    if (ShopTopBoard* header = ShopTopBoard::Ins()) header->UpdateInfo();
 }
 
 void UpdateGamePlayBoard() { GameClient::ShopScreens::Current().UpdateGamePlayBoard(); }

@@ -23,7 +23,7 @@ std::string Introduction(std::string_view text);
 std::string Number(float value);
 // The sub-weapons among the main hero's skills.
 int EquippedSubWeapons();
-// TopBoard.UpdateInfo when the top bar exists.
+// TopBoard.UpdateInfo when the top bar exists, and the shop header's counts.
 void UpdateTopBoard();
 // GamePlayBoard.UpdateInfo when the HUD exists.
 void UpdateGamePlayBoard();
