@@ -15,6 +15,7 @@
 #include "engine/ui/ui_types.h"
 #include "foundation/localization/localization_types.h"
 #include "foundation/uicomponents/uicomponents_types.h"
+#include "level/game/level_test_commands.h"
 #include "level/game/game_level_play.h"
 #include "level/game/register_types.h"
 #include "level/stories/register_stories.h"
@@ -116,6 +117,7 @@ void connect_layers() {
     UI::InstallPayScriptCommands();
     UI::InstallScriptChecks();
     UI::InstallLevelScript();
+    Games::InstallLevelTestCommands();
     InstallBattleScriptCommands();
     UI::InstallShopScriptChecks();
     UI::InstallShopDialogs();

@@ -66,6 +66,21 @@ TEST(UiScript, TheLevelHudPausesAndContinues) {
     EXPECT_NE(r.output.find("[UI] Show dialog Pause"), std::string::npos) << r.output;
 }
 
+TEST(UiScript, Level7001IsFoughtThroughAndTheSaveFileRecordsItPassed) {
+    test::TempDir data;
+    const auto play = test::source_dir() / "tests/e2e/scenes/level_7001.script";
+    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + play.string() +
+                                  " --seconds 1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    // Its three waves came and were struck down.
+    EXPECT_NE(r.output.find("[Test] hero at the spawn trigger of SpawnArea1"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[Test] struck 3 enemies"), std::string::npos) << r.output;
+    const auto saved = test::source_dir() / "tests/e2e/scenes/level_7001_saved.script";
+    const auto again = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                      saved.string() + " --seconds 1");
+    EXPECT_EQ(again.status, 0) << again.output;
+}
+
 TEST(UiScript, AFailingLineFailsTheRun) {
     test::TempDir dir;
     std::ofstream(dir / "bad.script") << "click Canvas/NoSuchButton\n";
