@@ -418,3 +418,50 @@ TEST_F(Pay, ThePayBoardShowsOnePanelAndTheOtherTabsMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+class PayDialogs : public Pay {};
+
+TEST_F(PayDialogs, TheShopPromptOpensTheDiamondPanelOrCloses) {
+    engine::Object& made = Make(Node("Prompt", R"({"type": "IsOpenShopBoardDialog", "Yes": "Yes", "No": "No"})",
+                                     ButtonNode("Yes") + ", " + ButtonNode("No")));
+    auto& prompt = *made.get_component<UI::IsOpenShopBoardDialog>();
+    stack->Show(UI::DialogType::IsOpenShop);
+    prompt.NoOnclick();
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+    EXPECT_EQ(stack->CurrentMenuType(), UI::MenuType::Main);
+    stack->Show(UI::DialogType::IsOpenShop);
+    prompt.YesOnclick();
+    EXPECT_EQ(stack->CurrentMenuType(), UI::MenuType::Pay);
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+}
+
+TEST_F(PayDialogs, TheDiamondPackDialogCreditsOnlyAPaidPack) {
+    engine::Object& made = Make(Node("IsBuy", R"({"type": "IsBuyDialog", "Name": "Name", "ensure": "Ok", "cancel": "No"})",
+                                     TextNode("Name") + ", " + ButtonNode("Ok") + ", " + ButtonNode("No")),
+                                false);
+    UI::UIInfo::SelectCPayItemID = 0;  // the pack with the most diamonds: "Big", 330
+    stack->Show(UI::DialogType::CheckIsBuyDiamond);
+    made.set_active(true);
+    auto& dialog = *made.get_component<UI::IsBuyDialog>();
+    EXPECT_EQ(Text(made, "Name"), "\"Big\"");
+    const std::int32_t diamonds = Player().Diamond;
+    dialog.EnsureButton();
+    dialog.EnsureButton();
+    EXPECT_EQ(Player().Diamond, diamonds);  // nothing before the payment reports back
+    GameClient::IAPData& pack = *Client::IAP()->Item(6);
+    pack.CostInfo.CostFail();
+    EXPECT_EQ(Player().Diamond, diamonds);
+    dialog.EnsureButton();
+    pack.CostInfo.CostSuccess();
+    pack.CostInfo.CostSuccess();
+    EXPECT_EQ(Player().Diamond, diamonds + 330);
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+    // Cancel goes back.
+    stack->Show(UI::DialogType::CheckIsBuyDiamond);
+    dialog.CancelButton();
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+}
+
+}  // namespace

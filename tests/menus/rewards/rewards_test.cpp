@@ -195,6 +195,30 @@ TEST_F(Offer, AGrantElsewhereLeavesAHiddenOfferAlone) {
     (void)offer;
 }
 
+TEST_F(Offer, AutoBuyStartsThePaidBundlesPaymentAndTheBoughtDialogConfirms) {
+    Client::Spree()->AutoBuy = true;
+    UI::SpreeDialog& offer = Open(0, 3);
+    GameClient::SpreeData& once = *Client::Spree()->GetSpreeDataByID(3);
+    EXPECT_FALSE(once.CostInfo.Pending());
+    Seconds(0.4f);
+    ASSERT_TRUE(once.CostInfo.Pending());
+    EXPECT_FALSE(BodyShown());
+    once.CostInfo.CostSuccess();
+    EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
+    // The bought dialog shows the granted list and, when hidden, confirms the offer.
+    std::string slots;
+    for (int i = 1; i <= 3; ++i)
+        slots += std::string(i > 1 ? ", " : "") + Node("R" + std::to_string(i), R"({"type": "Image"})") + ", " +
+                 TextNode("N" + std::to_string(i)) + ", " + TextNode("A" + std::to_string(i));
+    engine::Object& bought = Make(Node("Bought",
+                                       R"({"type": "BuySpreeSuccessDialog", "RewardImg": ["R1", "R2", "R3"],
+                                           "RewardName": ["N1", "N2", "N3"], "RewardAmount": ["A1", "A2", "A3"]})",
+                                       slots));
+    EXPECT_EQ(Text(bought, "N1"), "Coins");
+    EXPECT_EQ(Text(bought, "A1"), "x100");
+    (void)offer;
+}
+
 class Video : public Rewards {
 protected:
     // Videos complete after `delay` frames.
