@@ -69,7 +69,7 @@ TEST_F(ShopBoardTest, OpensOnMainWeaponsWithTheFirstItemAndItsPreview) {
     EXPECT_EQ(board->WeaponDetail->Data, board->MainWeapon[0]);
     // The preview: a model in the main-weapon showcase, its camera drawing into the shop's image.
     MainWeaponShow* show = ShowcaseRoot::instance()->mainWeaponShow.get();
-    ASSERT_TRUE(show && board->weapon);
+    ASSERT_TRUE(show && show->weaponPos && board->weapon);
     EXPECT_EQ(board->weapon->transform().parent(), show->weaponPos.get());
     EXPECT_EQ(board->weapon->transform().local_position(), MainWeaponShow::TabPosition(WeaponType::MainWeapon));
     ASSERT_TRUE(show->ShowCamera());

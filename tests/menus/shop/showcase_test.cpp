@@ -7,6 +7,10 @@
 #include "menus/showcase/character_rotate.h"
 #include "menus/showcase/character_state_show.h"
 #include "menus/showcase/showcase_root.h"
+#include "menus/showcase/unlock_boards.h"
+#include "client/data/mod_item.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "tests/menus/shop/shop_fixture.h"
 #include "ui/stack/main_ui_controller.h"
 #include "client/core/client.h"
@@ -61,6 +65,7 @@ TEST_F(ShowcaseTest, WithoutTheShopAModelKeepsItsWorldPlaceAndLosesItsTurn) {
     model.transform().set_position({5600, 1, 2});
     model.transform().set_euler_angles({0, 45, 0});
     Root().mainWeaponShow->Show(model);
+    ASSERT_TRUE(Root().mainWeaponShow->weaponPos);
     EXPECT_EQ(model.transform().parent(), Root().mainWeaponShow->weaponPos.get());
     const engine::Vector3 at = model.transform().position();
     EXPECT_NEAR(at.x, 5600, 1e-3);
@@ -106,6 +111,35 @@ TEST_F(ShowcaseTest, ThePreviewImageConnectsItsCameraToATextureOfItsSize) {
     MainUIController::Instance()->MenuBackButton();
     Step(2);
     EXPECT_FALSE(state->camera->object().active_self()) << "closed with the shop";
+}
+
+}  // namespace
+}  // namespace UI
+
+namespace UI {
+namespace {
+
+TEST_F(ShowcaseTest, TheUnlockBoardPresentsAMainWeaponAndRestoresTheCameraWhenHidden) {
+    auto source = world->resources().load<engine::Template>("MainWeaponUnLockBoard");
+    ASSERT_TRUE(source);
+    engine::InstantiateOptions under;
+    under.parent = &MainUIController::Instance()->object().transform();
+    engine::Object& made = world->instantiate(*source, under);
+    auto* board = made.get_component<MainWeaponUnLockBoard>();
+    ASSERT_TRUE(board);
+    board->Data = GameClient::Client::Item()->Item(3001);
+    ASSERT_TRUE(board->Data);
+    board->CameraPosition = {0, 0.5f, -4};
+    board->start_routine(board->UpdateInfo());
+    Seconds(1.2f);
+    ASSERT_TRUE(board->weapon && Root().mainWeaponShow->weaponPos);
+    EXPECT_EQ(board->weapon->transform().parent(), Root().mainWeaponShow->weaponPos.get());
+    EXPECT_EQ(board->Name->text(), board->Data->Name);
+    for (auto& child : board->childs) EXPECT_TRUE(child->active_self());
+    EXPECT_EQ(Root().mainWeaponShow->ShowCamera()->transform().local_position(), board->CameraPosition);
+    made.set_active(false);
+    EXPECT_EQ(Root().mainWeaponShow->ShowCamera()->transform().local_position(), board->originalCameraPosition);
+    EXPECT_FALSE(board->weapon->active_self());
 }
 
 }  // namespace
