@@ -62,8 +62,10 @@ bool SupportIAP() {
     return config && config->SupportIAP;
 }
 
-// Every two-character "\n" of a looked-up text becomes a line break.
+// Every two-character "\n" of a looked-up text becomes a line break (and the
+// tables' CR LF breaks a single LF, which the text layout breaks on).
 std::string WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
     return text;

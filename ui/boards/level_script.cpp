@@ -37,6 +37,11 @@ void InstallLevelScript() {
     UiDriver::add_command("hurt_hero", [](UiDriver&, const std::string& rest) {
         MainHero().Hurt(nullptr, Number(rest, "damage"), true, false);
     });
+    UiDriver::add_command("win_level", [](UiDriver&, const std::string&) {
+        Games::GameManager* manager = Games::GameManager::Ins();
+        if (!manager || !manager->GameMode) throw DriverError("no level running");
+        manager->GameMode->GameWin();
+    });
     UiDriver::add_command("give_diamonds", [](UiDriver&, const std::string& rest) {
         GameClient::PlayerInfo* player = GameClient::Client::Player();
         if (!player) throw DriverError("no player");
