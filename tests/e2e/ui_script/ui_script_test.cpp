@@ -66,6 +66,17 @@ TEST(UiScript, TheLevelHudPausesAndContinues) {
     EXPECT_NE(r.output.find("[UI] Show dialog Pause"), std::string::npos) << r.output;
 }
 
+TEST(UiScript, TheHeroDiesIsRevivedForDiamondsAndWinsTheLevel) {
+    test::TempDir data;
+    const auto script = test::source_dir() / "tests/e2e/scenes/level_screens.script";
+    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
+                                  " --seconds 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[UI] Show menu GameFailure"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("RestartGame need diamond 30"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[UI] Show menu ChapterOver"), std::string::npos) << r.output;
+}
+
 TEST(UiScript, Level7001IsFoughtThroughAndTheSaveFileRecordsItPassed) {
     test::TempDir data;
     const auto play = test::source_dir() / "tests/e2e/scenes/level_7001.script";
