@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/registry.h"
 #include "client/data/map_data.h"
 #include "client/data/mod_map.h"
 #include "client/data/survival_data.h"
@@ -20,6 +21,7 @@
 #include "menus/main/main_board.h"
 #include "menus/main/main_buttons.h"
 #include "menus/main/map_panels.h"
+#include "menus/main/menu_scenery.h"
 #include "services/ads/mod_ads.h"
 #include "services/host/desktop_host.h"
 #include "services/host/mod_native.h"
@@ -242,6 +244,30 @@ TEST_F(Board, TheVideoEntryGrantsOnlyAfterAFinishedVideo) {
     for (int i = 0; i < 5; ++i) client.world().step(1.0f / 60);
     EXPECT_EQ(client.player().Diamond, diamonds + reward);
     GameClient::ModNative::UseHost(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuScenery, OneLeafEffectButABirdAndSmokeEffectPerCall) {
+    game_app::register_game_types();
+    engine::World world(engine::WorldOptions{test::source_dir() / "assets"});
+    engine::Object& o = world.create_object("Effects");
+    o.replace_transform<engine::ui::RectTransform>();
+    auto& root = o.add_component<UI::MenuEffectRoot>();
+    root.ShowLeaf();
+    engine::Object* leaf = root.leafObject();
+    ASSERT_NE(leaf, nullptr) << "no MainMenuEff template";
+    root.HideLeaf();
+    EXPECT_FALSE(leaf->active_self());
+    root.ShowLeaf();
+    EXPECT_EQ(root.leafObject(), leaf);
+    EXPECT_TRUE(leaf->active_self());
+    EXPECT_EQ(o.transform().child_count(), 1u);
+    root.ShowBirdAndSmoke();
+    root.ShowBirdAndSmoke();
+    EXPECT_EQ(o.transform().child_count(), 3u);
 }
 
 }  // namespace
