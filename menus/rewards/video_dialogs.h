@@ -74,6 +74,11 @@ public:
 protected:
     void on_create() override;
     void on_enable() override { granted_ = false; }
+    // The opening is over: its action goes (the next opener sets its own).
+    void on_disable() override {
+        Action = nullptr;
+        isRefresh = false;
+    }
     void on_update() override;
     void CloseSelf();
 

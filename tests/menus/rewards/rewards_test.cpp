@@ -279,9 +279,12 @@ TEST_F(Video, TheHeroUnlockForExactly200DiamondsOrAVideoRunsItsActionOnce) {
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(Player().Diamond, 0);
     EXPECT_EQ(stack->CurrentDialogType(), UI::DialogType::None);
-    // Opened again: by video, granted on the frame after the completion.
+    // Opened again: by video, granted on the frame after the completion. The
+    // first opening's action went with its closing.
     made.set_active(false);
+    EXPECT_FALSE(unlock.Action);
     made.set_active(true);
+    unlock.Action = [&] { ++unlocked; };
     stack->Show(UI::DialogType::AdUnlockHero);
     unlock.BtnAds();
     ASSERT_TRUE(FramesUntil([&] { return unlocked == 2; }));
