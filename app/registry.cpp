@@ -18,6 +18,7 @@
 #include "level/game/level_test_commands.h"
 #include "level/game/game_level_play.h"
 #include "level/game/register_types.h"
+#include "level/modes/register_types.h"
 #include "level/stories/register_stories.h"
 #include "level/story/register_types.h"
 #include "menus/main/client_screens.h"
@@ -75,6 +76,7 @@ void register_game_types(engine::TypeRegistry& types) {
     Game::RegisterBattleTypes(types);
     Games::register_level_types(types);
     Games::register_story_types(types);
+    Games::register_mode_types(types);
 
     UI::register_stack_types(types);
     UI::register_sound_types(types);
