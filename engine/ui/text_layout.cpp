@@ -10,6 +10,10 @@ namespace {
 
 bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
+// Texts from files written on other systems end lines with CR LF or a lone CR: both
+// break the line like LF and draw nothing.
+bool is_break(char32_t c) { return c == U'\n' || c == U'\r'; }
+
 // Characters of scripts written without spaces: a line may break before or after each.
 bool breaks_anywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -27,11 +31,11 @@ Run measure(Font& font, std::u32string_view text, int pixels) {
     run.glyphs.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (c == U'\n') continue;
+        if (is_break(c)) continue;
         const Glyph& g = font.glyph(c == U'\t' ? U' ' : c, pixels);
         run.glyphs[i] = g;
         run.advance[i] = (c == U'\t' ? 4 : 1) * g.advance;
-        if (i > 0 && text[i - 1] != U'\n') run.advance[i] += font.kerning(run.glyphs[i - 1], g, pixels);
+        if (i > 0 && !is_break(text[i - 1])) run.advance[i] += font.kerning(run.glyphs[i - 1], g, pixels);
     }
     return run;
 }
@@ -58,9 +62,9 @@ std::vector<LineSpan> break_lines(std::u32string_view text, const Run& run, bool
         std::size_t next = text.size() + 1;
         for (; i < text.size(); ++i) {
             const char32_t c = text[i];
-            if (c == U'\n') {
+            if (is_break(c)) {
                 end = i;
-                next = i + 1;
+                next = c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n' ? i + 2 : i + 1;
                 break;
             }
             if (i > begin && (is_space(text[i - 1]) || breaks_anywhere(c) || breaks_anywhere(text[i - 1])) &&

@@ -62,10 +62,9 @@ bool SupportIAP() {
     return config && config->SupportIAP;
 }
 
-// Every two-character "\n" of a looked-up text becomes a line break (and the
-// tables' CR LF breaks a single LF, which the text layout breaks on).
+// Every two-character "\n" of a looked-up text becomes a line break (the tables'
+// CR LF breaks are line breaks to the text layout already).
 std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
     return text;

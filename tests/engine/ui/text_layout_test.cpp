@@ -67,6 +67,28 @@ TEST(TextLayout, ExplicitBreaksAndNoWrap) {
     EXPECT_NEAR(l.lines[0].baseline - l.lines[1].baseline, l.line_height, 1.0f);  // baselines sit on whole pixels
 }
 
+TEST(TextLayout, CarriageReturnsBreakLinesAndDrawNothing) {
+    TextSettings s;
+    s.size = 20;
+    s.wrap = false;
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one\r\ntwo", {"one", "two"}},
+        {"one\rtwo", {"one", "two"}},
+        {"one\r\n\r\ntwo", {"one", "", "two"}},
+        {"one\n\rtwo", {"one", "", "two"}},
+    };
+    for (const auto& c : cases) {
+        const TextLayout l = layout_text(font(), c.text, Rect{0, 0, 400, 200}, s);
+        EXPECT_EQ(line_texts(c.text, l), c.lines) << c.text;
+        const std::u32string cps = decode_utf8(c.text);
+        for (const TextLayout::Quad& q : l.quads) EXPECT_NE(cps[q.index], U'\r') << c.text;
+        EXPECT_EQ(l.carets.size(), cps.size() + 1);
+    }
+}
+
 TEST(TextLayout, AlignmentTable) {
     TextSettings s;
     s.size = 20;
