@@ -2,21 +2,32 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
+#include "battle/buffs/character_buff.h"
+#include "battle/characters/boss.h"
+#include "battle/characters/character_despawn.h"
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
-#include "battle/characters/boss.h"
+#include "battle/characters/character_renderer.h"
+#include "battle/characters/character_spawn.h"
+#include "battle/characters/character_state.h"
 #include "battle/characters/enemy.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
 #include "battle/skills/character_skill.h"
 #include "client/core/client.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
+#include "client/data/mod_hero.h"
 #include "client/game/mod_game.h"
 #include "client/player/player_info.h"
 #include "engine/base/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -58,7 +69,99 @@ std::shared_ptr<engine::Template> TemplateOf(engine::World& world, const GameCli
     return t;
 }
 
+// A display model's template; null (logged) when it is missing.
+std::shared_ptr<const engine::Template> DisplayTemplate(engine::World& world, const std::string& path) {
+    std::shared_ptr<const engine::Template> t;
+    if (engine::is_valid_resource_path(path)) {
+        try {
+            t = world.resources().load<engine::Template>(path);
+        } catch (const std::exception&) {
+            t = nullptr;
+        }
+    }
+    if (!t) engine::log::error("[Game] " + path + " Can Not Found !");
+    return t;
+}
+
+engine::Object* InstantiateDisplay(engine::World& world, const std::string& path) {
+    auto t = DisplayTemplate(world, path);
+    if (!t) return nullptr;
+    engine::InstantiateOptions options;
+    options.position = engine::Vector3::zero();
+    options.rotation = engine::Quaternion::identity();
+    return &world.instantiate(*t, options);
+}
+
+template <class T>
+void SwitchOff(engine::Object& o) {
+    for (T* c : o.get_components<T>()) c->set_enabled(false);
+}
+
 }  // namespace
+
+bool CharacterUtility::IsScript(const engine::Component& component) {
+    // Engine types live in the engine's namespace; every other component is the game's.
+    return !std::string_view(typeid(component).name()).starts_with("N6engine");
+}
+
+engine::Object* CharacterUtility::GetHeroNPC(engine::World& world, const GameClient::HeroData& heroData) {
+    const std::string folder = heroData.Type == GameClient::HeroType::Monster ? "Enemy/" : "Hero/";
+    engine::Object* o = nullptr;
+    const std::string path = folder + heroData.Prefab;
+    const GameClient::ModHero* heroes = GameClient::Client::Hero();
+    std::shared_ptr<const engine::Template> t = heroes && engine::is_valid_resource_path(path)
+                                                    ? heroes->GetPreLoadGameObject(path)
+                                                    : DisplayTemplate(world, path);
+    if (!t) {
+        if (heroes) engine::log::error("[Game] " + path + " Can Not Found !");
+        return nullptr;
+    }
+    engine::InstantiateOptions options;
+    options.position = engine::Vector3::zero();
+    options.rotation = engine::Quaternion::identity();
+    o = &world.instantiate(*t, options);
+    SwitchOff<CharacterAttack>(*o);
+    SwitchOff<CharacterState>(*o);
+    SwitchOff<engine::NavMeshAgent>(*o);
+    SwitchOff<CharacterMove>(*o);
+    SwitchOff<CharacterBuff>(*o);
+    SwitchOff<CharacterHealth>(*o);
+    SwitchOff<CharacterSkill>(*o);
+    SwitchOff<CharacterRenderer>(*o);
+    SwitchOff<CharacterSpawn>(*o);
+    SwitchOff<CharacterDespawn>(*o);
+    return o;
+}
+
+engine::Object* CharacterUtility::GetMainWeapon(engine::World& world, const std::string& name) {
+    engine::Object* o = InstantiateDisplay(world, "Weapon/" + name);
+    if (!o) return nullptr;
+    const Weapon* weapon = o->get_component<Weapon>();
+    engine::Renderer* renderer = o->get_component_in_children<engine::Renderer>();
+    if (weapon && renderer) {
+        engine::Transform& t = renderer->object().transform();
+        t.set_local_position(weapon->DisplayPos);
+        t.set_local_euler_angles(weapon->DisplayRot);
+    }
+    return o;
+}
+
+engine::Object* CharacterUtility::GetDisplaySubWeapon(engine::World& world, const std::string& name) {
+    if (name.empty()) return nullptr;
+    engine::Object* o = InstantiateDisplay(world, "SubWeapon/" + name);
+    if (!o) return nullptr;
+    for (std::size_t i = 0; i < o->component_count(); ++i) {
+        engine::Component& c = o->component(i);
+        if (IsScript(c)) c.set_enabled(false);
+    }
+    SwitchOff<engine::NavMeshAgent>(*o);
+    return o;
+}
+
+engine::Object* CharacterUtility::GetDisplayMagicWeapon(engine::World& world, const std::string& name) {
+    if (name.empty()) return nullptr;
+    return InstantiateDisplay(world, "MagicWeapon/" + name);
+}
 
 CharacterBase* CharacterUtility::CreateCharacter(engine::World& world, const engine::Template& source,
                                                  engine::Vector3 position, engine::Quaternion) {

@@ -4,18 +4,22 @@
 // stats, skills and weapons, in its role and team. The new characters are
 // scene objects owned by the world; the records are shared with them.
 #include <memory>
+#include <string>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 
 namespace engine {
+class Component;
+class Object;
 class Template;
 class World;
 }  // namespace engine
 
 namespace GameClient {
+class HeroData;
 class HeroInfo;
-}
+}  // namespace GameClient
 
 namespace Game {
 
@@ -36,6 +40,25 @@ public:
     // Null (logged "Don't find Enemy/<name>") without a template.
     static CharacterHealth* CreateEnemy(engine::World& world, const std::shared_ptr<GameClient::HeroInfo>& info,
                                         engine::Vector3 position, engine::Quaternion rotation);
+
+    // Display-only models for the menus, made at the origin and owned by the
+    // world; null when the template is missing (logged "[Game] <path> Can
+    // Not Found !").
+    // A hero row's character ("Enemy/" for a monster row, else "Hero/") with
+    // its attack, state, agent, movement, buff, health, skill, renderer,
+    // spawn and despawn components switched off.
+    static engine::Object* GetHeroNPC(engine::World& world, const GameClient::HeroData& heroData);
+    // "Weapon/<name>" with its first renderer's object at the weapon's display pose.
+    static engine::Object* GetMainWeapon(engine::World& world, const std::string& name);
+    // "SubWeapon/<name>" with its scripts and agent switched off; null
+    // without logging for an empty name.
+    static engine::Object* GetDisplaySubWeapon(engine::World& world, const std::string& name);
+    // "MagicWeapon/<name>", running as it is; null without logging for an empty name.
+    static engine::Object* GetDisplayMagicWeapon(engine::World& world, const std::string& name);
+
+    // A component of the game's own kinds (a script), as opposed to the
+    // engine's renderers, particles, sounds, colliders, agents and animators.
+    static bool IsScript(const engine::Component& component);
 };
 
 }  // namespace Game

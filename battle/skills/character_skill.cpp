@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "battle/buffs/buff_invincible.h"
 #include "battle/buffs/character_buff.h"
@@ -10,6 +9,7 @@
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_state.h"
+#include "battle/characters/character_utility.h"
 #include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
 #include "battle/skills/pool.h"
@@ -34,25 +34,20 @@ namespace Game {
 
 namespace {
 
-// The skill table's preloaded template of a row; without the client's skill
-// module (tools, tests) the same resource is read from the world's folder.
+// The skill table's preloaded template of a row; a row the preload lacks
+// (tools and tests run without the client's skill module, or with a module
+// whose world reads another folder) is read from the character's world.
 std::shared_ptr<const engine::Template> FindSkill(engine::World& world, const std::string& prefab) {
-    if (prefab.empty() || prefab.front() == '/' || prefab.find("..") != std::string::npos ||
-        prefab.find('\\') != std::string::npos)
-        return nullptr;
     const std::string path = "skill/" + prefab;
-    if (const GameClient::ModSkill* skills = GameClient::Client::Skill()) return skills->GetPreloadSkill(path);
+    if (prefab.empty() || !engine::is_valid_resource_path(path)) return nullptr;
+    if (const GameClient::ModSkill* skills = GameClient::Client::Skill())
+        if (auto t = skills->GetPreloadSkill(path)) return t;
     try {
         return world.resources().load<engine::Template>(path);
     } catch (const std::exception&) {
         return nullptr;
     }
 }
-
-// A component of the game's own kinds, as opposed to the engine's renderers,
-// particles, sounds, colliders, agents and animators: a gather effect only
-// plays, so its scripts are switched off while it is shown.
-bool IsScript(const engine::Component& c) { return !std::string_view(typeid(c).name()).starts_with("N6engine"); }
 
 const char* Bool(bool b) { return b ? "True" : "False"; }
 
@@ -300,7 +295,7 @@ void CharacterSkill::ShowGatherEffect(const SkillTemplateValues& values) {
     for (std::size_t i = 0; i < o.component_count(); ++i) {
         engine::Component& c = o.component(i);
         const bool agent = dynamic_cast<engine::NavMeshAgent*>(&c) != nullptr;
-        if ((agent || IsScript(c)) && c.enabled()) {
+        if ((agent || CharacterUtility::IsScript(c)) && c.enabled()) {
             c.set_enabled(false);
             gather.disabled.emplace_back(&c);
         }

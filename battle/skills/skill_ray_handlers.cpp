@@ -73,7 +73,9 @@ void SkillAffectRayCastAtSpawn::on_update() {
     Laser* beam = laser.get();
     const engine::Vector3 from = m->position(), forward = user->transform().forward();
     if (beam) beam->SetPosition(0, from);
-    const auto hit = engine::Physics::of(world()).ray_cast(from, forward, engine::Physics::kUnlimited, BeamLayers());
+    // The ray ends where the open beam is drawn: the broadphase does not prune
+    // by the nearest hit, so an unlimited ray visits every collider of the scene.
+    const auto hit = engine::Physics::of(world()).ray_cast(from, forward, kOpenBeam, BeamLayers());
     if (!hit) {
         if (beam) beam->SetPosition(1, from + forward * kOpenBeam);
         return;
