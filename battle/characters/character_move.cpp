@@ -96,6 +96,10 @@ void CharacterMove::RunToPos(engine::Vector3 position) {
         engine::log::warning("[Game] " + name() + " is not on nav mesh please check it");
         return;
     }
+    // A chaser sent after its target every frame asks for nearly the same
+    // place again and again: the path it has still leads there.
+    constexpr float kSamePlace = 0.25f;  // metres
+    if (IsAutoRun && a->has_path() && engine::distance(target, position) < kSamePlace) return;
     IsAutoRun = true;
     target = position;
     a->set_avoidance_priority(2);
