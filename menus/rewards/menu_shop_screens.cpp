@@ -43,8 +43,11 @@ void MenuShopScreens::SpreeDialogRewardConfirm() {
     if (SpreeDialog* spree = SpreeDialog::Ins()) spree->OnGetRewardConfirm();
 }
 
-void MenuShopScreens::ShowSpreeOffer() {
-    if (MainUIController* ui = MainUIController::Instance()) ui->Show(DialogType::Spree);
+bool MenuShopScreens::ShowSpreeOffer() {
+    MainUIController* ui = MainUIController::Instance();
+    if (!ui) return false;
+    ui->Show(DialogType::Spree);
+    return ui->CurrentDialogType() == DialogType::Spree;
 }
 
 void MenuShopScreens::ShowWaiting(bool isShow) {

@@ -16,7 +16,7 @@ public:
     void UpdateGamePlayBoard() override;
     void ShowBuySuccessTips() override;
     void SpreeDialogRewardConfirm() override;
-    void ShowSpreeOffer() override;
+    bool ShowSpreeOffer() override;
     void ShowWaiting(bool isShow) override;
 };
 

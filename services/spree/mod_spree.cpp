@@ -43,6 +43,12 @@ void ResumeLevel() {
     if (Games::GameManager* manager = Games::GameManager::Ins()) manager->ResumeGame();
 }
 
+// The offer's dialog resumes a level paused at the boss start when it
+// closes; one that cannot open would leave the level paused for good.
+void Offer(ShowPoint point) {
+    if (!ShopScreens::Current().ShowSpreeOffer() && point == ShowPoint::BossLevelStart) ResumeLevel();
+}
+
 }  // namespace
 
 void ModSpree::OnArriveShowPoint(ShowPoint point) {
@@ -52,14 +58,14 @@ void ModSpree::OnArriveShowPoint(ShowPoint point) {
             CurrentShowInfo = *info;
             // The offer's dialog resumes a paused level when it closes.
             if (info->FreeSpreeID > 0) {
-                ShopScreens::Current().ShowSpreeOffer();
+                Offer(point);
                 return;
             }
             if (info->RMBSpreeID > 0) {
                 if (const SpreeData* spree = GetSpreeDataByID(info->RMBSpreeID)) {
                     // A bundle that cannot be bought again offers nothing.
                     const bool onOffer = spree->IsBuyMore || !HasBought(spree->CostInfo.PayCode);
-                    if (onOffer) ShopScreens::Current().ShowSpreeOffer();
+                    if (onOffer) Offer(point);
                     else if (point == ShowPoint::BossLevelStart) ResumeLevel();
                     return;
                 }

@@ -26,8 +26,9 @@ public:
     virtual void ShowBuySuccessTips() {}
     // SpreeDialog.OnGetRewardConfirm when the bundle dialog exists.
     virtual void SpreeDialogRewardConfirm() {}
-    // Opens the bundle offer (dialog Spree) of the show point just reached.
-    virtual void ShowSpreeOffer() {}
+    // Opens the bundle offer (dialog Spree) of the show point just reached;
+    // false when it could not be opened.
+    virtual bool ShowSpreeOffer() { return false; }
     // Opens the network-waiting dialog (true), or closes the current dialog
     // when it is the network-waiting dialog (false); nothing without the screen stack.
     virtual void ShowWaiting(bool isShow) { (void)isShow; }

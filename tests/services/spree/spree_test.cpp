@@ -1,5 +1,7 @@
 // Bundles: the show-point table with the level's pause, the bundle list, the
 // cost completion, granting and the server forms; the lucky draw.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "client/data/mod_item.h"
@@ -12,6 +14,7 @@
 #include "services/spree/cost_info.h"
 #include "services/spree/mod_shop.h"
 #include "services/spree/mod_spree.h"
+#include "services/spree/shop_screens.h"
 #include "tests/services/spree/shop_client.h"
 
 namespace {
@@ -50,30 +53,46 @@ TEST_F(Spree, ShowPointsAndTheBossStartPause) {
     };
     engine::Object& level = World().create_object("Level");
     level.add_component<Games::GameManager>();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        KorviPlugin::Data::Json::JRef<JArray> points = JArray::OptParse(
-            "[[0,0],[" + std::to_string(c.freeId) + "," + std::to_string(c.rmbId) + "],[0,0],[0,0],[" +
-            std::to_string(c.freeId) + "," + std::to_string(c.rmbId) + "]]");
-        Module().UpdateSpreeShowInfos(*points);
-        Module().ShowSpree = c.display;
-        Module().CurrentShowInfo.reset();
-        PlayerPrefsAES::SetInt("HasBuySpree303", c.bought ? 1 : 0);
-        PlayerPrefsAES::SetInt("HasBuySpree202", c.bought ? 1 : 0);
-
-        Games::GameManager::GameStarted = false;
-        Module().OnArriveShowPoint(ShowPoint::BossLevelStart);
-        EXPECT_EQ(Games::GameManager::GameStarted, !c.stillPaused);
-        EXPECT_EQ(Module().CurrentShowInfo.has_value(), c.display);
-        if (c.display) {
-            EXPECT_EQ(Module().CurrentShowInfo->RMBSpreeID, c.rmbId);
+    // The screens open the offer, or cannot (then the level goes on at once).
+    struct OfferScreens : GameClient::ShopScreens {
+        bool opens = true;
+        int asked = 0;
+        bool ShowSpreeOffer() override {
+            ++asked;
+            return opens;
         }
+    } screens;
+    GameClient::ShopScreens* previous = GameClient::ShopScreens::Install(&screens);
+    for (const bool opens : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (opens ? "" : ", the offer cannot open"));
+            screens.opens = opens;
+            KorviPlugin::Data::Json::JRef<JArray> points = JArray::OptParse(
+                "[[0,0],[" + std::to_string(c.freeId) + "," + std::to_string(c.rmbId) + "],[0,0],[0,0],[" +
+                std::to_string(c.freeId) + "," + std::to_string(c.rmbId) + "]]");
+            Module().UpdateSpreeShowInfos(*points);
+            Module().ShowSpree = c.display;
+            Module().CurrentShowInfo.reset();
+            PlayerPrefsAES::SetInt("HasBuySpree303", c.bought ? 1 : 0);
+            PlayerPrefsAES::SetInt("HasBuySpree202", c.bought ? 1 : 0);
 
-        // Any other point never resumes the level.
-        Games::GameManager::GameStarted = false;
-        Module().OnArriveShowPoint(ShowPoint::MainMenu);
-        EXPECT_FALSE(Games::GameManager::GameStarted);
+            Games::GameManager::GameStarted = false;
+            screens.asked = 0;
+            Module().OnArriveShowPoint(ShowPoint::BossLevelStart);
+            EXPECT_EQ(Games::GameManager::GameStarted, !(c.stillPaused && opens));
+            EXPECT_EQ(screens.asked, c.stillPaused ? 1 : 0);
+            EXPECT_EQ(Module().CurrentShowInfo.has_value(), c.display);
+            if (c.display) {
+                EXPECT_EQ(Module().CurrentShowInfo->RMBSpreeID, c.rmbId);
+            }
+
+            // Any other point never resumes the level.
+            Games::GameManager::GameStarted = false;
+            Module().OnArriveShowPoint(ShowPoint::MainMenu);
+            EXPECT_FALSE(Games::GameManager::GameStarted);
+        }
     }
+    GameClient::ShopScreens::Install(previous);
 }
 
 TEST_F(Spree, TheListForSaleHoldsRepeatableAndUnboughtPaidBundlesBySort) {
