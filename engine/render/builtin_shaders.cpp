@@ -58,6 +58,14 @@ out vec4 o_color;
 void main() { o_color = _Color * v_color; }
 )";
 
+// Each covering fragment adds the same small colour, so the picture's
+// brightness counts the layers drawn at a pixel.
+constexpr const char* k_overdraw_fs = R"(
+uniform vec4 _OverdrawColor;
+out vec4 o_color;
+void main() { o_color = _OverdrawColor; }
+)";
+
 constexpr const char* k_error_fs = R"(
 in vec4 v_color;
 out vec4 o_color;
@@ -85,7 +93,21 @@ void add_builtin_shaders(ShaderLibrary& library) {
     white.set_color("_Color", Color{1, 1, 1, 1});
     library.add(std::make_shared<Shader>(std::string(builtin_shader::unlit_color),
                                          std::vector<ShaderPass>{{k_color_vs, k_color_fs, RenderState{}}},
-                                         render_queue::geometry, white));
+                                         render_queue::geometry, white, ShaderTags{{"RenderType", "Opaque"}}));
+
+    // One layer adds 0.1 red, 0.04 green, 0.02 blue: ten layers saturate red, so
+    // the hot spots turn from dark red through orange to white. With Z, a layer
+    // behind one already drawn fails the depth test and does not count.
+    ShaderProperties overdraw;
+    overdraw.set_color("_OverdrawColor", Color{0.1f, 0.04f, 0.02f, 1});
+    const RenderState with_z{BlendMode::Additive, CullMode::None, true, true};
+    const RenderState without_z{BlendMode::Additive, CullMode::None, false, false};
+    library.add(std::make_shared<Shader>(std::string(builtin_shader::overdraw_with_z),
+                                         std::vector<ShaderPass>{{k_color_vs, k_overdraw_fs, with_z}},
+                                         render_queue::geometry, overdraw));
+    library.add(std::make_shared<Shader>(std::string(builtin_shader::overdraw_without_z),
+                                         std::vector<ShaderPass>{{k_color_vs, k_overdraw_fs, without_z}},
+                                         render_queue::geometry, overdraw));
     library.add(std::make_shared<Shader>(std::string(builtin_shader::error),
                                          std::vector<ShaderPass>{{k_color_vs, k_error_fs, RenderState{}}}));
 }

@@ -44,4 +44,9 @@ Camera* Camera::main(const World& world) {
     return first;
 }
 
+void Camera::set_replacement_shader(ShaderPtr shader, std::string tag) {
+    replacement_ = std::move(shader);
+    replacement_tag_ = replacement_ ? std::move(tag) : std::string();
+}
+
 }  // namespace engine

@@ -3,10 +3,12 @@
 // system into the back buffer or a target texture, followed by the image
 // effects on its object. Cameras with a target texture draw before those on
 // the back buffer; within each group, in ascending depth.
+#include <string>
 #include <vector>
 
 #include "engine/render/camera_view.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/shader.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -55,6 +57,14 @@ public:
     int pixel_height() const;
     CameraView view() const;
 
+    // While set, every renderer whose material's shader has the tag `tag` (any
+    // value) draws with `shader` instead, keeping its material's values; the
+    // others are not drawn. An empty tag replaces every material.
+    void set_replacement_shader(ShaderPtr shader, std::string tag);
+    void reset_replacement_shader() { set_replacement_shader(nullptr, {}); }
+    const ShaderPtr& replacement_shader() const { return replacement_; }
+    const std::string& replacement_tag() const { return replacement_tag_; }
+
     Vector3 world_to_screen_point(Vector3 world) const { return view().world_to_screen(world); }
     Vector3 world_to_viewport_point(Vector3 world) const { return view().world_to_viewport(world); }
     Vector3 screen_to_world_point(Vector3 screen) const { return view().screen_to_world(screen); }
@@ -77,6 +87,18 @@ private:
     Color background_ = Color(0.19f, 0.3f, 0.47f, 1.0f);
     std::uint32_t culling_mask_ = ~0u;
     TexturePtr target_;
+    ShaderPtr replacement_;
+    std::string replacement_tag_;
+};
+
+// Components on a camera's object that the render system calls, while they
+// are enabled, around each frame of that camera: before it gathers what it
+// sees (changes to the camera apply to this frame) and after its image and
+// effects are drawn.
+class CameraHookComponent : public Component {
+public:
+    virtual void on_pre_cull(Camera& camera) { (void)camera; }
+    virtual void on_post_render(Camera& camera) { (void)camera; }
 };
 
 // Base of full-screen effects: while enabled on a camera's object, the camera

@@ -11,11 +11,18 @@ RectInt to_pixels(const Rect& r) {
     return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x, static_cast<int>(std::lround(r.y + r.height)) - y};
 }
 
-void draw_items(RenderContext& ctx, const CameraView& view, const std::vector<RenderItem>& items) {
+// `replacement`, when given, draws every item with the item's material values.
+void draw_items(RenderContext& ctx, const CameraView& view, const std::vector<RenderItem>& items,
+                const Material* replacement) {
     const Matrix4x4 v = view.view_matrix(), p = view.projection_matrix();
     ctx.globals().set_vector("_WorldSpaceCameraPos", Vector4(view.position, 1));
-    for (const RenderItem& item : items)
-        if (item.mesh && item.material) ctx.draw_mesh(*item.mesh, item.model, *item.material, -1, v, p, item.submesh);
+    for (const RenderItem& item : items) {
+        if (!item.mesh || !item.material) continue;
+        if (replacement)
+            ctx.draw_mesh(*item.mesh, item.model, *replacement, -1, v, p, item.submesh, &item.material->properties());
+        else
+            ctx.draw_mesh(*item.mesh, item.model, *item.material, -1, v, p, item.submesh);
+    }
 }
 
 }  // namespace
@@ -36,6 +43,12 @@ void sort_for_drawing(std::vector<RenderItem>& items, const CameraView& view) {
 
 void render_camera(RenderContext& ctx, const CameraPass& pass, std::vector<RenderItem> items) {
     std::erase_if(items, [](const RenderItem& i) { return !i.mesh || !i.material; });
+    std::optional<Material> replacement;
+    if (pass.replacement) {
+        replacement.emplace(pass.replacement, pass.replacement->name());
+        if (!pass.replacement_tag.empty())
+            std::erase_if(items, [&](const RenderItem& i) { return i.material->shader()->tag(pass.replacement_tag).empty(); });
+    }
     sort_for_drawing(items, pass.view);
     RenderDevice& device = ctx.device();
     const RectInt viewport = to_pixels(pass.view.pixel_rect());
@@ -59,7 +72,7 @@ void render_camera(RenderContext& ctx, const CameraPass& pass, std::vector<Rende
         case ClearMode::DepthOnly: device.clear(std::nullopt, true); break;
         case ClearMode::Nothing: break;
     }
-    draw_items(ctx, view, items);
+    draw_items(ctx, view, items, replacement ? &*replacement : nullptr);
     if (!scene) return;
     // A temporary target must not keep the camera's viewport from an earlier frame.
     ctx.set_viewport_of(nullptr, std::nullopt);

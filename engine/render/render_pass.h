@@ -35,6 +35,10 @@ struct CameraPass {
     Color background = Color(0.19f, 0.3f, 0.47f, 1.0f);
     TexturePtr target;  // nullptr: the back buffer
     std::vector<ImageEffect> effects;
+    // Set: items whose shader has the tag (every item when the tag is empty)
+    // draw with this shader and their material's values; the rest are skipped.
+    ShaderPtr replacement;
+    std::string replacement_tag;
 };
 
 // Sorts `items` into drawing order for the view: queues ascending; within the

@@ -85,11 +85,19 @@ void RenderSystem::render(World& world) {
 
     const std::vector<Renderer*> renderers = world.live_components<Renderer>();
     for (Camera* camera : cameras) {
+        std::vector<CameraHookComponent*> hooks;
+        for (std::size_t i = 0; i < camera->object().component_count(); ++i) {
+            auto* hook = dynamic_cast<CameraHookComponent*>(&camera->object().component(i));
+            if (hook && hook->is_active_and_enabled()) hooks.push_back(hook);
+        }
+        for (CameraHookComponent* hook : hooks) hook->on_pre_cull(*camera);
         CameraPass pass;
         pass.view = camera->view();
         pass.clear = camera->clear_mode();
         pass.background = camera->background();
         pass.target = camera->target_texture();
+        pass.replacement = camera->replacement_shader();
+        pass.replacement_tag = camera->replacement_tag();
         for (std::size_t i = 0; i < camera->object().component_count(); ++i) {
             auto* effect = dynamic_cast<ImageEffectComponent*>(&camera->object().component(i));
             if (effect && effect->is_active_and_enabled())
@@ -106,6 +114,8 @@ void RenderSystem::render(World& world) {
         for (const auto& [item, layer] : queued_)
             if (camera->culling_mask() & (1u << layer)) items.push_back(item);
         render_camera(*context_, pass, std::move(items));
+        // Every hook that ran before the frame runs after it, so it can undo its changes.
+        for (CameraHookComponent* hook : hooks) hook->on_post_render(*camera);
     }
 
     device.set_target(nullptr);

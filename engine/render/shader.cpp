@@ -71,12 +71,19 @@ void parse_property(ShaderProperties& props, const std::string& name, const nloh
 
 }  // namespace
 
-Shader::Shader(std::string name, std::vector<ShaderPass> passes, int queue, ShaderProperties defaults)
+Shader::Shader(std::string name, std::vector<ShaderPass> passes, int queue, ShaderProperties defaults,
+               ShaderTags tags)
     : name_(std::move(name)),
       passes_(std::move(passes)),
       queue_(queue),
       defaults_(std::move(defaults)),
+      tags_(std::move(tags)),
       id_(g_next_shader_id++) {}
+
+std::string_view Shader::tag(std::string_view key) const {
+    auto it = tags_.find(key);
+    return it == tags_.end() ? std::string_view() : std::string_view(it->second);
+}
 
 ShaderLibrary::ShaderLibrary() { add_builtin_shaders(*this); }
 
@@ -131,7 +138,11 @@ bool ShaderLibrary::load_file(const std::filesystem::path& path) {
         }
         if (passes.empty()) throw std::runtime_error("no passes");
         const int queue = j.contains("queue") ? parse_queue(j["queue"]) : render_queue::geometry;
-        add(std::make_shared<Shader>(j.at("name").get<std::string>(), std::move(passes), queue, std::move(defaults)));
+        ShaderTags tags;
+        if (j.contains("tags"))
+            for (const auto& [key, value] : j["tags"].items()) tags[key] = value.get<std::string>();
+        add(std::make_shared<Shader>(j.at("name").get<std::string>(), std::move(passes), queue, std::move(defaults),
+                                     std::move(tags)));
         return true;
     } catch (const std::exception& e) {
         log::error("[Render] Bad shader file " + path.string() + ": " + e.what());

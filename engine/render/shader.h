@@ -1,6 +1,7 @@
 #pragma once
 // Shaders by name: each is one or more passes of GLSL 330 sources with their
-// fixed-function state, a render queue and default property values. Sources
+// fixed-function state, a render queue, default property values and tags
+// (key/value pairs a camera's replacement shader selects by, e.g. "RenderType"). Sources
 // omit the #version line; devices prepend it and the shared declarations
 // (vertex inputs a_position, a_normal, a_uv, a_color; matrices u_model, u_view,
 // u_projection, u_mvp).
@@ -42,16 +43,21 @@ struct ShaderPass {
     RenderState state;
 };
 
+using ShaderTags = std::map<std::string, std::string, std::less<>>;
+
 class Shader {
 public:
     Shader(std::string name, std::vector<ShaderPass> passes, int queue = render_queue::geometry,
-           ShaderProperties defaults = {});
+           ShaderProperties defaults = {}, ShaderTags tags = {});
 
     const std::string& name() const { return name_; }
     const std::vector<ShaderPass>& passes() const { return passes_; }
     int queue() const { return queue_; }
     // Values used where neither the material nor the globals set a property.
     const ShaderProperties& defaults() const { return defaults_; }
+    const ShaderTags& tags() const { return tags_; }
+    // The tag's value, or "" when the shader has no such tag.
+    std::string_view tag(std::string_view key) const;
     // Unique for the process; devices key their compiled programs by it.
     std::uint64_t id() const { return id_; }
 
@@ -60,6 +66,7 @@ private:
     std::vector<ShaderPass> passes_;
     int queue_;
     ShaderProperties defaults_;
+    ShaderTags tags_;
     std::uint64_t id_;
 };
 
@@ -98,6 +105,10 @@ inline constexpr std::string_view blit = "Hidden/Blit";
 inline constexpr std::string_view ui = "UI/Default";
 inline constexpr std::string_view error = "Hidden/Error";
 inline constexpr std::string_view unlit_color = "Unlit/Color";
+// Debug overdraw view: a flat colour added per covering fragment, with and
+// without the depth test (the camera clears to black first).
+inline constexpr std::string_view overdraw_with_z = "Debug/OverdrawWithZ";
+inline constexpr std::string_view overdraw_without_z = "Debug/OverdrawWithoutZ";
 }  // namespace builtin_shader
 
 // Stages of the built-in 2-D path (texture times vertex colour), for modules

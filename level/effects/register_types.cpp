@@ -8,6 +8,7 @@
 #include "level/effects/screen_color_effects.h"
 #include "level/effects/screen_effect_triggers.h"
 #include "level/effects/screen_explore.h"
+#include "level/effects/show_overdraw.h"
 #include "level/effects/sprite_sheet_animation.h"
 #include "level/effects/sucker_trail.h"
 #include "level/effects/trail_reset.h"
@@ -32,6 +33,8 @@ void RegisterEffectTypes(engine::TypeRegistry& types) {
     types.add_component<QeltScreenColorMultiHolder>("QeltScreenColorMultiHolder");
     types.add_component<VundScreenColorAddHolder>("VundScreenColorAddHolder");
     types.add_component<GradientContainer>("GradientContainer");
+    types.add_component<QeltShowOverdraw>("QeltShowOverdraw");
+    types.add_component<ShowOverDrawHolder>("ShowOverDrawHolder");
     types.add_component<ScreenRadialBlur>("ScreenRadialBlur");
     types.add_component<ScreenColorAdd>("ScreenColorAdd");
     types.add_component<MFExplosionPostFX>("MFExplosionPostFX");
