@@ -1,5 +1,6 @@
 #include "app/battle_script_commands.h"
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -131,6 +132,28 @@ void InstallBattleScriptCommands() {
         if (!c.characterAttack || !c.characterMove) throw DriverError(path + " cannot be AI-driven");
         c.characterAttack->UseAi = true;
         c.characterMove->FollowTarget = &Character(d, target);
+    });
+    // spawn TEMPLATE N RADIUS PARENT: N copies of a template on a ring of that
+    // radius around the parent's position, under it (crowds for load runs).
+    UiDriver::add_command("spawn", [](UiDriver& d, const std::string& rest) {
+        auto in = Words(rest);
+        std::string name, parent_path;
+        int n = 0;
+        float radius = 0;
+        in >> name >> n >> radius >> parent_path;
+        if (n < 1 || n > 1000 || radius < 0 || parent_path.empty())
+            throw DriverError("spawn takes a template, a count from 1 to 1000, a radius and a parent");
+        engine::Object& parent = d.require(parent_path);
+        auto source = parent.world().resources().load<engine::Template>(name);
+        if (!source) throw DriverError("no template named '" + name + "'");
+        const engine::Vector3 centre = parent.transform().position();
+        for (int i = 0; i < n; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+            engine::InstantiateOptions at;
+            at.parent = &parent.transform();
+            at.position = centre + engine::Vector3{radius * std::cos(angle), 0, radius * std::sin(angle)};
+            parent.world().instantiate(*source, at);
+        }
     });
     UiDriver::add_command("expect_position", [](UiDriver& d, const std::string& rest) {
         auto in = Words(rest);

@@ -209,6 +209,9 @@ int run(const Options& o) {
     const engine::Time& time = world.time();
     // Limits count from here: a UI script may have run frames already.
     const double start_time = time.unscaled_time_precise();
+    // Frames drawn into the window: their count, total and slowest cost in seconds.
+    std::uint64_t drawn_frames = 0;
+    double drawn_seconds = 0, slowest_frame = 0;
     for (std::uint64_t frames = 0; !frame_limit || frames < *frame_limit;) {
         float dt = kFixedFrame;
         if (!fixed_frames) {
@@ -217,6 +220,7 @@ int run(const Options& o) {
             last = now;
         }
         if (window) render.set_screen_size(window->width(), window->height());
+        const Uint64 frame_begin = SDL_GetPerformanceCounter();
         world.step(dt);
         ++frames;
         if (o.screenshot && frame_limit && frames >= *frame_limit) {
@@ -227,6 +231,12 @@ int run(const Options& o) {
         }
         if (window) {
             window->swap();
+            // What the frame cost before any wait for the display: the frame-rate report.
+            const double drawn = static_cast<double>(SDL_GetPerformanceCounter() - frame_begin) /
+                                 static_cast<double>(ticks_per_second);
+            drawn_seconds += drawn;
+            slowest_frame = std::max(slowest_frame, drawn);
+            ++drawn_frames;
             // Keep to the display's rate where the swap does not wait (offscreen drivers).
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
                                  static_cast<double>(ticks_per_second);
@@ -254,6 +264,13 @@ int run(const Options& o) {
     std::snprintf(summary, sizeof summary, "[Engine] quit after %llu frames, %.2f s of game time",
                   static_cast<unsigned long long>(time.frame_count()), time.unscaled_time_precise());
     engine::log::info(summary);
+    if (drawn_frames > 0) {
+        std::snprintf(summary, sizeof summary,
+                      "[Engine] %llu frames drawn: %.1f frames a second of drawing, slowest frame %.1f ms",
+                      static_cast<unsigned long long>(drawn_frames),
+                      static_cast<double>(drawn_frames) / drawn_seconds, slowest_frame * 1000.0);
+        engine::log::info(summary);
+    }
     // A client that could not start ended the run: say why and fail it.
     if (const auto& error = GameClient::Client::StartupError()) {
         std::fprintf(stderr, "game: start-up failed while %s\n", error->c_str());

@@ -1,0 +1,69 @@
+// The README's pictures come from scripted runs of the game's own --screenshot:
+// each script still plays and its picture shows what it should. And the
+// frame-rate run: fifty monsters on screen in a window on the offscreen driver,
+// the game reporting its frames a second and its slowest frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "engine/render/image_io.h"
+#include "tests/e2e/whole_game/whole_game_support.h"
+#include "tests/support/run_process.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+using whole_game::Script;
+
+struct Picture {
+    const char* script;
+    // A colour the picture must hold, and its least share of the pixels (per mille).
+    const char* what;
+    bool (*colour)(const std::uint8_t* p);
+    int per_mille;
+};
+
+bool Orange(const std::uint8_t* p) { return p[0] > 200 && p[1] > 120 && p[1] < 200 && p[2] < 120; }
+bool Red(const std::uint8_t* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
+bool DarkBlue(const std::uint8_t* p) { return p[2] > p[0] + 20 && p[2] < 120 && p[0] < 70; }
+
+TEST(WholeGame, TheReadmePicturesAreTakenFromTheirScripts) {
+    const Picture pictures[] = {
+        {"shot_main_menu.script", "the orange top bar and tabs", Orange, 20},
+        {"shot_level_combat.script", "red monsters", Red, 2},
+        {"shot_shop.script", "the orange top bar", Orange, 20},
+        {"shot_result.script", "the board's dark blue", DarkBlue, 100},
+    };
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.script);
+        test::TempDir data;
+        const auto shot = data / "shot.png";
+        const auto r = test::run_game("--headless --data-dir '" + data.path().string() + "' --script '" +
+                                      Script(picture.script) + "' --seconds 0.3 --screenshot '" + shot.string() + "'");
+        ASSERT_EQ(r.status, 0) << r.output;
+        const auto img = engine::read_image(shot);
+        ASSERT_TRUE(img);
+        int hits = 0, all = 0;
+        for (int y = 0; y < img->height; y += 4)
+            for (int x = 0; x < img->width; x += 4, ++all) hits += picture.colour(img->at(x, y));
+        EXPECT_GT(hits * 1000, all * picture.per_mille) << "too little of " << picture.what << ": " << hits << " of " << all;
+    }
+}
+
+TEST(WholeGame, FiftyMonstersOnScreenReportTheFrameRate) {
+    test::TempDir data;
+    // Windowed on the offscreen driver, real time: the frames are drawn as in play.
+    const auto r = test::run_game("--data-dir '" + data.path().string() + "' --scene HeroControl --script '" +
+                                  Script("crowd_50.script") + "' --seconds 3");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::smatch m;
+    const std::regex report(R"(\[Engine\] (\d+) frames drawn: ([0-9.]+) frames a second of drawing, slowest frame ([0-9.]+) ms)");
+    ASSERT_TRUE(std::regex_search(r.output, m, report)) << r.output;
+    EXPECT_GT(std::stoi(m[1]), 0);
+    // The figure goes to the test's log; a loaded machine makes it no failure.
+    std::printf("50 monsters: %s frames drawn, %s a second, slowest %s ms\n", m[1].str().c_str(), m[2].str().c_str(),
+                m[3].str().c_str());
+}
+
+}  // namespace
