@@ -38,10 +38,12 @@ function(game_layer layer)
   target_include_directories(${layer} INTERFACE ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# game_tests(<target> [DEPS targets...]): one GoogleTest executable from the .cpp
-# files of the current folder, registered with ctest.
+# game_tests(<target> [DEPS targets...] [RESOURCE_LOCK name]): one GoogleTest
+# executable from the .cpp files of the current folder, registered with ctest. Tests
+# holding the same lock never run at the same time (real-time runs of the game against
+# the loopback backend, whose answers must come within the run).
 function(game_tests name)
-  cmake_parse_arguments(GT "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(GT "" "RESOURCE_LOCK" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -56,8 +58,13 @@ function(game_tests name)
       endif()
     endforeach()
   endif()
+  set(GT_RESOURCE_LOCK_PROPERTY)
+  if(GT_RESOURCE_LOCK)
+    set(GT_RESOURCE_LOCK_PROPERTY RESOURCE_LOCK ${GT_RESOURCE_LOCK})
+  endif()
   target_link_libraries(${name} PRIVATE ${GT_DEPS} game_test_support GTest::gmock GTest::gtest_main game_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS ${name} ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES LABELS ${name} ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}"
+               ${GT_RESOURCE_LOCK_PROPERTY})
 endfunction()

@@ -2,6 +2,8 @@
 // picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 
 #include "engine/render/image_io.h"
@@ -83,9 +85,14 @@ TEST(UiScript, Level7001IsFoughtThroughAndTheSaveFileRecordsItPassed) {
     const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + play.string() +
                                   " --seconds 1");
     ASSERT_EQ(r.status, 0) << r.output;
-    // Its three waves came and were struck down.
+    // Its waves came and were struck down (how many monsters each strike finds depends on
+    // the spawn draws), and the script's last line found the level passed.
     EXPECT_NE(r.output.find("[Test] hero at the spawn trigger of SpawnArea1"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("[Test] struck 3 enemies"), std::string::npos) << r.output;
+    int monsters = 0;
+    for (std::size_t at = r.output.find("[Test] struck "); at != std::string::npos;
+         at = r.output.find("[Test] struck ", at + 1))
+        monsters += std::atoi(r.output.c_str() + at + 14);
+    EXPECT_GE(monsters, 3) << r.output;
     const auto saved = test::source_dir() / "tests/e2e/scenes/level_7001_saved.script";
     const auto again = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
                                       saved.string() + " --seconds 1");
