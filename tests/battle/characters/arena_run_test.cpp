@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/registry.h"
@@ -151,18 +152,26 @@ TEST_F(ArenaRun, TheSavedHeroClearsALevelRowWhileTheBossAndAnEliteCast) {
     std::map<const CharacterBase*, int> deaths;
     auto sub = CharacterManager::Ins()->OnEnemyDead.subscribe([&](CharacterBase* c) { ++deaths[c]; });
     bool eliteCast = false;
+    // The dead are removed from the scene after a while: read them through weak handles.
+    std::vector<engine::Handle<CharacterHealth>> living(monsters.begin(), monsters.end());
+    std::vector<std::string> names;
+    for (CharacterHealth* m : monsters) names.push_back(m->name());
+    const engine::Handle<CharacterHealth> eliteHandle(&elite);
     auto allDead = [&] {
-        for (CharacterHealth* m : monsters)
-            if (m->IsAlive) return false;
+        for (const auto& m : living)
+            if (m && m->IsAlive) return false;
         return true;
     };
     for (int frame = 0; frame < 60 * 90 && !(allDead() && bossCasts >= 2); ++frame) {
         world->step(kFrame);
-        for (const CharacterSkillSlot& s : elite.characterSkill->Skills) eliteCast = eliteCast || s.isCD;
+        if (CharacterHealth* e = eliteHandle.get())
+            for (const CharacterSkillSlot& s : e->characterSkill->Skills) eliteCast = eliteCast || s.isCD;
     }
-    for (CharacterHealth* m : monsters) {
-        EXPECT_FALSE(m->IsAlive) << m->name();
-        EXPECT_EQ(deaths[m], 1) << m->name() << ": one enemy-dead event per death";
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        if (CharacterHealth* m = living[i].get()) {
+            EXPECT_FALSE(m->IsAlive) << names[i];
+        }
+        EXPECT_EQ(deaths[monsters[i]], 1) << names[i] << ": one enemy-dead event per death";
     }
     EXPECT_GT(heroHurts, 0) << "the monsters' hits reach the hero";
     EXPECT_TRUE(eliteCast) << "the strong elite cast its skill on a hit";

@@ -301,13 +301,14 @@ TEST_F(LevelMode, TheRestartAtTheSavePointRevivesTheHeroWithTheSavedShareOfItsLi
     player.MainHeroInfo->Life = 301;
     hero->HP = 0;
     hero->IsAlive = false;
-    Game::CharacterHealth& stale = Enemy();
+    const engine::Handle<Game::CharacterHealth> stale(&Enemy());
     mode->ResetGameToSavePoint();
     level.Run(1.1f);
     EXPECT_TRUE(hero->IsAlive);
     EXPECT_EQ(hero->HP, 150);
     EXPECT_TRUE(Game::CharacterManager::Enemies.empty());
-    EXPECT_TRUE(stale.is_destroying() || stale.object().is_destroying());
+    // Gone, or on its way out.
+    EXPECT_TRUE(!stale || stale->is_destroying() || stale->object().is_destroying());
 }
 
 TEST_F(LevelMode, TheHerosDeathGreysTheScreenOutAndFailsTheLevel) {
