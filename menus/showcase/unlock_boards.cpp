@@ -58,19 +58,25 @@ engine::Routine MainWeaponUnLockBoard::UpdateInfo() {
     engine::Object* model = nullptr;
     const auto cached = CacheGos.find(id);
     if (cached != CacheGos.end()) model = cached->second.get();
+    // The item's model, made once and cached, on the preview stand.
+    auto present = [&](engine::Object* (*make)(engine::World&, const std::string&), const std::string* name,
+                       bool with_effect) {
+        if (!model && name && (model = make(world(), *name))) {
+            DisplayModels::TurnFirstRenderer(*model);
+            CacheGos[id] = model;
+        }
+        if (!model) return false;
+        weapon = model;
+        if (engine::Object* effect = WeaponEffect.get(); effect && with_effect) effect->set_active(true);
+        SetPreviewCamera(CameraPosition);
+        if (MainWeaponShow* show = Preview()) show->Show(*model);
+        return true;
+    };
+    const GameClient::ModSkill* skills = GameClient::Client::Skill();
     switch (Data->Type) {
         case GameClient::ItemType::SubWeapon: {
-            const GameClient::ModSkill* skills = GameClient::Client::Skill();
             const GameClient::SkillData* row = skills ? skills->Item(id) : nullptr;
-            if (!model && row && (model = DisplayModels::GetDisplaySubWeapon(world(), row->DisplayModel))) {
-                DisplayModels::TurnFirstRenderer(*model);
-                CacheGos[id] = model;
-            }
-            if (!model) break;
-            weapon = model;
-            if (engine::Object* effect = WeaponEffect.get()) effect->set_active(true);
-            SetPreviewCamera(CameraPosition);
-            if (MainWeaponShow* show = Preview()) show->Show(*model);
+            if (!present(DisplayModels::GetDisplaySubWeapon, row ? &row->DisplayModel : nullptr, true)) break;
             if (auto* config = model->get_component<DisplayConfig>()) {
                 model->transform().set_local_position(config->DisplayPos);
                 model->transform().set_local_euler_angles(config->DisplayRot);
@@ -78,30 +84,14 @@ engine::Routine MainWeaponUnLockBoard::UpdateInfo() {
             break;
         }
         case GameClient::ItemType::MagicWeapon: {
-            const GameClient::ModSkill* skills = GameClient::Client::Skill();
             const GameClient::SkillData* row = skills ? skills->Item(id) : nullptr;
-            if (!model && row && (model = DisplayModels::GetDisplayMagicWeapon(world(), row->DisplayModel))) {
-                DisplayModels::TurnFirstRenderer(*model);
-                CacheGos[id] = model;
-            }
-            if (!model) break;
-            weapon = model;
-            SetPreviewCamera(CameraPosition);
-            if (MainWeaponShow* show = Preview()) show->Show(*model);
+            present(DisplayModels::GetDisplayMagicWeapon, row ? &row->DisplayModel : nullptr, false);
             break;
         }
         case GameClient::ItemType::MainWeapon: {
             const GameClient::ModWeapon* weapons = GameClient::Client::Weapon();
             const GameClient::WeaponData* row = weapons ? weapons->Item(id) : nullptr;
-            if (!model && row && (model = DisplayModels::GetMainWeapon(world(), row->Prefab))) {
-                DisplayModels::TurnFirstRenderer(*model);
-                CacheGos[id] = model;
-            }
-            if (!model) break;
-            weapon = model;
-            if (engine::Object* effect = WeaponEffect.get()) effect->set_active(true);
-            SetPreviewCamera(CameraPosition);
-            if (MainWeaponShow* show = Preview()) show->Show(*model);
+            present(DisplayModels::GetMainWeapon, row ? &row->Prefab : nullptr, true);
             break;
         }
         default: break;
