@@ -6,6 +6,9 @@
 #include "battle/characters/character_health.h"
 #include "battle/characters/hero.h"
 #include "client/core/client.h"
+#include "client/data/level_data.h"
+#include "client/game/level_info.h"
+#include "client/game/mod_game.h"
 #include "client/player/player_info.h"
 #include "engine/ui/ui_driver.h"
 #include "level/game/game_manager.h"
@@ -40,7 +43,18 @@ void InstallLevelScript() {
     UiDriver::add_command("win_level", [](UiDriver&, const std::string&) {
         Games::GameManager* manager = Games::GameManager::Ins();
         if (!manager || !manager->GameMode) throw DriverError("no level running");
-        manager->GameMode->GameWin();
+        GameClient::ModGame* game = GameClient::Client::Game();
+        auto* story = manager->GetGameMode<Games::GameLevelMode>();
+        if (!story || !game || game->Mode != GameClient::GameMode::Level) {
+            manager->GameMode->GameWin();
+            return;
+        }
+        // A story level is won only at the end of its chapter's chain: the levels
+        // left in it end unplayed, then the last one's end moves the player on to
+        // the next chapter and wins, as its last area would.
+        auto level = [game] { return dynamic_cast<GameClient::LevelInfo*>(game->MapInfo.get()); };
+        for (int left = 1000; left > 0 && level() && level()->Data && level()->Data->NextLevel(); --left) game->LevelEnd();
+        story->OpenNextLevel();
     });
     UiDriver::add_command("give_diamonds", [](UiDriver&, const std::string& rest) {
         GameClient::PlayerInfo* player = GameClient::Client::Player();
