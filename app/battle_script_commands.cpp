@@ -16,6 +16,7 @@
 #include "battle/combat/character_attack.h"
 #include "battle/combat/character_weapon.h"
 #include "battle/skills/character_skill.h"
+#include "client/core/client.h"
 #include "client/data/skill_data.h"
 #include "client/data/skill_info.h"
 #include "engine/input/input.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/ui_system.h"
 #include "level/camera/qelt_camera.h"
 #include "level/game/game_manager.h"
+#include "services/config/mod_config.h"
 
 namespace game_app {
 namespace {
@@ -123,6 +125,13 @@ void InstallBattleScriptCommands() {
         if ((want == "true") != slot->isCD)
             throw DriverError(path + "'s slot " + std::to_string(n) + (slot->isCD ? " is" : " is not") +
                               " cooling down");
+    });
+    // The shipped configuration keeps the client's progress lines off; a
+    // scripted run that checks a level's steps turns them on for its log.
+    UiDriver::add_command("client_log", [](UiDriver&, const std::string& rest) {
+        GameClient::ModConfig* config = GameClient::Client::Config();
+        if (!config) throw DriverError("the client has no configuration");
+        config->Log = rest != "off";
     });
     UiDriver::add_command("ai_follow", [](UiDriver& d, const std::string& rest) {
         auto in = Words(rest);

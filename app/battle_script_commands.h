@@ -11,6 +11,7 @@
 //   expect_alive PATH true|false       (a character removed after its death is dead)
 //   expect_cooling PATH N true|false   skill slot N (1-based) is cooling down
 //   expect_ai_state PATH STATE         the AI's state (Idle, Follow, Search, Flee, Attack)
+//   client_log on|off                  the client's progress lines ("[Game] ...") are written
 // PATH is a slash path from a root object, as for the other commands.
 namespace game_app {
 

@@ -7,6 +7,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_state.h"
+#include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "engine/base/log.h"
 #include "engine/math/quaternion.h"
@@ -75,7 +76,16 @@ void HeroAI::UpdatePreception() {
 
 StateName IdleState::GetTransitions() {
     CharacterBase* f = Followed(*character);
-    if (!f) return StateName::Idle;
+    if (!f) {
+        // A companion without its leader waits. The main hero follows nobody:
+        // handed to the AI (scripted runs), it leads, and goes after the
+        // nearest enemy itself, or it would stand still while waves kill it.
+        // (The AI drives the hero kind's component, the table holds the
+        // health component: the object says whether they are one unit.)
+        const CharacterBase* main = Hero::MainHero();
+        const bool leads = main && &main->object() == &character->object();
+        return leads && Hero(*parent).nearestEnemy ? StateName::Search : StateName::Idle;
+    }
     if (f->characterAttack && f->characterAttack->IsAttacking && f->characterAttack->HasTarget())
         return StateName::Search;
     const float range = f->characterAttack ? f->characterAttack->AttackRange : 0.0f;

@@ -3,7 +3,8 @@
 // character's action state machine. It idles beside the hero it follows,
 // runs after it when it falls behind, searches for and closes in on the
 // nearest enemy, and fights it while weaving. State decisions use the
-// perception of the previous frame.
+// perception of the previous frame. The main hero, which follows nobody, leads
+// when handed to the AI: from idle it searches for the nearest enemy itself.
 #include <map>
 #include <memory>
 #include <vector>

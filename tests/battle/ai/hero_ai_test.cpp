@@ -52,6 +52,43 @@ TEST(HeroAI, IdleTransitions) {
     }
 }
 
+// A companion without a leader waits whatever enemies are near; the main hero
+// follows nobody, so handed to the AI it goes after them, wave after wave.
+TEST(HeroAI, OnlyTheMainHeroLeadsWithoutAFollowTarget) {
+    AiWorld w(10, {0, 0, -3});
+    w.bot->characterAttack->EnemyLockRange = 20;
+    w.bot->characterAttack->AttackRange = 5;
+    CharacterHealth* foe = &w.Spawn({0, 0, 10}, RoleType::Monster);
+    w.Frames(2);
+    w.ai->UpdatePreception();
+    w.Step();
+    EXPECT_EQ(w.ai->CurrentStateName, StateName::Idle) << "a companion without a leader";
+
+    Hero::Heros[Hero::mainHeroIndex] = w.bot;
+    for (int wave = 0; wave < 2; ++wave) {
+        w.Step();
+        EXPECT_EQ(w.ai->CurrentStateName, StateName::Search) << "wave " << wave;
+        w.Step();
+        ASSERT_TRUE(w.bot->characterAttack->Target.get());
+        EXPECT_EQ(&w.bot->characterAttack->Target.get()->object(), &foe->object()) << "wave " << wave;
+        w.bot->characterAttack->AttackRange = 30;
+        w.Step();
+        EXPECT_EQ(w.ai->CurrentStateName, StateName::Attack) << "wave " << wave;
+        EXPECT_TRUE(w.bot->characterAttack->IsAttacking) << "wave " << wave;
+        foe->Hurt(nullptr, 1000, false, false);
+        w.Frames(1);
+        w.ai->UpdatePreception();
+        w.Step();
+        EXPECT_EQ(w.ai->CurrentStateName, StateName::Idle) << "wave " << wave;
+        // The next wave.
+        w.bot->characterAttack->AttackRange = 5;
+        foe = &w.Spawn({0, 0, 12}, RoleType::Monster);
+        w.Frames(2);
+        w.ai->UpdatePreception();
+    }
+    Hero::Clear();
+}
+
 TEST(HeroAI, AFollowerRunsAtItsRunSpeed) {
     AiWorld w(2, {0, 0, 12});
     w.bot->characterMove->FollowTarget = w.leader;

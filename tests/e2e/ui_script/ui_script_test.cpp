@@ -79,20 +79,33 @@ TEST(UiScript, TheHeroDiesIsRevivedForDiamondsAndWinsTheLevel) {
     EXPECT_NE(r.output.find("[UI] Show menu ChapterOver"), std::string::npos) << r.output;
 }
 
-TEST(UiScript, Level7001IsFoughtThroughAndTheSaveFileRecordsItPassed) {
+TEST(UiScript, Level7001IsClearedByTheHeroAiAndTheSaveFileRecordsItPassed) {
     test::TempDir data;
     const auto play = test::source_dir() / "tests/e2e/scenes/level_7001.script";
     const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + play.string() +
                                   " --seconds 1");
     ASSERT_EQ(r.status, 0) << r.output;
-    // Its waves came and were struck down (how many monsters each strike finds depends on
-    // the spawn draws), and the script's last line found the level passed.
-    EXPECT_NE(r.output.find("[Test] hero at the spawn trigger of SpawnArea1"), std::string::npos) << r.output;
-    int monsters = 0;
-    for (std::size_t at = r.output.find("[Test] struck "); at != std::string::npos;
-         at = r.output.find("[Test] struck ", at + 1))
-        monsters += std::atoi(r.output.c_str() + at + 14);
-    EXPECT_GE(monsters, 3) << r.output;
+    // Each step of the level in the log, in order: the trigger, the three waves of the run
+    // record, each ended by the hero's kills (no test command strikes anything), the area's
+    // end and the level's.
+    const std::string& out = r.output;
+    std::size_t at = 0;
+    const auto next = [&](const std::string& line) {
+        const std::size_t found = out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << out;
+        if (found != std::string::npos) at = found + line.size();
+    };
+    next("[Test] hero at the spawn trigger of SpawnArea1");
+    next("[Game] Enemy Spawn triggered");
+    for (int wave = 0; wave < 3; ++wave) {
+        next("[Client] Level 7001 Spawn enemy at area index 0 wave index  = " + std::to_string(wave));
+        if (wave == 0) next("[HeroAI] State Game.AI.AttackState Enter");
+        next(wave < 2 ? "[Game] Enemy Wave End Last wave == False" : "[Game] Enemy Wave End Last wave == True");
+    }
+    next("[Game] Area end");
+    next("[Client] Level + 7001 end");
+    EXPECT_EQ(out.find("[Test] struck"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[Game] Game Failed"), std::string::npos) << out;
     const auto saved = test::source_dir() / "tests/e2e/scenes/level_7001_saved.script";
     const auto again = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
                                       saved.string() + " --seconds 1");
