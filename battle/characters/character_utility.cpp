@@ -142,6 +142,7 @@ engine::Object* CharacterUtility::GetMainWeapon(engine::World& world, const std:
         engine::Transform& t = renderer->object().transform();
         t.set_local_position(weapon->DisplayPos);
         t.set_local_euler_angles(weapon->DisplayRot);
+        if (weapon->DisplayScale > 0) t.set_local_scale(t.local_scale() * weapon->DisplayScale);
     }
     return o;
 }

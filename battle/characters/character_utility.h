@@ -48,7 +48,8 @@ public:
     // its attack, state, agent, movement, buff, health, skill, renderer,
     // spawn and despawn components switched off.
     static engine::Object* GetHeroNPC(engine::World& world, const GameClient::HeroData& heroData);
-    // "Weapon/<name>" with its first renderer's object at the weapon's display pose.
+    // "Weapon/<name>" with its first renderer's object at the weapon's display
+    // pose, its scale multiplied by the weapon's display scale.
     static engine::Object* GetMainWeapon(engine::World& world, const std::string& name);
     // "SubWeapon/<name>" with its scripts and agent switched off; null
     // without logging for an empty name.

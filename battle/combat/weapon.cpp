@@ -120,6 +120,7 @@ void Weapon::describe(engine::TypeBuilder<Weapon>& t) {
         .field("ShootRot", &Weapon::ShootRot)
         .field("DisplayPos", &Weapon::DisplayPos)
         .field("DisplayRot", &Weapon::DisplayRot)
+        .field("DisplayScale", &Weapon::DisplayScale)
         .field("Bullet", &Weapon::Bullet)
         .field("BulletSpeed", &Weapon::BulletSpeed)
         .field("Animation", &Weapon::Animation)

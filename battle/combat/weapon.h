@@ -49,6 +49,9 @@ public:
     engine::Handle<engine::Transform> WeaponTr;
     engine::Vector3 ShootPos{}, ShootRot{};      // local position, Euler degrees while firing
     engine::Vector3 DisplayPos{}, DisplayRot{};  // the same when shown alone in menus
+    // Factor on the model's own scale when shown alone: a menu preview frames
+    // the weapon by itself, several times the size it has in a hand. Above 0.
+    float DisplayScale = 1;
     std::shared_ptr<engine::Template> Bullet;
     float BulletSpeed = 20;
     WeaponAnimation Animation;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/characters/character_utility.h"
 #include "client/core/client.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
@@ -221,18 +222,18 @@ engine::Object* ShopEquipBoard::PreviewOf(int index) {
     engine::Object* made = nullptr;
     switch (SelectWeaponType) {
         case WeaponType::MainWeapon:
-            made = DisplayModels::GetMainWeapon(world(), MainWeapon[index]->Prefab);
+            made = Game::CharacterUtility::GetMainWeapon(world(), MainWeapon[index]->Prefab);
             if (made) DisplayModels::TurnFirstRenderer(*made);
             break;
         case WeaponType::SecondaryWeapans:
-            made = DisplayModels::GetDisplaySubWeapon(world(), Subweapon[index]->DisplayModel);
+            made = Game::CharacterUtility::GetDisplaySubWeapon(world(), Subweapon[index]->DisplayModel);
             if (made) DisplayModels::Turn(*made);
             break;
         case WeaponType::Implement:
-            made = DisplayModels::GetDisplayMagicWeapon(world(), Magicweapon[index]->DisplayModel);
+            made = Game::CharacterUtility::GetDisplayMagicWeapon(world(), Magicweapon[index]->DisplayModel);
             if (made) DisplayModels::TurnFirstRenderer(*made);
             break;
-        case WeaponType::Hero: made = DisplayModels::GetHeroNPC(world(), *Hero[index]); break;
+        case WeaponType::Hero: made = Game::CharacterUtility::GetHeroNPC(world(), *Hero[index]); break;
     }
     if (!made) return nullptr;
     // The preview lives with the showcase rig, across scene loads.

@@ -1,5 +1,6 @@
 #include "menus/showcase/character_rotate.h"
 
+#include "battle/characters/character_utility.h"
 #include "client/core/client.h"
 #include "client/data/mod_hero.h"
 #include "engine/input/input.h"
@@ -81,7 +82,7 @@ engine::Routine CharacterRotate::ShowAllHero() {
     if (!heroes || !mount) co_return;
     int i = 0;
     for (GameClient::HeroData* row : heroes->GetAllHeros(false)) {
-        engine::Object* model = DisplayModels::GetHeroNPC(world(), *row);
+        engine::Object* model = Game::CharacterUtility::GetHeroNPC(world(), *row);
         if (!model) continue;
         showHeros[row->Prefab] = model;
         iCharacterUIShow = model;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/characters/character_utility.h"
 #include "client/core/client.h"
 #include "client/data/mod_skill.h"
 #include "client/data/mod_weapon.h"
@@ -76,7 +77,7 @@ engine::Routine MainWeaponUnLockBoard::UpdateInfo() {
     switch (Data->Type) {
         case GameClient::ItemType::SubWeapon: {
             const GameClient::SkillData* row = skills ? skills->Item(id) : nullptr;
-            if (!present(DisplayModels::GetDisplaySubWeapon, row ? &row->DisplayModel : nullptr, true)) break;
+            if (!present(Game::CharacterUtility::GetDisplaySubWeapon, row ? &row->DisplayModel : nullptr, true)) break;
             if (auto* config = model->get_component<DisplayConfig>()) {
                 model->transform().set_local_position(config->DisplayPos);
                 model->transform().set_local_euler_angles(config->DisplayRot);
@@ -85,13 +86,13 @@ engine::Routine MainWeaponUnLockBoard::UpdateInfo() {
         }
         case GameClient::ItemType::MagicWeapon: {
             const GameClient::SkillData* row = skills ? skills->Item(id) : nullptr;
-            present(DisplayModels::GetDisplayMagicWeapon, row ? &row->DisplayModel : nullptr, false);
+            present(Game::CharacterUtility::GetDisplayMagicWeapon, row ? &row->DisplayModel : nullptr, false);
             break;
         }
         case GameClient::ItemType::MainWeapon: {
             const GameClient::ModWeapon* weapons = GameClient::Client::Weapon();
             const GameClient::WeaponData* row = weapons ? weapons->Item(id) : nullptr;
-            present(DisplayModels::GetMainWeapon, row ? &row->Prefab : nullptr, true);
+            present(Game::CharacterUtility::GetMainWeapon, row ? &row->Prefab : nullptr, true);
             break;
         }
         default: break;

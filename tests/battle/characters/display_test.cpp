@@ -15,6 +15,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "tests/battle/support/arena_fixture.h"
 #include "tests/battle/support/character_fixture.h"
@@ -54,6 +56,13 @@ TEST_F(Display, EveryShippedWeaponHasItsModel) {
         EXPECT_FALSE(weapon->FirePoints.empty()) << name;
         const engine::Transform& model = gun->get_component_in_children<engine::Renderer>()->object().transform();
         EXPECT_NEAR(model.local_euler_angles().y, weapon->DisplayRot.y, 1e-3f) << name << ": the display pose";
+        // Shown alone, the model is scaled up from its size in a hand.
+        EXPECT_GT(weapon->DisplayScale, 1) << name;
+        const auto source = world->resources().load<engine::Template>(std::string("Weapon/") + name);
+        engine::Object& held = world->instantiate(*source, {});
+        const engine::Vector3 hand = held.get_component_in_children<engine::Renderer>()->object().transform().local_scale();
+        EXPECT_NEAR(model.local_scale().z, hand.z * weapon->DisplayScale, 1e-4f) << name;
+        held.destroy();
     }
     for (const char* name : {"Grenade", "AutoGun", "Mine"}) {
         engine::Object* sub = CharacterUtility::GetDisplaySubWeapon(*world, name);
