@@ -3,16 +3,22 @@
 #include <sstream>
 #include <string>
 
+#include "battle/characters/character_base.h"
+#include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
+#include "battle/skills/character_skill.h"
 #include "client/core/client.h"
 #include "client/data/mod_hero.h"
 #include "client/data/mod_skill.h"
 #include "client/data/mod_weapon.h"
+#include "client/data/skill_data.h"
 #include "client/data/skill_info.h"
 #include "client/data/weapon_info.h"
 #include "client/player/player_info.h"
 #include "client/save/save_file.h"
 #include "engine/ui/ui_driver.h"
 #include "level/game/game_manager.h"
+#include "level/modes/game_mode_base.h"
 #include "ui/base/ui_types.h"
 #include "ui/stack/main_ui_controller.h"
 
@@ -124,6 +130,27 @@ void InstallShopScriptChecks() {
         in >> want;
         const std::string got = Games::GameManager::GameStarted ? "yes" : "no";
         if (got != want) throw DriverError("play running: " + got + ", not " + want);
+    });
+    // expect_level_hero WEAPON [SKILL_ID ...]: the running level's hero holds
+    // the weapon of that template and has a skill slot of each id.
+    UiDriver::add_command("expect_level_hero", [](UiDriver&, const std::string& rest) {
+        std::istringstream in(rest);
+        std::string weapon;
+        in >> weapon;
+        Games::GameManager* manager = Games::GameManager::Ins();
+        auto* mode = manager ? manager->GetGameMode<Games::GameModeBase>() : nullptr;
+        Game::CharacterBase* hero = mode ? mode->mainHero : nullptr;
+        if (!hero) throw DriverError("no hero in a running level");
+        const Game::Weapon* held = hero->characterWeapon ? hero->characterWeapon->CurrentWeapon.get() : nullptr;
+        const std::string got = held ? held->object().name() : "nothing";
+        if (got != weapon) throw DriverError("the hero holds " + got + ", not " + weapon);
+        for (long id = 0; in >> id;) {
+            bool found = false;
+            if (hero->characterSkill)
+                for (const Game::CharacterSkillSlot& slot : hero->characterSkill->Skills)
+                    found = found || (slot.SkillInfo && slot.SkillInfo->Data && slot.SkillInfo->Data->ID == id);
+            if (!found) throw DriverError("the hero has no skill " + std::to_string(id));
+        }
     });
     // expect_hero ID owned|locked|main
     UiDriver::add_command("expect_hero", [](UiDriver&, const std::string& rest) {

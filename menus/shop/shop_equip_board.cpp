@@ -28,6 +28,7 @@
 #include "menus/showcase/showcase_root.h"
 #include "services/spree/mod_spree.h"
 #include "ui/stack/main_ui_controller.h"
+#include "ui/stack/scene_flow.h"
 
 namespace UI {
 namespace {
@@ -67,6 +68,14 @@ void ShopEquipBoard::on_create() {
         if (const ShopEquipBoard* board = instance()) return board->SelectWeaponType;
         return std::nullopt;
     };
+    // The back key leaves the shop as its Back button does (inside a level:
+    // black screen, re-equip, resume), not by a plain pop.
+    MenuBackBtn::SetMenuBack(MenuType::Shop, [] {
+        if (ShopEquipBoard* board = instance())
+            board->Back();
+        else if (MainUIController* ui = MainUIController::Instance())
+            ui->MenuBackButton();
+    });
     if (SelectWeapon* list = selectWeapon.get())
         if (engine::ui::ScrollRect* scroll = list->ScrollRect.get())
             if (engine::Transform* content = scroll->content.get()) {

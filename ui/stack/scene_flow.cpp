@@ -1,5 +1,8 @@
 #include "ui/stack/scene_flow.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
@@ -12,6 +15,11 @@ namespace UI {
 namespace {
 
 constexpr float kEnterDelaySeconds = 4;  // the fade plays out before the game starts
+
+std::map<MenuType, std::function<void()>>& MenuBacks() {
+    static std::map<MenuType, std::function<void()>> backs;
+    return backs;
+}
 
 }  // namespace
 
@@ -64,9 +72,19 @@ void MenuBackBtn::on_update() {
         ui->Show(DialogType::Exit);
     } else if (ui->CurrentDialogType() != DialogType::None) {
         ui->MenuBackButton();
-    } else if (ui->CurrentMenuType() != MenuType::Game) {
-        ui->MenuBackButton();
+    } else if (const MenuType current = ui->CurrentMenuType(); current != MenuType::Game) {
+        if (const auto it = MenuBacks().find(current); it != MenuBacks().end())
+            it->second();
+        else
+            ui->MenuBackButton();
     }
+}
+
+void MenuBackBtn::SetMenuBack(MenuType menu, std::function<void()> back) {
+    if (back)
+        MenuBacks()[menu] = std::move(back);
+    else
+        MenuBacks().erase(menu);
 }
 
 void BtnExit::Quit() { GameClient::ModNative::Quit(); }

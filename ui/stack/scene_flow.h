@@ -2,10 +2,13 @@
 // The small components of the scene flow: the intro film's skip button, the
 // transit scene's start, the back key, the quit button and the component that
 // keeps its object across scene loads.
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/type_registry.h"
+#include "ui/base/ui_types.h"
 
 namespace UI {
 
@@ -43,8 +46,15 @@ protected:
 };
 
 // The back key (Escape, pad B): goes back one screen; on the main menu with
-// nothing over it, asks before quitting (the Exit dialog).
+// nothing over it, asks before quitting (the Exit dialog). A menu whose way
+// back does more than a pop (the shop inside a level resumes play) sets its
+// own back here, which the key then runs instead while that menu is current
+// and no dialog is over it.
 class MenuBackBtn : public engine::Component {
+public:
+    // One back per menu; an empty function gives the menu the plain pop again.
+    static void SetMenuBack(MenuType menu, std::function<void()> back);
+
 protected:
     void on_update() override;
 };

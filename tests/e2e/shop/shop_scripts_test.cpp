@@ -24,4 +24,10 @@ TEST(ShopScripts, TheLevelsShopReturnsToThePlayingHudOnce) {
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
+TEST(ShopScripts, TheLevelsShopReequipsTheHeroOnTheBackKey) {
+    test::TempDir data;
+    const auto r = RunScript(data, "shop_level_equip.script");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/data/weapon_info.h"
 #include "client/game/mod_game.h"
 #include "client/player/player_info.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/localization/localized_util.h"
@@ -168,6 +169,34 @@ TEST_F(ShopBoardTest, BackInALevelBlacksOutReequipsAtOnceAndResumesAndPopsHalfAS
     Seconds(0.2f);
     EXPECT_TRUE(Games::GameManager::GameStarted);
     EXPECT_EQ(Stack().Stack().size(), depth - 1) << "one pop only";
+    level.destroy();
+    Step();
+}
+
+TEST_F(ShopBoardTest, TheBackKeyInALevelLeavesAsBackDoes) {
+    engine::Object& level = world->create_object("GameManager");
+    auto& manager = level.add_component<Games::GameManager>();
+    auto mode = std::make_unique<CountingMode>();
+    CountingMode* counting = mode.get();
+    manager.GameMode = std::move(mode);
+    Client::Game()->Mode = GameClient::GameMode::Level;
+    Step();
+    manager.PauseGame();
+    const auto depth = Stack().Stack().size();
+    engine::Input* input = world->find_service<engine::Input>();
+    ASSERT_NE(input, nullptr);
+
+    input->queue(engine::KeyEvent{engine::Key::Escape, true});
+    Step();
+    input->queue(engine::KeyEvent{engine::Key::Escape, false});
+    Step();
+    EXPECT_EQ(counting->updates, 1) << "the hero is re-equipped at once";
+    EXPECT_EQ(UIInfo::BlackScreenShowTime, 1.0f);
+    EXPECT_EQ(Stack().Stack().size(), depth) << "no plain pop";
+    Seconds(0.6f);
+    EXPECT_TRUE(Games::GameManager::GameStarted) << "play resumes";
+    EXPECT_EQ(Stack().Stack().size(), depth - 1);
+    EXPECT_EQ(Stack().CurrentMenuType(), MenuType::Main);
     level.destroy();
     Step();
 }
