@@ -101,11 +101,12 @@ CODE = [
     ("UI_Notification1", "The monsters are back!", "怪物又来了！", "怪物又來了！"),
     ("UI_Notification2", "Your hero is waiting. Come back and defend the land!", "你的英雄正在等待，快回来守护这片土地吧！",
      "你的英雄正在等待，快回來守護這片土地吧！"),
-    ("SurpriseBox_1", "Attack up! Monsters take 10% more damage.", "攻击提升！怪物受到的伤害增加10%。",
+    # By box type: 1 heals, 2 raises the attack, 3 raises the health limit.
+    ("SurpriseBox_1", "Healing! Your health is restored.", "治疗！恢复生命值。", "治療！恢復生命值。"),
+    ("SurpriseBox_2", "Attack up! Monsters take 10% more damage.", "攻击提升！怪物受到的伤害增加10%。",
      "攻擊提升！怪物受到的傷害增加10%。"),
-    ("SurpriseBox_2", "Health up! Your maximum health rises by 10%.", "生命提升！最大生命值提高10%。",
+    ("SurpriseBox_3", "Health up! Your maximum health rises by 10%.", "生命提升！最大生命值提高10%。",
      "生命提升！最大生命值提高10%。"),
-    ("SurpriseBox_3", "Healing! Your health is restored.", "治疗！恢复生命值。", "治療！恢復生命值。"),
 ]
 
 UI = [
@@ -153,6 +154,7 @@ UI = [
     ("CommonTipDialog_Background_Image_OK", "OK", "确定", "確定"),
     ("ExchangeDialog_Background_Title_Title", "Redeem code", "兑换码", "兌換碼"),
     ("ExchangeDialog_Background_InputField_Placeholder", "Enter your code...", "请输入兑换码……", "請輸入兌換碼……"),
+    ("ExchangeDialog_Background_OK_Text", "Redeem", "兑换", "兌換"),
     ("ExchangeDialog_Background_Tip", "Enter a redeem code to receive its rewards.", "输入兑换码领取奖励。",
      "輸入兌換碼領取獎勵。"),
     ("ExitDialog_Background_Title", "Quit the game?", "确定退出游戏吗？", "確定退出遊戲嗎？"),
@@ -332,13 +334,31 @@ UI = [
     ("AdUnlokcHero_Des", "Watch a short video or spend 200 diamonds to unlock this hero now.",
      "观看一段短视频或花费200钻石立即解锁该英雄。", "觀看一段短影片或花費200鑽石立即解鎖該英雄。"),
     ("Recharge_Tip", "Top up diamonds to get more rewards!", "充值钻石获得更多奖励！", "儲值鑽石獲得更多獎勵！"),
+    ("ShopBoard_Background_SubWeaponDetail_Buy_Text", "Buy", "购买", "購買"),
+    ("ShopBoardUseGuide_SubWeapon_BuyOrEquip_Text", "Tap to buy a charge.", "点击购买一次使用次数。", "點擊購買一次使用次數。"),
+    ("ShopBoardUseGuide_SkillWeapon_Buy_Text", "Tap to buy this prop.", "点击购买这个道具。", "點擊購買這個道具。"),
+    ("ShopBoardUseGuide_SelectSubweapon_GameObject_Tip", "Select a sub-weapon.", "选择一件副武器。", "選擇一件副武器。"),
 ]
 
 LANGS = ("en", "zh", "zht")
 
 
+def duplicated_keys():
+    """Keys listed more than once, in one table or in both (the game loads both
+    tables into one dictionary, so a second entry silently replaces the first)."""
+    seen, twice = set(), []
+    for entry in UI + CODE:
+        if entry[0] in seen and entry[0] not in twice:
+            twice.append(entry[0])
+        seen.add(entry[0])
+    return twice
+
+
 def string_tables(lang):
     """The two tables of one language: (UIPrefabText, ClientScriptText)."""
+    twice = duplicated_keys()
+    if twice:
+        raise SystemExit("strings_data.py: keys listed more than once (keep one text per key): " + ", ".join(twice))
     col = 1 + LANGS.index(lang)
     ui = {entry[0]: entry[col] for entry in UI}
     code = {entry[0]: entry[col] for entry in CODE}
