@@ -1,5 +1,7 @@
 #include "menus/loading/loading_bar.h"
 
+#include <utility>
+
 #include "client/core/client.h"
 #include "client/data/map_data.h"
 #include "client/game/mod_game.h"
@@ -24,6 +26,7 @@ namespace UI {
 void LoadingBar::on_create() {
     instance_ = this;
     isFirstEnter = true;
+    isChangeLang = std::exchange(switching_, false);
     Register();
 }
 
@@ -39,16 +42,36 @@ void LoadingBar::SetFill(float fill) {
     if (engine::ui::Image* bar = ProgressBar.get()) bar->set_fill_amount(fill);
 }
 
-std::optional<std::string> LoadingBar::Caption(std::string_view storedLanguage) {
+namespace {
+
+struct Captions {
+    const char* zh;
+    const char* zht;
+    const char* en;
+};
+
+// The caption of a stored language name: empty for a language without one,
+// none for a text that names no language.
+std::optional<std::string> CaptionOf(std::string_view storedLanguage, const Captions& captions) {
     using KorviPlugin::Localization::LanguageEnum;
     const std::optional<LanguageEnum> lang = KorviPlugin::Localization::ParseLanguage(storedLanguage, true);
     if (!lang) return std::nullopt;
     switch (*lang) {
-        case LanguageEnum::zh: return "游戏加载中...";
-        case LanguageEnum::zht: return "遊戲加載中...";
-        case LanguageEnum::en: return "Loading...";
+        case LanguageEnum::zh: return captions.zh;
+        case LanguageEnum::zht: return captions.zht;
+        case LanguageEnum::en: return captions.en;
         default: return std::string();
     }
+}
+
+}  // namespace
+
+std::optional<std::string> LoadingBar::Caption(std::string_view storedLanguage) {
+    return CaptionOf(storedLanguage, {"游戏加载中...", "遊戲加載中...", "Loading..."});
+}
+
+std::optional<std::string> LoadingBar::SwitchCaption(std::string_view storedLanguage) {
+    return CaptionOf(storedLanguage, {"切换语言中...", "切換語言中...", "Switching Language..."});
 }
 
 void LoadingBar::on_enable() {
@@ -65,9 +88,10 @@ void LoadingBar::on_enable() {
     if (isFirstEnter) {
         // No stored language yet (only the language switch writes one): the hint stays.
         const std::string stored = KorviPlugin::Security::PlayerPrefsAES::GetString("lang");
-        if (const std::optional<std::string> caption = Caption(stored)) {
+        const std::optional<std::string> caption = isChangeLang ? SwitchCaption(stored) : Caption(stored);
+        if (caption) {
             if (hint) hint->set_text(*caption);
-            isFirstEnter = false;
+            isFirstEnter = isChangeLang = false;
         }
     }
 }

@@ -7,7 +7,9 @@
 // so a headless run shows the progress.
 //
 // Each showing starts at 0 with a random loading hint; the first showing after
-// the root's creation shows the loading caption of the stored language instead.
+// the root's creation shows the loading caption of the stored language instead,
+// or, when the root was made again by a language switch, the switch caption in
+// the new language (that showing covers the menu's restart).
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,9 @@ public:
     float quickTime = 0.2f;
     std::optional<std::vector<GameClient::HintData>> hintDatas;
     bool isFirstEnter = true;
+    // The root was made by a language switch (taken at creation): the first
+    // showing shows the switch caption.
+    bool isChangeLang = false;
 
     void SetProgress(float fraction) override { iProgress = fraction; }
     bool IsLoaded() const override { return isLoaded; }
@@ -52,6 +57,11 @@ public:
     // The loading caption of a stored language name (any letter case): empty
     // for a language without one, none for a text that names no language.
     static std::optional<std::string> Caption(std::string_view storedLanguage);
+    // The language switch's caption, by the same rules.
+    static std::optional<std::string> SwitchCaption(std::string_view storedLanguage);
+    // Called by the language switch before the root goes: the next bar made
+    // takes the switch (once).
+    static void LanguageSwitching() { switching_ = true; }
 
     static void describe(engine::TypeBuilder<LoadingBar>& t) {
         t.field("ProgressBar", &LoadingBar::ProgressBar)
@@ -72,6 +82,7 @@ private:
     float fill_ = 0;
     float logged_ = 0;
     static inline LoadingBar* instance_ = nullptr;
+    static inline bool switching_ = false;
 };
 
 // A loading slider (nothing feeds it): starts at 0, clamps at 1.

@@ -18,6 +18,7 @@
 #include "foundation/localization/localized_dict.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/security/player_prefs_aes.h"
+#include "menus/loading/loading_bar.h"
 #include "menus/main/map_panels.h"
 #include "menus/main/settings_widgets.h"
 #include "menus/main/top_board.h"
@@ -232,6 +233,7 @@ void MainBoard::BtnChangeLang() {
         if (!on.empty()) KorviPlugin::Security::PlayerPrefsAES::SetString("lang", on.front()->object().name());
     }
     engine::log::info("[UI] Language switch: the menu starts again");
+    LoadingBar::LanguageSwitching();
     engine::World& w = world();
     for (const char* root : {"UI", "Update", "Client"})
         if (engine::Object* o = w.find(root)) o->destroy();

@@ -103,7 +103,19 @@ TEST_F(Loading, CaptionsOfTheStoredLanguage) {
     }
 }
 
-TEST_F(Loading, TheFirstShowingAfterALanguageSwitchShowsTheNewCaption) {
+TEST_F(Loading, CaptionsOfTheLanguageSwitch) {
+    struct Case {
+        const char* stored;
+        std::optional<std::string> caption;
+    };
+    for (const Case& c : {Case{"zh", "切换语言中..."}, Case{"zht", "切換語言中..."}, Case{"EN", "Switching Language..."},
+                          Case{"unkonwn", ""}, Case{"klingon", std::nullopt}}) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(LoadingBar::SwitchCaption(c.stored), c.caption);
+    }
+}
+
+TEST_F(Loading, TheFirstShowingWithAStoredLanguageShowsItsCaption) {
     PlayerPrefsAES::SetString("lang", "zh");
     root->ShowLoad(LoadType::Loading);
     EXPECT_EQ(hint->text(), "游戏加载中...");
@@ -111,6 +123,37 @@ TEST_F(Loading, TheFirstShowingAfterALanguageSwitchShowsTheNewCaption) {
     root->ShowLoad(LoadType::None);
     root->ShowLoad(LoadType::Loading);
     EXPECT_TRUE(hint->text() == "first" || hint->text() == "second") << hint->text();
+}
+
+// The bar made again by a switch covers the menu's restart with the switch
+// caption of the new language; later showings (and a later bar) are as usual.
+TEST_F(Loading, TheFirstShowingAfterALanguageSwitchShowsTheNewLanguagesSwitchCaption) {
+    PlayerPrefsAES::SetString("lang", "zht");
+    LoadingBar::LanguageSwitching();
+    engine::World& w = client.world();
+    engine::Object& o = w.create_object("SwitchBar", &root->transform());
+    o.set_active(false);
+    auto& text = w.create_object("Hint", &o.transform()).add_component<engine::ui::Text>();
+    auto& next = o.add_component<LoadingBar>();
+    next.Hint = &text;
+    EXPECT_TRUE(next.isChangeLang);
+    o.set_active(true);
+    EXPECT_EQ(text.text(), "切換語言中...");
+    EXPECT_FALSE(next.isChangeLang);
+    EXPECT_FALSE(next.isFirstEnter);
+    o.set_active(false);
+    o.set_active(true);
+    EXPECT_TRUE(text.text() == "first" || text.text() == "second") << text.text();
+
+    // The switch is taken once: a bar made afterwards shows the loading caption.
+    engine::Object& later = w.create_object("LaterBar", &root->transform());
+    later.set_active(false);
+    auto& laterText = w.create_object("Hint", &later.transform()).add_component<engine::ui::Text>();
+    auto& laterBar = later.add_component<LoadingBar>();
+    laterBar.Hint = &laterText;
+    EXPECT_FALSE(laterBar.isChangeLang);
+    later.set_active(true);
+    EXPECT_EQ(laterText.text(), "遊戲加載中...");
 }
 
 TEST_F(Loading, WithoutAStoredLanguageOnlyTheHintShows) {
