@@ -16,16 +16,55 @@ void AudioButton::on_create() {
         });
 }
 
+void AudioSwitch::on_create() { toggle_ = get_component<engine::ui::Toggle>(); }
+
 void AudioSwitch::on_start() {
-    if (auto* toggle = get_component<engine::ui::Toggle>())
-        change_ = toggle->on_value_changed.subscribe([h = engine::Handle<AudioSwitch>(this)](bool on) {
-            if (AudioSwitch* self = h.get()) self->Changed(on);
-        });
+    engine::ui::Toggle* toggle = toggle_.get();
+    if (!toggle) return;
+    change_ = toggle->on_value_changed.subscribe([h = engine::Handle<AudioSwitch>(this)](bool on) {
+        if (AudioSwitch* self = h.get()) self->Changed(on);
+    });
+    // The caption of the state the toggle was left in before anyone listened.
+    if (engine::ui::Text* label = openLabel.get())
+        label->set_text(
+            LocalizedUtil::t(toggle->is_on() ? "UI_AUDIOSWITCH_ONVALUECHANGED" : "UI_AUDIOSWITCH_ONVALUECHANGED_1"));
+}
+
+void AudioSwitch::on_enable() { Follow(); }
+
+void AudioSwitch::on_update() { Follow(); }
+
+int AudioSwitch::Level() const {
+    const AudioController* audio = AudioController::Instance();
+    if (!audio) return 0;
+    return sType == SoundType::Music ? audio->MusicVolume() : audio->AudioVolume();
+}
+
+void AudioSwitch::Follow() {
+    engine::ui::Toggle* toggle = toggle_.get();
+    if (!switches || !toggle || !AudioController::Instance()) return;
+    const bool on = Level() > 0;
+    if (toggle->is_on() == on) return;
+    following_ = true;
+    toggle->set_is_on(on);  // the caption changes with it
+    following_ = false;
 }
 
 void AudioSwitch::Changed(bool on) {
     if (engine::ui::Text* label = openLabel.get())
         label->set_text(LocalizedUtil::t(on ? "UI_AUDIOSWITCH_ONVALUECHANGED" : "UI_AUDIOSWITCH_ONVALUECHANGED_1"));
+    AudioController* audio = AudioController::Instance();
+    if (!switches || following_ || !audio) return;
+    int level = 0;
+    if (on) {
+        level = restore_ > 0 ? restore_ : AudioController::kMaxLevel;
+    } else if (Level() > 0) {
+        restore_ = Level();
+    }
+    if (sType == SoundType::Music) audio->MusicVolume(level);
+    else audio->AudioVolume(level);
+    if (engine::ui::Slider* slider = volume.get())
+        slider->set_value_without_notify(float(level) / float(AudioController::kMaxLevel));
 }
 
 void ChangeVolumn::on_create() { slider = get_component<engine::ui::Slider>(); }

@@ -39,22 +39,47 @@ private:
     engine::Subscription click_;
 };
 
-// The caption of a sound switch: "on" or "off" text as its toggle changes.
+enum class SoundType : std::int32_t { Music = 0, Sound = 1 };
+
+// The caption of a sound switch: "on" or "off" text as its toggle changes
+// (and as the toggle stands when started).
+//
+// With `switches` set, it also carries the scene's wiring of the toggle to the
+// sound of sType: switching off sets that level to 0, switching on brings back
+// the level it had before (the full level when there was none), and `volume`
+// (the level's slider) shows the new level. While shown, the toggle follows
+// the level, so a slider drawn to 0 switches it off and raised again on.
 class AudioSwitch : public engine::Component {
 public:
     engine::Handle<engine::ui::Text> openLabel;
+    bool switches = false;
+    SoundType sType = SoundType::Music;
+    engine::Handle<engine::ui::Slider> volume;
 
-    static void describe(engine::TypeBuilder<AudioSwitch>& t) { t.field("openLabel", &AudioSwitch::openLabel); }
+    static void describe(engine::TypeBuilder<AudioSwitch>& t) {
+        t.field("openLabel", &AudioSwitch::openLabel)
+            .field("switches", &AudioSwitch::switches)
+            .field("sType", &AudioSwitch::sType)
+            .field("volume", &AudioSwitch::volume);
+    }
 
 protected:
+    void on_create() override;
     void on_start() override;
+    void on_enable() override;
+    void on_update() override;
 
 private:
     void Changed(bool on);
+    // The level of sType, 0 without a controller.
+    int Level() const;
+    // The toggle set to the level (on while above 0) without switching anything.
+    void Follow();
+    engine::Handle<engine::ui::Toggle> toggle_;
     engine::Subscription change_;
+    int restore_ = AudioController::kMaxLevel;
+    bool following_ = false;
 };
-
-enum class SoundType : std::int32_t { Music = 0, Sound = 1 };
 
 // A volume slider (0..1) of the music or the sounds: it shows the controller's
 // level / 10 whenever shown, and hands every change to the controller.
