@@ -43,6 +43,16 @@ protected:
     }
     void TearDown() override { UI::UIInfo::HintDatas.reset(); }
     void Step() { client.world().step(1.0f / 60); }
+    // Another bar (as a new root would make), hidden, with its hint text.
+    std::pair<LoadingBar&, engine::ui::Text&> MakeBar() {
+        engine::World& w = client.world();
+        engine::Object& o = w.create_object("LoadingBar", &root->transform());
+        o.set_active(false);
+        auto& text = w.create_object("Hint", &o.transform()).add_component<engine::ui::Text>();
+        auto& made = o.add_component<LoadingBar>();
+        made.Hint = &text;
+        return {made, text};
+    }
     bool Shown() const { return bar->object().active_in_hierarchy(); }
 
     test::ClientFixture client;
@@ -130,12 +140,8 @@ TEST_F(Loading, TheFirstShowingWithAStoredLanguageShowsItsCaption) {
 TEST_F(Loading, TheFirstShowingAfterALanguageSwitchShowsTheNewLanguagesSwitchCaption) {
     PlayerPrefsAES::SetString("lang", "zht");
     LoadingBar::LanguageSwitching();
-    engine::World& w = client.world();
-    engine::Object& o = w.create_object("SwitchBar", &root->transform());
-    o.set_active(false);
-    auto& text = w.create_object("Hint", &o.transform()).add_component<engine::ui::Text>();
-    auto& next = o.add_component<LoadingBar>();
-    next.Hint = &text;
+    auto [next, text] = MakeBar();
+    engine::Object& o = next.object();
     EXPECT_TRUE(next.isChangeLang);
     o.set_active(true);
     EXPECT_EQ(text.text(), "切換語言中...");
@@ -146,13 +152,9 @@ TEST_F(Loading, TheFirstShowingAfterALanguageSwitchShowsTheNewLanguagesSwitchCap
     EXPECT_TRUE(text.text() == "first" || text.text() == "second") << text.text();
 
     // The switch is taken once: a bar made afterwards shows the loading caption.
-    engine::Object& later = w.create_object("LaterBar", &root->transform());
-    later.set_active(false);
-    auto& laterText = w.create_object("Hint", &later.transform()).add_component<engine::ui::Text>();
-    auto& laterBar = later.add_component<LoadingBar>();
-    laterBar.Hint = &laterText;
+    auto [laterBar, laterText] = MakeBar();
     EXPECT_FALSE(laterBar.isChangeLang);
-    later.set_active(true);
+    laterBar.object().set_active(true);
     EXPECT_EQ(laterText.text(), "遊戲加載中...");
 }
 
