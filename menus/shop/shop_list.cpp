@@ -96,7 +96,9 @@ void SelectWeapon::describe(engine::TypeBuilder<SelectWeapon>& t) {
     t.base<BaseList>()
         .field("SkillPrefab", &SelectWeapon::SkillPrefab)
         .field("HeroPrefab", &SelectWeapon::HeroPrefab)
-        .field("gridLayout", &SelectWeapon::gridLayout);
+        .field("gridLayout", &SelectWeapon::gridLayout)
+        .field("LeftArrow", &SelectWeapon::LeftArrow)
+        .field("RightArrow", &SelectWeapon::RightArrow);
 }
 
 void SelectWeapon::on_create() {
@@ -104,6 +106,15 @@ void SelectWeapon::on_create() {
         const engine::Vector2 p = rect->anchored_position();
         position = {p.x, p.y, 0};
     }
+    const engine::Handle<SelectWeapon> self(this);
+    if (engine::ui::Button* left = LeftArrow.get())
+        left->on_click.add([self] {
+            if (SelectWeapon* list = self.get()) list->BtnLeft();
+        });
+    if (engine::ui::Button* right = RightArrow.get())
+        right->on_click.add([self] {
+            if (SelectWeapon* list = self.get()) list->BtnRight();
+        });
 }
 
 void SelectWeapon::on_disable() {

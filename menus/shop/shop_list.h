@@ -13,6 +13,7 @@
 #include "engine/scene/type_registry.h"
 #include "engine/ui/event_handler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite_atlas.h"
 #include "menus/showcase/showcase_types.h"
@@ -103,6 +104,8 @@ public:
     std::shared_ptr<engine::Template> HeroPrefab;
     engine::Handle<engine::ui::GridLayoutGroup> gridLayout;
     engine::Vector3 position;
+    // The list's arrow buttons, bound to BtnLeft and BtnRight when created.
+    engine::Handle<engine::ui::Button> LeftArrow, RightArrow;
 
     // One item of the row's tab (a ShopRow); null for another tab or without a template.
     BaseListItem* AddListItem(const std::any& data, int index) override;

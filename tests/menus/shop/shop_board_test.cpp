@@ -93,6 +93,23 @@ TEST_F(ShopBoardTest, LeftOnTheFirstItemWrapsAndTheScrollFollows) {
     EXPECT_EQ(board->SelectIndex, 0);
 }
 
+TEST_F(ShopBoardTest, TheListsArrowsScrollItAQuarterAtATime) {
+    board->itemWidth = 800;
+    board->UpdateInfo();
+    Step(3);
+    SelectWeapon& list = *board->selectWeapon;
+    ASSERT_TRUE(list.LeftArrow && list.RightArrow) << "the template's arrow buttons";
+    engine::ui::ScrollRect& scroll = *list.ScrollRect;
+    list.SetHorizontalValue(0);
+    list.RightArrow->press();
+    EXPECT_FLOAT_EQ(scroll.normalized_position().x, 0.25f);
+    list.RightArrow->press();
+    EXPECT_FLOAT_EQ(scroll.normalized_position().x, 0.5f);
+    list.LeftArrow->press();
+    EXPECT_FLOAT_EQ(scroll.normalized_position().x, 0.25f);
+    EXPECT_EQ(board->SelectIndex, 0) << "the arrows scroll, they do not select";
+}
+
 TEST_F(ShopBoardTest, UpAndDownCycleTheThreeWeaponTabs) {
     board->OnMove(engine::ui::MoveDirection::Up);
     EXPECT_EQ(board->SelectWeaponType, WeaponType::Implement);
