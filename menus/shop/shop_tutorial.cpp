@@ -65,6 +65,11 @@ void ShopTutorial::on_create() {
     if (SkillWeaponDetail* d = SkillWeaponDetial.get()) {
         d->OnBuyClick.add(bind(&ShopTutorial::OnSkillBuyClick));
         d->OnEquipeBtnClick.add(bind(&ShopTutorial::OnSkillEquipeClick));
+        // The skill-weapon steps follow the board's selection, purchase (an
+        // owned row reports itself bought when shown) and equip.
+        d->OnSkillSelected.add(bind(&ShopTutorial::OnSkillItemSelected));
+        d->OnSkillBuy.add(bind(&ShopTutorial::OnSkillItemBuy));
+        d->OnSkillEquip.add(bind(&ShopTutorial::OnSkillItemEquip));
     }
     if (SubWeaponDetail* d = SubWeaponDetailBoard.get()) {
         d->OnEuqipeCallBack.add(bind(&ShopTutorial::OnSubWeapnonEquipeClick));
@@ -224,6 +229,8 @@ void ShopTutorial::OnSubWeaponItemSelected(GameClient::SkillData* data) {
     if (p.SubWeaponStep == 0) {
         Set(SubWeaponStepsDic, 2001, true);
         offerBuy = true;
+        // A first look at the sub-weapons: then a pointer to slide their list.
+        Later(ShowSubWeaponSlide());
     } else if (info.Number() > 0) {
         if ((p.SubWeaponEquipStep == 0 || p.SubWeaponEquipStep == 5001) && Shop::EquippedSubWeapons() < 3 &&
             !info.Equiped()) {
@@ -332,6 +339,9 @@ engine::Routine ShopTutorial::ShowBuyOrUpgrade() {
 
 engine::Routine ShopTutorial::ShowSubWeaponSlide() {
     co_await engine::wait_real_seconds(WaitTime);
+    // The list it points at is another tab's by now.
+    if (const ShopEquipBoard* board = ShopBoard.get(); board && board->SelectWeaponType != WeaponType::SecondaryWeapans)
+        co_return;
     Set(SubWeaponStepsDic, 2002, true);
     co_await engine::wait_real_seconds(WaitTime);
     Set(SubWeaponStepsDic, 2002, false);

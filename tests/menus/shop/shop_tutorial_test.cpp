@@ -5,8 +5,10 @@
 #include "client/core/client.h"
 #include "client/data/weapon_data.h"
 #include "client/data/weapon_info.h"
+#include "client/data/skill_info.h"
 #include "client/player/player_info.h"
 #include "engine/scene/object.h"
+#include "menus/shop/detail_boards.h"
 #include "menus/shop/shop_board_use_guide.h"
 #include "menus/shop/shop_equip_board.h"
 #include "tests/menus/shop/shop_fixture.h"
@@ -81,6 +83,62 @@ TEST_F(ShopTutorialTest, ChangingTabClearsTheHintsAtOnce) {
     Step(2);
     EXPECT_FALSE(Showing(Guide().MainWeapon->Upgrade));
     EXPECT_FALSE(Showing(Guide().MainWeapon->SelectWeaponType));
+}
+
+TEST_F(ShopTutorialTest, TheSkillWeaponStepsFollowSelectionPurchaseAndEquip) {
+    Start();
+    OpenShop();
+    ShopEquipBoard& board = *ShopEquipBoard::instance();
+    board.SetShopType(WeaponType::Implement);
+    Step(2);
+    SkillWeaponDetail& detail = *board.SkillWeaponDetail;
+    ASSERT_FALSE(detail.info->Unlocked) << "the first magic prop is for sale";
+    ASSERT_EQ(Client::Player()->SkillWeaponStep, 0);
+    EXPECT_TRUE(Guide().skillWeapon->SelectWeaponType->object().active_self());
+    EXPECT_TRUE(Showing(Guide().skillWeapon->buyObj));
+    EXPECT_FALSE(Showing(Guide().skillWeapon->equipObj));
+
+    Client::Player()->Diamond = 1000;
+    detail.OnBuy();
+    ASSERT_TRUE(detail.info->Unlocked);
+    EXPECT_FALSE(Showing(Guide().skillWeapon->buyObj));
+    EXPECT_TRUE(Showing(Guide().skillWeapon->equipObj)) << "now equip it";
+    EXPECT_EQ(ReadSave()["Player"]["SkillWeaponStep"], 3003);
+
+    detail.OnBuy();  // owned: the button equips
+    EXPECT_TRUE(detail.info->Equiped());
+    EXPECT_FALSE(Showing(Guide().skillWeapon->equipObj));
+    EXPECT_EQ(ReadSave()["Player"]["SkillWeaponStep"], 3004);
+    detail.OnBuy();  // unequipping afterwards leaves the finished step alone
+    EXPECT_EQ(Client::Player()->SkillWeaponStep, 3004);
+}
+
+TEST_F(ShopTutorialTest, AFirstLookAtTheSubWeaponsPointsAtTheirListForAWhile) {
+    Start();
+    OpenShop();
+    ShopEquipBoard& board = *ShopEquipBoard::instance();
+    engine::Object* slide = Guide().SelectSubweaponUseGuide->selectWeapon.get();
+    ASSERT_TRUE(slide);
+    board.SetShopType(WeaponType::SecondaryWeapans);
+    Step(2);
+    EXPECT_FALSE(slide->active_self()) << "first the tab and buy hints";
+    Seconds(3.2f);  // the template's WaitTime is 3 s
+    EXPECT_TRUE(slide->active_self());
+    Seconds(4.0f);
+    EXPECT_FALSE(slide->active_self());
+}
+
+TEST_F(ShopTutorialTest, TheSubWeaponSlideHintStaysOffOnceTheTabChanged) {
+    Start();
+    OpenShop();
+    ShopEquipBoard& board = *ShopEquipBoard::instance();
+    engine::Object* slide = Guide().SelectSubweaponUseGuide->selectWeapon.get();
+    ASSERT_TRUE(slide);
+    board.SetShopType(WeaponType::SecondaryWeapans);
+    Step(2);
+    board.SetShopType(WeaponType::Hero);
+    Seconds(3.5f);
+    EXPECT_FALSE(slide->active_self());
 }
 
 }  // namespace
