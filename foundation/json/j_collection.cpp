@@ -1,5 +1,8 @@
 #include "foundation/json/j_collection.h"
 
+#include <bit>
+#include <cassert>
+
 #include "foundation/json/j_array.h"
 #include "foundation/json/j_object.h"
 #include "foundation/json/json_writer.h"
@@ -42,6 +45,17 @@ void write_end(JsonWriter& writer, const JToken& node) {
     }
 }
 
+// An inline array element, written as its node would write itself.
+void write_inline(JsonWriter& writer, std::uintptr_t bits) {
+    const std::uint32_t payload = detail::inline_payload(bits);
+    switch (detail::inline_kind(bits)) {
+        case detail::InlineKind::Int: writer.Write(static_cast<std::int32_t>(payload)); return;
+        case detail::InlineKind::Float: writer.Write(std::bit_cast<float>(payload)); return;
+        case detail::InlineKind::Bool: writer.Write(payload != 0); return;
+        case detail::InlineKind::Null: writer.WriteNull(); return;
+    }
+}
+
 JRef<JCollection> empty_like(const JToken& node) {
     if (node.IsObject()) return JNew<JObject>();
     return JNew<JArray>();
@@ -66,7 +80,14 @@ void JCollection::write_tree(JsonWriter& writer) const {
             stack.pop_back();
             continue;
         }
-        const JToken& child = *children[frame.next++];
+        const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
+        if (detail::is_inline(bits)) {
+            // Only array elements are inline: there is no name to write.
+            assert(!frame.node->IsObject());
+            write_inline(writer, bits);
+            continue;
+        }
+        const JToken& child = *reinterpret_cast<const JToken*>(bits);
         if (frame.node->IsObject()) writer.WritePropertyName(child.Name());
         if (child.IsCollection()) {
             write_start(writer, child);
@@ -94,8 +115,15 @@ JRef<JToken> JCollection::copy_tree() const {
             stack.pop_back();
             continue;
         }
-        const JToken& child = *children[frame.next++];
+        const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
         JCollection* target = frame.target;
+        if (detail::is_inline(bits)) {
+            // An inline element of an array: the copy holds the same value, inline too.
+            assert(!target->IsObject());
+            target->children_.push_back(detail::RefAccess::from_bits(bits));
+            continue;
+        }
+        const JToken& child = *reinterpret_cast<const JToken*>(bits);
         JRef<JToken> copy = child.IsCollection() ? JRef<JToken>(empty_like(child)) : child.Copy();
         JToken* raw = copy.get();
         if (target->IsObject()) {

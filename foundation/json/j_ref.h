@@ -27,6 +27,26 @@ JToken* make_value_node(std::int64_t value);
 JToken* make_value_node(float value);
 JToken* make_value_node(double value);
 bool equals(const JToken& a, const JToken& b);
+
+// Small values held in the reference itself. The trees the parser and Copy build keep
+// the elements of arrays that are 32-bit ints, floats, bools or nulls this way, with no
+// node behind them: an array of numbers then costs one word per element. The node is
+// made the first time anything reads through the reference (get, ->, *, a copy); from
+// then on the reference holds it like any other, so a node read twice is the same node.
+// Layout: bit 0 set marks an inline value, bits 1-2 its kind, bits 32-63 its payload.
+// Node addresses are at least 8-aligned, so bit 0 of a node reference is always clear.
+enum class InlineKind : std::uint8_t { Int = 0, Float = 1, Bool = 2, Null = 3 };
+constexpr std::uintptr_t kInlineBit = 1;
+constexpr bool is_inline(std::uintptr_t bits) noexcept { return (bits & kInlineBit) != 0; }
+constexpr InlineKind inline_kind(std::uintptr_t bits) noexcept { return static_cast<InlineKind>((bits >> 1) & 3); }
+constexpr std::uint32_t inline_payload(std::uintptr_t bits) noexcept { return static_cast<std::uint32_t>(bits >> 32); }
+constexpr std::uintptr_t make_inline(InlineKind kind, std::uint32_t payload) noexcept {
+    return (static_cast<std::uintptr_t>(payload) << 32) | (static_cast<std::uintptr_t>(kind) << 1) | kInlineBit;
+}
+static_assert(sizeof(std::uintptr_t) == 8, "inline values need 64-bit references");
+// The node of an inline value (count 0, no name).
+JToken* make_inline_node(std::uintptr_t bits);
+struct RefAccess;
 }  // namespace detail
 
 // A counted reference to a node of class T (or a class derived from it); may be null.
@@ -38,6 +58,8 @@ template <class T>
 class JRef {
     template <class U>
     static constexpr bool kTakesValues = std::is_same_v<U, JToken> || std::is_same_v<U, JValue>;
+    // Only references to JToken (the children of containers) ever hold inline values.
+    static constexpr bool kMayBeInline = std::is_same_v<T, JToken>;
 
 public:
     using element_type = T;
@@ -45,21 +67,22 @@ public:
     JRef() noexcept = default;
     JRef(std::nullptr_t) noexcept {}
     // Adopts a node: the reference takes one count.
-    explicit JRef(T* node) noexcept : node_(node) {
-        if (node_) detail::add_ref(node_);
+    explicit JRef(T* node) noexcept : bits_(reinterpret_cast<std::uintptr_t>(node)) {
+        if (node) detail::add_ref(node);
     }
-    JRef(const JRef& other) noexcept : JRef(other.node_) {}
-    JRef(JRef&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    // A copy of an inline value makes its node first, so both references hold the same node.
+    JRef(const JRef& other) : JRef(other.get()) {}
+    JRef(JRef&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    JRef(const JRef<U>& other) noexcept : JRef(static_cast<T*>(other.get())) {}
+    JRef(const JRef<U>& other) : JRef(static_cast<T*>(other.get())) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    JRef(JRef<U>&& other) noexcept : node_(other.detach()) {}
+    JRef(JRef<U>&& other) : JRef(static_cast<T*>(other.detach()), kAdopted) {}
     ~JRef() {
-        if (node_) detail::release(node_);
+        if (holds_node()) detail::release(node());
     }
 
     JRef& operator=(JRef other) noexcept {
-        std::swap(node_, other.node_);
+        std::swap(bits_, other.bits_);
         return *this;
     }
 
@@ -94,59 +117,102 @@ public:
                          int> = 0>
     JRef(const std::optional<V>& value) : JRef(value ? JRef(*value) : JRef(adopt(detail::make_null_node()))) {}
 
-    T* get() const noexcept { return node_; }
-    T* operator->() const noexcept { return node_; }
-    T& operator*() const noexcept { return *node_; }
-    explicit operator bool() const noexcept { return node_ != nullptr; }
+    // The node (made now when the reference holds an inline value).
+    T* get() const {
+        if constexpr (kMayBeInline) {
+            if (detail::is_inline(bits_)) materialize();
+        }
+        return node();
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const noexcept { return bits_ != 0; }
 
     // Gives up the reference without releasing it.
-    T* detach() noexcept { return std::exchange(node_, nullptr); }
+    T* detach() {
+        T* held = get();
+        bits_ = 0;
+        return held;
+    }
 
     // Reads through to the node (see JToken's indexers).
     template <class U = T>
     auto operator[](std::int32_t index) const -> decltype((*std::declval<U*>())[index]) {
-        return (*node_)[index];
+        return (*get())[index];
     }
     template <class U = T>
     auto operator[](std::string_view name) const -> decltype((*std::declval<U*>())[name]) {
-        return (*node_)[name];
+        return (*get())[name];
     }
     template <class U = T>
     auto operator[](const char* name) const -> decltype((*std::declval<U*>())[name]) {
-        return (*node_)[name];
+        return (*get())[name];
     }
 
     // Children of a collection, in order.
     template <class U = T>
     auto begin() const -> decltype(std::declval<U*>()->begin()) {
-        return node_->begin();
+        return get()->begin();
     }
     template <class U = T>
     auto end() const -> decltype(std::declval<U*>()->end()) {
-        return node_->end();
+        return get()->end();
     }
 
     // Explicit conversions to plain values: the strict reads (As...). For optionals call
     // the Get... reads (a conversion would clash with optional's own constructors).
-    explicit operator std::int32_t() const { return node_->AsInt(); }
-    explicit operator long() const { return node_->AsLong(); }
-    explicit operator long long() const { return node_->AsLong(); }
-    explicit operator float() const { return node_->AsFloat(); }
-    explicit operator double() const { return node_->AsDouble(); }
-    explicit operator std::string() const { return node_->AsString(); }
+    explicit operator std::int32_t() const { return get()->AsInt(); }
+    explicit operator long() const { return get()->AsLong(); }
+    explicit operator long long() const { return get()->AsLong(); }
+    explicit operator float() const { return get()->AsFloat(); }
+    explicit operator double() const { return get()->AsDouble(); }
+    explicit operator std::string() const { return get()->AsString(); }
     // (There is no conversion to a plain bool: `if (ref)` tests for null; use AsBool.)
 
 private:
+    friend struct detail::RefAccess;
+    struct Adopted {};
+    static constexpr Adopted kAdopted{};
+    // Takes a reference that already holds its count.
+    JRef(T* node, Adopted) noexcept : bits_(reinterpret_cast<std::uintptr_t>(node)) {}
+
     // Takes a new node (count 0) from the node factories.
     static JRef adopt(JToken* node) noexcept {
         JRef ref;
         detail::add_ref(node);
-        ref.node_ = static_cast<T*>(node);
+        ref.bits_ = reinterpret_cast<std::uintptr_t>(static_cast<T*>(node));
         return ref;
     }
+    T* node() const noexcept { return reinterpret_cast<T*>(bits_); }
+    bool holds_node() const noexcept {
+        if constexpr (kMayBeInline) return bits_ != 0 && !detail::is_inline(bits_);
+        return bits_ != 0;
+    }
+    // Replaces the inline value by its node, held by this reference.
+    void materialize() const {
+        JToken* made = detail::make_inline_node(bits_);
+        detail::add_ref(made);
+        bits_ = reinterpret_cast<std::uintptr_t>(made);
+    }
 
-    T* node_ = nullptr;
+    // A node address, or an inline value (JRef<JToken> only); 0 is null. Reading through
+    // a const reference may turn an inline value into its node, hence mutable.
+    mutable std::uintptr_t bits_ = 0;
 };
+
+namespace detail {
+// The library's own access to inline values, for walks that need no node.
+struct RefAccess {
+    static std::uintptr_t bits(const JRef<JToken>& ref) noexcept { return ref.bits_; }
+    static JRef<JToken> from_bits(std::uintptr_t bits) noexcept {
+        JRef<JToken> ref;
+        ref.bits_ = bits;
+        return ref;
+    }
+    // Gives up an inline value or a node reference without releasing it.
+    static std::uintptr_t take(JRef<JToken>& ref) noexcept { return std::exchange(ref.bits_, 0); }
+};
+}  // namespace detail
 
 // Makes a node owned by a new reference: JNew<JObject>(), JNew<JInt>(5).
 template <class T, class... Args>

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -113,7 +114,9 @@ void JToken::destroy(const JToken* node) noexcept {
     const auto* collection = static_cast<const JCollection*>(node);
     for (;;) {
         for (auto& child : const_cast<JCollection*>(collection)->children_) {
-            JToken* raw = child.detach();
+            const std::uintptr_t bits = detail::RefAccess::take(child);
+            if (detail::is_inline(bits)) continue;  // no node behind it
+            auto* raw = reinterpret_cast<JToken*>(bits);
             if (--raw->refs_ != 0) continue;
             if (raw->IsCollection()) {
                 pending.push_back(static_cast<const JCollection*>(raw));
@@ -143,6 +146,17 @@ JToken* make_value_node(std::int64_t value) { return new JLong(value); }
 JToken* make_value_node(float value) { return new JFloat(value); }
 JToken* make_value_node(double value) { return new JDouble(value); }
 bool equals(const JToken& a, const JToken& b) { return a.Equals(b); }
+
+JToken* make_inline_node(std::uintptr_t bits) {
+    const std::uint32_t payload = inline_payload(bits);
+    switch (inline_kind(bits)) {
+        case InlineKind::Int: return new JInt(static_cast<std::int32_t>(payload));
+        case InlineKind::Float: return new JFloat(std::bit_cast<float>(payload));
+        case InlineKind::Bool: return new JBool(payload != 0);
+        case InlineKind::Null: break;
+    }
+    return new JNull();
+}
 
 std::string type_display_name(const std::type_info& type) {
     // The names a caller of the cast error expects for the built-in types.

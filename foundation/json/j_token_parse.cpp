@@ -3,6 +3,8 @@
 // The builder follows the reader's grammar token for token (the same lookahead, the
 // same errors at the same places, one token lexed after the root), but makes the nodes
 // as it goes instead of reporting tokens one Read at a time.
+#include <bit>
+#include <iterator>
 #include <vector>
 
 #include "foundation/json/j_array.h"
@@ -82,6 +84,9 @@ private:
     // The node of the value token at the lookahead; containers are opened.
     JToken* value();
     JToken* number();
+    static JToken* number_node(Lexer::NumberKind kind, const Lexer::NumberValue& value);
+    // Adds the array element at the lookahead: small values inline, the rest as nodes.
+    void element();
 
     Lexer lexer_;
     std::int32_t max_depth_;
@@ -113,13 +118,13 @@ void TreeBuilder::close() {
     }
     auto& children = done.node->children_;
     children.reserve(values.size() - done.first);
-    for (std::size_t i = done.first; i < values.size(); ++i) children.push_back(std::move(values[i]));
+    children.insert(children.end(), std::make_move_iterator(values.begin() + static_cast<std::ptrdiff_t>(done.first)),
+                    std::make_move_iterator(values.end()));
     values.resize(done.first);
 }
 
-JToken* TreeBuilder::number() {
-    Lexer::NumberValue value;
-    switch (lexer_.number_value(value)) {
+JToken* TreeBuilder::number_node(Lexer::NumberKind kind, const Lexer::NumberValue& value) {
+    switch (kind) {
         case Lexer::NumberKind::Int: return new JInt(value.i);
         case Lexer::NumberKind::Long: return new JLong(value.l);
         // Texts from 2^63 to 2^64 - 1 do not fit a JLong; keep them as the nearest double.
@@ -128,6 +133,37 @@ JToken* TreeBuilder::number() {
         case Lexer::NumberKind::Double: return new JDouble(value.d);
     }
     return nullptr;
+}
+
+JToken* TreeBuilder::number() {
+    Lexer::NumberValue value;
+    const Lexer::NumberKind kind = lexer_.number_value(value);
+    return number_node(kind, value);
+}
+
+void TreeBuilder::element() {
+    using detail::InlineKind;
+    std::uintptr_t bits = 0;
+    switch (token_) {
+        case kNumber: {
+            Lexer::NumberValue value;
+            const Lexer::NumberKind kind = lexer_.number_value(value);
+            if (kind == Lexer::NumberKind::Int) {
+                bits = detail::make_inline(InlineKind::Int, static_cast<std::uint32_t>(value.i));
+            } else if (kind == Lexer::NumberKind::Float) {
+                bits = detail::make_inline(InlineKind::Float, std::bit_cast<std::uint32_t>(value.f));
+            } else {
+                add(number_node(kind, value));
+                return;
+            }
+            break;
+        }
+        case kTrue: bits = detail::make_inline(InlineKind::Bool, 1); break;
+        case kFalse: bits = detail::make_inline(InlineKind::Bool, 0); break;
+        case kNull: bits = detail::make_inline(InlineKind::Null, 0); break;
+        default: add(value()); return;
+    }
+    scratch_.values.push_back(detail::RefAccess::from_bits(bits));
 }
 
 JToken* TreeBuilder::value() {
@@ -171,7 +207,7 @@ JRef<JToken> TreeBuilder::build() {
         }
         top.empty = false;
         if (top.array) {
-            add(value());
+            element();
             advance();
             continue;
         }

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+#include <vector>
+
 #include "foundation/json/json.h"
 #include "tests/foundation/json/json_test_support.h"
 
@@ -215,6 +218,80 @@ TEST(JsonCollections, EnumerationYieldsChildrenInOrder) {
     EXPECT_EQ(error_of([&] { object->AsInt(); }), "Try to do AsInt() on Object token! (name=\"\")");
     EXPECT_EQ(object->OptInt(4), 4);
     EXPECT_FALSE(object->GetString());
+}
+
+// Parsed and copied arrays keep small elements (32-bit ints, floats, bools, nulls)
+// without nodes until they are read; every read must see one node of the right class.
+TEST(JsonArray, SmallElementsReadAsStableNodes) {
+    auto array = JArray::Parse("[7, -2147483648, 1.5, -0.0, true, false, null, 4294967296, \"s\", [3]]");
+    ASSERT_TRUE(array);
+    // Copy and write before any element was read: both work on the unread elements.
+    const auto copy = array->Copy()->AsArray();
+    EXPECT_EQ(array->ToString(), "[7,-2147483648,1.5,-0.0,true,false,null,4294967296,\"s\",[3]]");
+    EXPECT_EQ(copy->ToString(), array->ToString());
+    struct Case {
+        std::int32_t index;
+        const std::type_info& type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, typeid(JInt), "7"},          {1, typeid(JInt), "-2147483648"}, {2, typeid(JFloat), "1.5"},
+        {3, typeid(JFloat), "-0"},       {4, typeid(JBool), "True"},       {5, typeid(JBool), "False"},
+        {6, typeid(JNull), "null"},      {7, typeid(JLong), "4294967296"}, {8, typeid(JString), "s"},
+        {9, typeid(JArray), "[3]"},
+    };
+    for (const auto& c : cases) {
+        const JRef<JToken> first = array[c.index];
+        EXPECT_EQ(typeid(*first), c.type) << c.index;
+        EXPECT_EQ(first->ToString(), c.text) << c.index;
+        EXPECT_EQ(first->Name(), "") << c.index;
+        // The same node on every read, however it is reached.
+        EXPECT_EQ(array[c.index].get(), first.get()) << c.index;
+        EXPECT_EQ(array->begin()[c.index].get(), first.get()) << c.index;
+    }
+    // A name given through one read shows through the next.
+    array[0]->SetName("seven");
+    EXPECT_EQ(array[0]->Name(), "seven");
+    // Reads through a const reference in a loop turn each element into its node once.
+    std::vector<const JToken*> seen;
+    for (const auto& element : *copy) seen.push_back(element.get());
+    for (std::int32_t i = 0; i < copy->Count(); ++i) EXPECT_EQ(copy[i].get(), seen[static_cast<std::size_t>(i)]);
+    // The copy's nodes are its own.
+    EXPECT_NE(copy[0].get(), array[0].get());
+    EXPECT_EQ(copy[0]->Name(), "");
+    // Element equality, search and removal compare values as before.
+    EXPECT_EQ(copy->IndexOf(JRef<JToken>(1.5f)), 2);
+    EXPECT_TRUE(copy->Remove(JRef<JToken>(7)));
+    EXPECT_EQ(copy->ToString(), "[-2147483648,1.5,-0.0,true,false,null,4294967296,\"s\",[3]]");
+    // A read element stored in an object is that node, named by the object.
+    auto object = JNew<JObject>();
+    object->Set("n", array[4]);
+    EXPECT_EQ(object->Find("n"), array[4].get());
+    EXPECT_EQ(array[4]->Name(), "n");
+    // Unread elements in nested arrays are merged by position like nodes.
+    auto target = JArray::Parse("[[1, 2], 3, null]");
+    target->Merge(*JArray::Parse("[[9], false, 2.5, 4]"));
+    EXPECT_EQ(target->ToString(), "[[9,2],false,2.5,4]");
+    // Pretty text of an unread array is the same as of a read one.
+    const auto unread = JArray::Parse("[1, [true, null]]");
+    const auto read = JArray::Parse("[1, [true, null]]");
+    for (const auto& element : *read) element->Type();
+    for (const auto& element : *read[1]->AsArray()) element->Type();
+    EXPECT_EQ(unread->ToFormatString(), read->ToFormatString());
+}
+
+// A large array of numbers is torn down and copied without a node per element.
+TEST(JsonArray, LargeNumberArraysCopyAndFree) {
+    std::string text = "[";
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i % 1000 - 500) + (i % 3 == 0 ? ".25," : ",");
+    text += "0]";
+    auto array = JArray::Parse(text);
+    ASSERT_TRUE(array);
+    EXPECT_EQ(array->Count(), 100001);
+    EXPECT_EQ(array[3]->AsFloat(), -497.25f);
+    EXPECT_EQ(array[4]->AsInt(), -496);
+    const auto copy = array->Copy();
+    EXPECT_EQ(copy->ToString(), array->ToString());
 }
 
 }  // namespace

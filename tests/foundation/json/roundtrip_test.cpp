@@ -2,6 +2,7 @@
 // and deep documents never exhaust the call stack.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "foundation/json/json.h"
@@ -48,7 +49,9 @@ TEST(JsonRoundTrip, FixturesAreStable) {
 }
 
 TEST(JsonRoundTrip, BenchDocumentsAreStable) {
-    const auto folder = test::source_dir() / ".." / "shared" / "bench-data";
+    // GAME_BENCH_DATA names the folder where the source tree is not beside it.
+    const char* named = std::getenv("GAME_BENCH_DATA");
+    const auto folder = named && *named ? std::filesystem::path(named) : test::source_dir() / ".." / "shared" / "bench-data";
     if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no bench data at " << folder;
     int documents = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
