@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "app/battle_script_commands.h"
+#include "app/chapter_script_commands.h"
 #include "app/battle_services.h"
 #include "app/story_screens.h"
 #include "battle/characters/register_types.h"
@@ -121,6 +122,7 @@ void connect_layers() {
     UI::InstallLevelScript();
     Games::InstallLevelTestCommands();
     InstallBattleScriptCommands();
+    InstallChapterScriptCommands();
     UI::InstallShopScriptChecks();
     UI::InstallShopDialogs();
     InstallBattleServices();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <regex>
+#include <string>
 
 #include "engine/render/image_io.h"
 #include "tests/e2e/whole_game/whole_game_support.h"
@@ -28,28 +29,39 @@ bool Orange(const std::uint8_t* p) { return p[0] > 200 && p[1] > 120 && p[1] < 2
 bool Red(const std::uint8_t* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
 bool DarkBlue(const std::uint8_t* p) { return p[2] > p[0] + 20 && p[2] < 120 && p[0] < 70; }
 
-TEST(WholeGame, TheReadmePicturesAreTakenFromTheirScripts) {
-    const Picture pictures[] = {
-        {"shot_main_menu.script", "the orange top bar and tabs", Orange, 20},
-        {"shot_level_combat.script", "red monsters", Red, 2},
-        {"shot_shop.script", "the orange top bar", Orange, 20},
-        {"shot_result.script", "the board's dark blue", DarkBlue, 100},
-    };
-    for (const Picture& picture : pictures) {
-        SCOPED_TRACE(picture.script);
-        test::TempDir data;
-        const auto shot = data / "shot.png";
-        const auto r = test::run_game("--headless --data-dir '" + data.path().string() + "' --script '" +
-                                      Script(picture.script) + "' --seconds 0.3 --screenshot '" + shot.string() + "'");
-        ASSERT_EQ(r.status, 0) << r.output;
-        const auto img = engine::read_image(shot);
-        ASSERT_TRUE(img);
-        int hits = 0, all = 0;
-        for (int y = 0; y < img->height; y += 4)
-            for (int x = 0; x < img->width; x += 4, ++all) hits += picture.colour(img->at(x, y));
-        EXPECT_GT(hits * 1000, all * picture.per_mille) << "too little of " << picture.what << ": " << hits << " of " << all;
-    }
+const Picture kPictures[] = {
+    {"shot_main_menu.script", "the orange top bar and tabs", Orange, 20},
+    {"shot_level_combat.script", "red monsters", Red, 2},
+    {"shot_shop.script", "the orange top bar", Orange, 20},
+    {"shot_result.script", "the board's dark blue", DarkBlue, 100},
+};
+
+// One test a picture: each draws every frame of its script on the software
+// renderer, so they run side by side.
+class ReadmePicture : public testing::TestWithParam<Picture> {};
+
+TEST_P(ReadmePicture, IsTakenFromItsScript) {
+    const Picture& picture = GetParam();
+    test::TempDir data;
+    const auto shot = data / "shot.png";
+    const auto r = test::run_game("--headless --data-dir '" + data.path().string() + "' --script '" +
+                                  Script(picture.script) + "' --seconds 0.3 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto img = engine::read_image(shot);
+    ASSERT_TRUE(img);
+    int hits = 0, all = 0;
+    for (int y = 0; y < img->height; y += 4)
+        for (int x = 0; x < img->width; x += 4, ++all) hits += picture.colour(img->at(x, y));
+    EXPECT_GT(hits * 1000, all * picture.per_mille) << "too little of " << picture.what << ": " << hits << " of " << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, ReadmePicture, testing::ValuesIn(kPictures),
+                         [](const testing::TestParamInfo<Picture>& info) {
+                             // "shot_main_menu.script" -> "main_menu"
+                             std::string name = info.param.script;
+                             name = name.substr(5, name.size() - 5 - 7);
+                             return name;
+                         });
 
 TEST(WholeGame, FiftyMonstersOnScreenReportTheFrameRate) {
     test::TempDir data;
