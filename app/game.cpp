@@ -172,6 +172,9 @@ int run(const Options& o) {
         return 1;
     }
     if (window) render.set_screen_size(window->width(), window->height());
+    // A screenshot run keeps only its last frame: the ones before are stepped but
+    // not drawn (software rendering would spend most of the run on them).
+    if (o.screenshot) render.set_drawing(false);
     if (o.script_file) {
         std::ifstream script(*o.script_file);
         if (!script) {
@@ -220,6 +223,7 @@ int run(const Options& o) {
             last = now;
         }
         if (window) render.set_screen_size(window->width(), window->height());
+        if (o.screenshot && frame_limit) render.set_drawing(frames + 1 >= *frame_limit);
         const Uint64 frame_begin = SDL_GetPerformanceCounter();
         world.step(dt);
         ++frames;
@@ -229,7 +233,7 @@ int run(const Options& o) {
             if (!engine::write_png(*o.screenshot, device->read_pixels(nullptr))) return 1;
             engine::log::info("[Render] Screenshot " + o.screenshot->string());
         }
-        if (window) {
+        if (window && render.drawing()) {
             window->swap();
             // What the frame cost before any wait for the display: the frame-rate report.
             const double drawn = static_cast<double>(SDL_GetPerformanceCounter() - frame_begin) /

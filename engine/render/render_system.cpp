@@ -45,7 +45,7 @@ void RenderSystem::draw_mesh(const Mesh& mesh, const Material& material, const M
 }
 
 void RenderSystem::render(World& world) {
-    if (!device_) {
+    if (!device_ || !drawing_) {
         overlay_.clear();
         queued_.clear();
         return;

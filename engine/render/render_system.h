@@ -49,6 +49,11 @@ public:
     // a renderer held it (the caller keeps both alive until the frame is drawn).
     void draw_mesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, int layer = 0);
 
+    // Off, the render phase draws nothing (as without a device) until switched
+    // on again: a run that only wants its last picture skips the frames before.
+    void set_drawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
+
     // Draws one frame now (the render phase calls this).
     void render(World& world);
     std::uint64_t frames_rendered() const { return frames_; }
@@ -71,6 +76,7 @@ private:
     std::vector<std::pair<RenderItem, int>> queued_;  // with their layers
     int next_pass_id_ = 1;
     std::uint64_t frames_ = 0;
+    bool drawing_ = true;
 };
 
 // Attaches a render system to the World as a service (replacing one already there).
