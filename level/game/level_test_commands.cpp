@@ -14,11 +14,16 @@
 #include "client/player/player_info.h"
 #include "client/player/save_point.h"
 #include "engine/base/log.h"
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_system.h"
 #include "level/areas/spawn_area.h"
 #include "level/areas/spawn_area_manager.h"
 #include "level/areas/triggers.h"
+#include "level/pickups/destructiable_obj.h"
+#include "level/pickups/drop_item.h"
 
 namespace Games {
 namespace {
@@ -58,6 +63,19 @@ void InstallLevelTestCommands() {
                 living.push_back(enemy->characterHealth);
         for (Game::CharacterHealth* enemy : living) enemy->Hurt(hero, enemy->HP + 1, true, false);
         engine::log::info("[Test] struck " + std::to_string(living.size()) + " enemies");
+    });
+    UiDriver::add_command("break_prop", [](UiDriver& d, const std::string& rest) {
+        engine::Object& o = d.require(rest);
+        auto* prop = o.get_component<DestructiableObj>();
+        if (!prop || !prop->characterHealth) throw DriverError(rest + " is no destructible");
+        prop->characterHealth->Hurt(&MainHero(), 1, false, false);
+        engine::log::info("[Test] broke " + rest);
+    });
+    UiDriver::add_command("expect_pickups", [](UiDriver& d, const std::string& rest) {
+        int lying = 0;
+        for (DropItem* item : d.ui().world().live_components<DropItem>())
+            if (item->object().active_in_hierarchy() && !item->Taken()) ++lying;
+        if (std::to_string(lying) != rest) throw DriverError(std::to_string(lying) + " pick-ups lie in the level");
     });
     UiDriver::add_command("expect_save_point", [](UiDriver&, const std::string& rest) {
         std::istringstream in(rest);

@@ -1,6 +1,7 @@
 #include "level/pickups/destructiable_obj.h"
 
 #include "battle/characters/character_health.h"
+#include "client/data/hero_info.h"
 #include "engine/base/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -21,12 +22,24 @@ void DestructiableObj::on_create() {
         death_ = characterHealth->OnDead.subscribe([this](Game::CharacterBase* murderer) { OnDead(murderer); });
         characterHealth->IsAlive = true;
     }
+    FindRecord(false);
+}
+
+void DestructiableObj::FindRecord(bool report) {
+    if (!characterHealth || characterHealth->HeroInfo) return;
+    if (HeroID != 0) characterHealth->HeroInfo = GameClient::HeroInfo::FromId(HeroID, 1);
+    if (!characterHealth->HeroInfo && report)
+        engine::log::warning("[Game] " + object().name() + ": no hero row " + std::to_string(HeroID) +
+                             "; its death yields nothing");
 }
 
 void DestructiableObj::OnDead(Game::CharacterBase* /*murderer*/) {
     // Every later hit raises the death again: only the first one counts.
     if (destroyed_) return;
     destroyed_ = true;
+    // Made in code, the component may have had its row set after creation,
+    // or the scene was built before the client read its tables.
+    FindRecord(true);
     PlayClip(animation, deadAnimation);
     if (engine::NavMeshAgent* a = agent.get()) a->set_enabled(false);
     if (engine::CapsuleCollider* c = collider.get()) c->set_enabled(false);
@@ -42,7 +55,8 @@ void DestructiableObj::describe(engine::TypeBuilder<DestructiableObj>& t) {
     t.base<Game::CharacterBase>()
         .field("deadAnimation", &DestructiableObj::deadAnimation)
         .field("agent", &DestructiableObj::agent)
-        .field("collider", &DestructiableObj::collider);
+        .field("collider", &DestructiableObj::collider)
+        .field("HeroID", &DestructiableObj::HeroID);
 }
 
 }  // namespace Games

@@ -4,7 +4,9 @@
 // plays its dead clip, switches its agent and collider off and reports it to
 // the level mode as a killed enemy: it yields a drop and counts for the
 // multi-kill, but never refills a wave or ends an area. It stays in the scene
-// in its dead pose.
+// in its dead pose. Its health record (experience and the level's drop rules
+// for it) is the level-1 record of the "HeroData" row `HeroID`, set in its
+// template; without one its death yields nothing.
 #include <string>
 
 #include "battle/characters/character_base.h"
@@ -27,6 +29,8 @@ public:
     engine::Handle<engine::ClipPlayer> animation;
     engine::Handle<engine::NavMeshAgent> agent;
     engine::Handle<engine::CapsuleCollider> collider;
+    // The "HeroData" row of its health record (0: none).
+    int HeroID = 0;
 
     // Whether its death has been reported (only the first one is).
     bool Destroyed() const { return destroyed_; }
@@ -38,6 +42,9 @@ protected:
 
 private:
     void OnDead(Game::CharacterBase* murderer);
+    // The health record from `HeroID`, once the client's tables are read;
+    // `report`: a missing one is logged.
+    void FindRecord(bool report);
 
     engine::Subscription death_;
     bool destroyed_ = false;

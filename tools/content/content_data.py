@@ -283,6 +283,17 @@ MONSTER_ABSTRACT = {
 
 MONSTER_DEADWORD = ("...", "……", "……")
 
+# Destructible scene objects: monster rows of their own (template "Enemy/" +
+# prefab), so that breaking one yields experience and the level's drop rules
+# for its id. Life matches the template's health.
+DESTRUCTIBLES = [
+    dict(id=2201, name=("Crate", "木箱", "木箱"), prefab="Crate", life=60, exp=2,
+         abstract=("A wooden crate. Something may be inside.", "一只木箱，里面也许有东西。", "一隻木箱，裡面也許有東西。")),
+    dict(id=2202, name=("Barrel", "木桶", "木桶"), prefab="Barrel", life=40, exp=2,
+         abstract=("An old barrel. Shoot it open.", "一只旧木桶，打开看看。", "一隻舊木桶，打開看看。")),
+]
+CRATE, BARREL = 2201, 2202
+
 # ------------------------------------------------------------- elites ----
 ELITES = [
     (STRONG, ("Strong", "强壮", "強壯"), ("Tougher and hits harder.", "更耐打，攻击更重。", "更耐打，攻擊更重。"),
@@ -418,6 +429,12 @@ def build_levels():
                 dict(ID=ch["fragment"], Probability=9, Min=1, Max=1, DropMonster=0),
                 dict(ID=ch["buffs"][g % len(ch["buffs"])], Probability=13, Min=1, Max=1, DropMonster=0),
                 dict(ID=COIN, Probability=65, Min=ch["coin"][0], Max=ch["coin"][1], DropMonster=0),
+            ]
+            # A crate always holds coins; a barrel often one of the chapter's
+            # buffs, else the level's common drops.
+            drops[0:0] = [
+                dict(ID=COIN, Probability=101, Min=ch["coin"][0], Max=ch["coin"][1], DropMonster=CRATE),
+                dict(ID=ch["buffs"][g % len(ch["buffs"])], Probability=40, Min=1, Max=1, DropMonster=BARREL),
             ]
             if lid in BOSS_LEVELS:
                 boss = BOSS_LEVELS[lid][0]

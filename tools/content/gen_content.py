@@ -88,6 +88,10 @@ def tables(lang):
                        t(D.MONSTER_DEADWORD), t(D.MONSTER_ABSTRACT[m["id"]]), D.UNLOCK_NONE, 0, "",
                        D.pair(*m["exp"]), m["skills"], "", D.pair(*m["life"]), D.pair(*m["atk"]),
                        D.pair(*m["speed"]), D.pair(5, 0.2), m["run"], m["walk"], float(m["rng"])])
+    for d in D.DESTRUCTIBLES:
+        heroes.append([d["id"], t(d["name"]), 1.0, d["prefab"], D.HERO_MONSTER, D.BODY_STONE,
+                       t(D.MONSTER_DEADWORD), t(d["abstract"]), D.UNLOCK_NONE, 0, "", D.pair(d["exp"], 0), "", "",
+                       D.pair(d["life"], 0), D.pair(0, 0), D.pair(0, 0), D.pair(0, 0), 0.0, 0.0, 0.0])
     out["HeroData"] = (
         ["ID", "Name", "DisplayScale", "Prefab", "Type", "BodyType", "DeadWord", "Abstract", "UnlockType",
          "UnlockValue", "UnlockDesc", "Exp", "Skills", "Weapon", "Life", "AttackPower", "AttackSpeed", "CritRate",

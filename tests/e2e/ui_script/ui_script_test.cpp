@@ -112,6 +112,15 @@ TEST(UiScript, Level7001IsClearedByTheHeroAiAndTheSaveFileRecordsItPassed) {
     EXPECT_EQ(again.status, 0) << again.output;
 }
 
+TEST(UiScript, ABrokenCrateLeavesThePickUpOfItsRow) {
+    test::TempDir data;
+    const auto script = test::source_dir() / "tests/e2e/scenes/level_crate.script";
+    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
+                                  " --seconds 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("no hero row"), std::string::npos) << r.output;
+}
+
 TEST(UiScript, AFailingLineFailsTheRun) {
     test::TempDir dir;
     std::ofstream(dir / "bad.script") << "click Canvas/NoSuchButton\n";

@@ -2,10 +2,12 @@
 // document. Each level's road line names areas of its scene, each area has
 // the points its waves need (a hero point, monster points, a boss point for a
 // wave with a boss) and the area number its name promises, each door's
-// navigation area is the one its volume marks. A fault names the scene, the
+// navigation area is the one its volume marks, each destructible's template
+// names the monster row of its health record. A fault names the scene, the
 // object and the field.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kBossElite = 102;
+constexpr int kMonsterRow = 3;
 
 struct LevelRow {
     int id = 0;
@@ -42,15 +45,27 @@ const json* Component(const json& object, const std::string& type) {
     return nullptr;
 }
 
+// Rows of "HeroData" by id: type and template name.
+struct HeroRow {
+    int type = 0;
+    std::string prefab;
+};
+using HeroRows = std::map<int, HeroRow>;
+using Templates = std::map<std::string, json>;  // by name ("Enemy/Crate")
+
 class Checker {
 public:
-    Checker(std::string scene, const json& file) : scene_(std::move(scene)) {
+    Checker(std::string scene, const json& file, const HeroRows& heroes = {}, const Templates& templates = {})
+        : scene_(std::move(scene)) {
         for (const json& o : file["objects"]) Index(o, "", objects_);
-        for (const auto& [path, object] : objects_)
+        for (const auto& [path, object] : objects_) {
             if (const json* area = Component(*object, "SpawnArea")) CheckArea(path, *area);
             else if (const json* door = Component(*object, "Door") ? Component(*object, "Door")
                                                                       : Component(*object, "AirDoor"))
                 CheckDoor(path, *object, *door);
+            if (const auto t = templates.find(object->value("template", "")); t != templates.end())
+                if (const json* prop = Component(t->second, "DestructiableObj")) CheckProp(path, t->first, *prop, heroes);
+        }
     }
 
     // A level played in this scene.
@@ -126,22 +141,66 @@ private:
                                             std::to_string(volume->value("area", 0)));
     }
 
+    // A destructible breaks into its row's experience and drops: the row is a
+    // monster row whose template is this one.
+    void CheckProp(const std::string& path, const std::string& name, const json& prop, const HeroRows& heroes) {
+        const int id = prop.value("HeroID", 0);
+        const auto row = heroes.find(id);
+        if (id == 0) Fault(path, "HeroID", name + " names no hero row: its death yields nothing");
+        else if (row == heroes.end()) Fault(path, "HeroID", name + " names " + std::to_string(id) + ", no hero row");
+        else if (row->second.type != kMonsterRow || "Enemy/" + row->second.prefab != name)
+            Fault(path, "HeroID", "row " + std::to_string(id) + " is not the monster row of " + name);
+    }
+
     std::string scene_;
     std::map<std::string, const json*> objects_;
     std::map<std::string, json> areas_;
     std::map<int, const std::pair<const std::string, json>*> areasByNumber_;
 };
 
-std::vector<LevelRow> StoryLevels() {
-    const json doc = json::parse(test::read_file(test::source_dir() / "assets/resources/en/Data.json"));
-    const json& table = doc["LevelData"];
+json DataDocument() {
+    return json::parse(test::read_file(test::source_dir() / "assets/resources/en/Data.json"));
+}
+
+std::map<std::string, std::size_t> Columns(const json& table) {
     std::map<std::string, std::size_t> column;
     for (std::size_t i = 0; i < table["Columes"].size(); ++i) column[table["Columes"][i].get<std::string>()] = i;
+    return column;
+}
+
+std::vector<LevelRow> StoryLevels() {
+    const json doc = DataDocument();
+    const json& table = doc["LevelData"];
+    auto column = Columns(table);
     std::vector<LevelRow> rows;
     for (const json& row : table["Values"])
         rows.push_back({row[column["ID"]].get<int>(), row[column["Scene"]].get<std::string>(),
                         json::parse(row[column["Data"]].get<std::string>())});
     return rows;
+}
+
+HeroRows Heroes() {
+    const json doc = DataDocument();
+    const json& table = doc["HeroData"];
+    auto column = Columns(table);
+    HeroRows rows;
+    for (const json& row : table["Values"])
+        rows[row[column["ID"]].get<int>()] = {row[column["Type"]].get<int>(), row[column["Prefab"]].get<std::string>()};
+    return rows;
+}
+
+// The templates a scene file places (by an object's "template").
+Templates PlacedTemplates(const json& file) {
+    std::map<std::string, const json*> objects;
+    for (const json& o : file["objects"]) Index(o, "", objects);
+    Templates out;
+    for (const auto& [path, object] : objects) {
+        const std::string name = object->value("template", "");
+        if (name.empty() || out.count(name)) continue;
+        const auto at = test::source_dir() / ("assets/resources/" + name + ".template.json");
+        if (std::filesystem::exists(at)) out[name] = json::parse(test::read_file(at));
+    }
+    return out;
 }
 
 TEST(SceneChecker, EveryStoryLevelFitsItsScene) {
@@ -152,7 +211,7 @@ TEST(SceneChecker, EveryStoryLevelFitsItsScene) {
         SCOPED_TRACE(scene);
         EXPECT_EQ(rows.size(), 10u);
         const json file = json::parse(test::read_file(test::source_dir() / ("assets/scenes/" + scene + ".scene.json")));
-        Checker checker(scene, file);
+        Checker checker(scene, file, Heroes(), PlacedTemplates(file));
         for (const LevelRow& row : rows) checker.CheckLevel(row);
         for (const std::string& fault : checker.faults) ADD_FAILURE() << fault;
     }
@@ -167,14 +226,21 @@ TEST(SceneChecker, FaultsNameTheSceneTheObjectAndTheField) {
           "HeroSpawnPoint": "SpawnAreas/SpawnArea1/Hero", "SpawnTrigger": "SpawnAreas/SpawnArea1/Go",
           "EnemySpawnPoint": ["SpawnAreas/SpawnArea1/M"], "EnterDoors": ["Doors/Door9"]}],
          "children": [{"name": "Hero"}, {"name": "Go"}, {"name": "M"}]},
-        {"name": "SpawnArea2", "components": [{"type": "SpawnArea", "AreaNumber": 3}]}]}]})");
-    Checker checker("Test", scene);
+        {"name": "SpawnArea2", "components": [{"type": "SpawnArea", "AreaNumber": 3}]}]},
+      {"name": "Props", "children": [
+        {"name": "Crate", "template": "Enemy/Crate"}, {"name": "Barrel", "template": "Enemy/Barrel"},
+        {"name": "Vase", "template": "Enemy/Vase"}]}]})");
+    const json prop = json::parse(R"({"components": [{"type": "DestructiableObj", "HeroID": 2201}]})");
+    Templates templates{{"Enemy/Crate", prop}, {"Enemy/Barrel", prop}, {"Enemy/Vase", json::parse(R"({"components": [{"type": "DestructiableObj"}]})")}};
+    Checker checker("Test", scene, HeroRows{{2201, {3, "Crate"}}}, templates);
     LevelRow row{7001, "Test", json::parse(R"({"RoadLine": "1|4|x",
         "SpawnData": [{"Waves": [{"Monsters": [{"ID": 2101, "Count": 1, "Type": 102}]}]}]})")};
     checker.CheckLevel(row);
     const std::set<std::string> got(checker.faults.begin(), checker.faults.end());
     const std::set<std::string> want{
         "Test: Doors/Door1: WalkAbleMask: 3 but the door's volume is area 4",
+        "Test: Props/Barrel: HeroID: row 2201 is not the monster row of Enemy/Barrel",
+        "Test: Props/Vase: HeroID: Enemy/Vase names no hero row: its death yields nothing",
         "Test: SpawnAreas/SpawnArea1: EnterDoors: \"Doors/Door9\" is no object of the scene",
         "Test: SpawnAreas/SpawnArea1: BossSpawnPoint: missing for the boss wave of level 7001",
         "Test: SpawnAreas/SpawnArea2: AreaNumber: 3 does not match the object's name",

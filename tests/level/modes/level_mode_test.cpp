@@ -33,6 +33,7 @@
 #include "level/effects/effect_holders.h"
 #include "level/game/game_manager.h"
 #include "level/game/gloab_resource.h"
+#include "level/pickups/destructiable_obj.h"
 #include "level/pickups/drop_item.h"
 #include "tests/battle/support/character_fixture.h"
 #include "tests/client/support/client_fixture.h"
@@ -59,7 +60,11 @@ struct Record : GameClient::ModeBaseInfo {
         return nextLevel;
     }
     void GameWin() override { ++wins; }
-    std::optional<GameClient::GameReward> OnKillEnemy(const GameClient::HeroInfo&) override { return reward; }
+    std::vector<int> killed;  // the hero rows of the kill reports
+    std::optional<GameClient::GameReward> OnKillEnemy(const GameClient::HeroInfo& info) override {
+        killed.push_back(info.Data ? info.Data->ID : 0);
+        return reward;
+    }
 };
 
 class LevelMode : public ::testing::Test {
@@ -256,6 +261,53 @@ TEST_F(LevelMode, ADropLiesAtTheEnemyTurnedByAWholeAngleAndAPickedSubWeaponIsEqu
     engine::LogCapture logs;
     mode->GetDropItem(GameClient::GameReward(999999, 5));
     EXPECT_TRUE(logs.contains("grants nothing"));
+}
+
+// A crate's row gives its kill report a record: the run record rolls the
+// level's drops for that row, the drop lies where the crate stood and the
+// multi-kill counts it; the waves and the area stay as they were. Without a
+// row the crate yields nothing.
+TEST_F(LevelMode, ABrokenCrateDropsByItsOwnRowAndLeavesTheAreaAsItWas) {
+    auto pickup = engine::Template::parse(R"({"name": "Coin", "components": [{"type": "DropItem"}]})",
+                                          "Coin.template.json", engine::TypeRegistry::global(),
+                                          level.world->resources());
+    GameClient::Client::Item()->Item(1)->Go = pickup;
+    record->reward = GameClient::GameReward(1, 9);
+    Enemy();  // a monster of the wave still stands
+    struct Row {
+        const char* what;
+        int heroId;
+        bool drops;
+    };
+    const Row rows[] = {{"a crate with its row", 9001, true}, {"a crate of no row", 4242, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        record->killed.clear();
+        engine::Pool& effects = level.world->pools().get("Effect");
+        const std::size_t before = effects.spawned_count();
+        const int kills = mode->mutilKillCount;
+        Game::CharacterHealth& crate = level.Spawn({5, 0, 2}, Game::RoleType::DestructiveObject);
+        DestructiableObj& obj = crate.object().add_component<DestructiableObj>();
+        obj.HeroID = r.heroId;
+        engine::LogCapture logs;
+        crate.Hurt(hero, 1, false, false);
+        EXPECT_EQ(mode->mutilKillCount, kills + 1);
+        EXPECT_EQ(record->waveEnds, 0);
+        EXPECT_EQ(record->areaEnds, 0);
+        if (r.drops) {
+            EXPECT_EQ(record->killed, std::vector<int>{9001});
+            ASSERT_EQ(effects.spawned_count(), before + 1);
+            DropItem* drop = nullptr;
+            for (DropItem* d : level.world->live_components<DropItem>()) drop = d;
+            ASSERT_NE(drop, nullptr);
+            EXPECT_EQ(drop->Count, 9);
+            EXPECT_NEAR(drop->transform().position().x, 5, 0.3f);
+        } else {
+            EXPECT_TRUE(record->killed.empty());
+            EXPECT_EQ(effects.spawned_count(), before);
+            EXPECT_TRUE(logs.contains("no hero row 4242"));
+        }
+    }
 }
 
 TEST_F(LevelMode, TheAreaEndMovesOnToTheNextLevelsAreaOrEndsTheChapter) {
