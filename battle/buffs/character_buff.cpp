@@ -46,7 +46,10 @@ void CharacterBuff::on_update() {
     const float dt = time().delta_time();
     for (std::size_t i = 0; i < BuffList.size(); ++i) {
         BuffList[i]->Update(dt);
-        buffState[i] = std::string(kBuffNames[i]) + (BuffList[i]->started ? "-Start" : "-Stop");
+        // Rewritten only on a change: every character runs this every frame.
+        const bool started = BuffList[i]->started;
+        if (started != buffState[i].ends_with("-Start"))
+            buffState[i] = std::string(kBuffNames[i]) + (started ? "-Start" : "-Stop");
     }
 }
 

@@ -284,12 +284,16 @@ float AnimatorStateMachine::transition_progress(int layer) const {
 
 // ---- state timing ----------------------------------------------------------------------------
 
-std::vector<float> AnimatorStateMachine::blend_weights(int layer, int state) const {
+const std::vector<float>& AnimatorStateMachine::blend_weights(int layer, int state) const {
     const AnimatorState& st = state_data(layer, state);
-    if (st.blend.empty()) return {1.0f};
+    std::vector<float>& w = weights_;
+    if (st.blend.empty()) {
+        w.assign(1, 1.0f);
+        return w;
+    }
     // Inverse squared distance to each motion's point; a motion at the point takes it all.
     float x = values_[st.blend_x].f, y = values_[st.blend_y].f;
-    std::vector<float> w(st.blend.size());
+    w.assign(st.blend.size(), 0.0f);
     float sum = 0;
     for (std::size_t i = 0; i < st.blend.size(); ++i) {
         float dx = x - st.blend[i].x, dy = y - st.blend[i].y;
@@ -307,7 +311,7 @@ std::vector<float> AnimatorStateMachine::blend_weights(int layer, int state) con
 
 float AnimatorStateMachine::state_length(int layer, int state) const {
     const auto& clips = layers_[layer].states[state].clips;
-    std::vector<float> w = blend_weights(layer, state);
+    const std::vector<float>& w = blend_weights(layer, state);
     float length = 0;
     for (std::size_t i = 0; i < clips.size(); ++i) length += w[i] * (clips[i] ? clips[i]->length() : kEmptyStateLength);
     return std::max(length, kMinLength);
@@ -329,7 +333,7 @@ float AnimatorStateMachine::state_speed(int layer, int state) const {
 // The clip whose events a state fires: its clip, or the heaviest motion of a blend.
 const AnimationClip* AnimatorStateMachine::event_clip(int layer, int state) const {
     const auto& clips = layers_[layer].states[state].clips;
-    std::vector<float> w = blend_weights(layer, state);
+    const std::vector<float>& w = blend_weights(layer, state);
     auto heaviest = std::max_element(w.begin(), w.end()) - w.begin();
     return clips[heaviest].get();
 }
@@ -519,7 +523,7 @@ void AnimatorStateMachine::rewind() {
 void AnimatorStateMachine::sample_state(int layer, const Playing& p, float weight, Pose& pose) const {
     if (weight <= 0) return;
     const auto& clips = layers_[layer].states[p.state].clips;
-    std::vector<float> w = blend_weights(layer, p.state);
+    const std::vector<float>& w = blend_weights(layer, p.state);
     bool loops = state_loops(layer, p.state);
     double cycle = loops ? fraction(p.time) : std::min(p.time, 1.0);
     for (std::size_t i = 0; i < clips.size(); ++i) {

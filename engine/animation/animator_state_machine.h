@@ -153,6 +153,7 @@ private:
     std::optional<std::shared_ptr<const AnimatorController>> deferred_controller_;
     std::optional<std::shared_ptr<const OverrideController>> deferred_override_;
     mutable std::unordered_set<std::string> warned_;
+    mutable std::vector<float> weights_;  // scratch of blend_weights()
 
     void bind(std::shared_ptr<const AnimatorController> controller, std::shared_ptr<const OverrideController> over);
     void resolve_clips();
@@ -163,7 +164,9 @@ private:
     void request(std::string_view state, int layer, Request r);
 
     // Per-state timing: blend weights of its motions, length, loop.
-    std::vector<float> blend_weights(int layer, int state) const;
+    // The weights live in `weights_` until the next call: every playing state
+    // asks several times a frame, and a list made each time costs an allocation.
+    const std::vector<float>& blend_weights(int layer, int state) const;
     float state_length(int layer, int state) const;
     bool state_loops(int layer, int state) const;
     float state_speed(int layer, int state) const;

@@ -6,10 +6,14 @@ namespace engine {
 
 Transform* PoseBinding::child(Transform& root, const std::string& path) {
     if (path.empty()) return &root;
-    if (auto it = children_.find(path); it != children_.end())
+    auto it = children_.begin();
+    while (it != children_.end() && it->first != path) ++it;
+    if (it != children_.end())
         if (Transform* t = it->second.get()) return t;
     Transform* found = root.find(path);
-    if (found) children_[path] = Handle<Transform>(found);
+    if (!found) return nullptr;
+    if (it != children_.end()) it->second = Handle<Transform>(found);
+    else children_.emplace_back(path, Handle<Transform>(found));
     return found;
 }
 

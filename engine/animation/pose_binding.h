@@ -2,7 +2,8 @@
 // Writes a sampled pose onto the transforms of an object's children, finding
 // each child path once.
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/pose.h"
 #include "engine/scene/handle.h"
@@ -23,7 +24,8 @@ public:
 private:
     Transform* child(Transform& root, const std::string& path);
 
-    std::unordered_map<std::string, Handle<Transform>> children_;
+    // A handful of animated children per object: searched in order.
+    std::vector<std::pair<std::string, Handle<Transform>>> children_;
 };
 
 }  // namespace engine

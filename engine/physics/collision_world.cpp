@@ -225,6 +225,35 @@ bool touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& 
     return result.touching;
 }
 
+// Whether a sphere touches a box, sphere or capsule body (distance 0 counts),
+// measured on the primitive itself; nothing for a mesh. Queries with many
+// candidates (a character's lock range holds dozens of capsules) would spend
+// most of their time in GJK otherwise.
+std::optional<bool> sphere_touches_primitive(const Body& body, const btVector3& center, float radius) {
+    const btTransform& xf = body.object.getWorldTransform();
+    switch (body.kind) {
+        case Kind::Sphere: {
+            const float reach = radius + body.radius;
+            return (center - xf.getOrigin()).length2() <= reach * reach;
+        }
+        case Kind::Capsule: {
+            const btVector3 local = xf.invXform(center);
+            const btVector3 on_axis(0, std::clamp(local.y(), -body.half_segment, body.half_segment), 0);
+            const float reach = radius + body.radius;
+            return (local - on_axis).length2() <= reach * reach;
+        }
+        case Kind::Box: {
+            const btVector3 local = xf.invXform(center);
+            const btVector3& h = body.half_extents;
+            const btVector3 closest(std::clamp(local.x(), -h.x(), h.x()), std::clamp(local.y(), -h.y(), h.y()),
+                                    std::clamp(local.z(), -h.z(), h.z()));
+            return (local - closest).length2() <= radius * radius;
+        }
+        case Kind::Mesh: break;
+    }
+    return std::nullopt;
+}
+
 // Bodies whose bounds meet a box, with a layer of `mask`.
 struct BoundsGather : btBroadphaseAabbCallback {
     const btCollisionObject* self = nullptr;
@@ -509,9 +538,12 @@ void CollisionWorld::overlap_sphere(Vector3 center, float radius, LayerMask mask
     const btVector3 extent(radius, radius, radius);
     bullet_->broadphase.aabbTest(to_bt(center) - extent, to_bt(center) + extent, gather);
     std::vector<std::uint32_t> indices;
-    for (btCollisionObject* object : candidates)
-        if (touching(bullet_->world, probe, *object))
-            indices.push_back(static_cast<std::uint32_t>(object->getUserIndex()));
+    const btVector3 c = to_bt(center);
+    for (btCollisionObject* object : candidates) {
+        const auto index = static_cast<std::uint32_t>(object->getUserIndex());
+        const std::optional<bool> primitive = sphere_touches_primitive(*bodies_[index], c, radius);
+        if (primitive ? *primitive : touching(bullet_->world, probe, *object)) indices.push_back(index);
+    }
     std::sort(indices.begin(), indices.end());
     out.reserve(indices.size());
     for (std::uint32_t index : indices) out.push_back(bodies_[index]->id);

@@ -158,6 +158,56 @@ TEST(CollisionWorld, OverlapSphereFiltersLayersAndKeepsBodyOrder) {
     EXPECT_TRUE(world.overlap_sphere({0, 0, 0}, 1.9f, layer_bit(3)) == (std::vector<BodyId>{b, trigger}));
 }
 
+// The sphere query measures turned, scaled and offset primitives on their own
+// shapes: a probe just short of a surface misses, one just past it touches.
+TEST(CollisionWorld, OverlapSphereOnTurnedScaledAndOffsetPrimitives) {
+    struct Case {
+        const char* what;
+        Vector3 probe;
+        float radius;
+        bool hit;
+    };
+    CollisionWorld world;
+    // A capsule lying along x (radius 0.5, caps at x = +-1.5), centred at (0, 3, 0).
+    BodyDesc lying = capsule({0, 3, 0}, 0.5f, 4);
+    lying.pose.rotation = Quaternion::euler(0, 0, 90);
+    // A 2 x 2 x 2 box scaled to 4 x 2 x 2 and turned 90 degrees about y: it reaches +-2 along z.
+    BodyDesc turned = box({10, 0, 0}, {2, 2, 2});
+    turned.pose.scale = {2, 1, 1};
+    turned.pose.rotation = Quaternion::euler(0, 90, 0);
+    // A sphere of radius 0.5 scaled 2 (radius 1) whose centre sits 1 m above its object.
+    BodyDesc raised = sphere({20, 0, 0}, 0.5f);
+    raised.shape.center = {0, 0.5f, 0};
+    raised.pose.scale = {2, 2, 2};
+    const BodyId a = world.create(lying), b = world.create(turned), c = world.create(raised);
+
+    const Case cases[] = {
+        {"capsule side", {0, 3.5f + 0.95f, 0}, 1.0f, true},
+        {"capsule side, short", {0, 3.5f + 1.05f, 0}, 1.0f, false},
+        {"capsule cap", {1.5f + 0.5f + 0.95f, 3, 0}, 1.0f, true},
+        {"capsule cap, short", {1.5f + 0.5f + 1.05f, 3, 0}, 1.0f, false},
+        {"capsule end, not yet round", {1.5f + 0.4f, 3 + 0.4f, 0}, 0.05f, false},
+        {"box long side", {10, 0, 2.95f}, 1.0f, true},
+        {"box long side, short", {10, 0, 3.05f}, 1.0f, false},
+        {"box short side", {11.95f, 0, 0}, 1.0f, true},
+        {"box short side, short", {12.05f, 0, 0}, 1.0f, false},
+        {"box corner", {11.55f, 1.55f, 2.55f}, 1.0f, true},
+        {"box corner, diagonal miss", {11.6f, 1.6f, 2.6f}, 1.0f, false},
+        {"inside the box", {10, 0, 1}, 0.1f, true},
+        {"raised sphere top", {20, 2.95f, 0}, 1.0f, true},
+        {"raised sphere top, short", {20, 3.05f, 0}, 1.0f, false},
+        {"raised sphere bottom", {20, -0.95f, 0}, 1.0f, true},
+        {"below the raised sphere", {20, -1.05f, 0}, 1.0f, false},
+    };
+    for (const Case& k : cases) {
+        const std::vector<BodyId> found = world.overlap_sphere(k.probe, k.radius, kAllLayers);
+        EXPECT_EQ(found.size(), k.hit ? 1u : 0u) << k.what;
+        if (k.hit && found.size() == 1) {
+            EXPECT_TRUE(found[0] == a || found[0] == b || found[0] == c) << k.what;
+        }
+    }
+}
+
 TEST(CollisionWorld, RayCastNearestWithMaskAndDistance) {
     CollisionWorld world;
     BodyId near_wall = world.create(box({5, 0, 0}, {1, 4, 4}, 1));
