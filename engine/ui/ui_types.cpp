@@ -14,7 +14,9 @@
 namespace engine::ui {
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
-    t.property("anchor_min", &RectTransform::set_anchor_min)
+    // A rectangle is a transform: references typed as Transform accept it.
+    t.base<Transform>()
+        .property("anchor_min", &RectTransform::set_anchor_min)
         .property("anchor_max", &RectTransform::set_anchor_max)
         .property("pivot", &RectTransform::set_pivot)
         .property("anchored_position", &RectTransform::set_anchored_position)

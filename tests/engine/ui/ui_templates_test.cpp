@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_types.h"
+#include "engine/ui/world_follower.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::ui {
@@ -59,6 +60,17 @@ TEST_F(UiTemplates, ADialogTemplateBuildsWorkingWidgets) {
     driver.click("Canvas/Dialog/Mute");
     EXPECT_FALSE(toggle->is_on());
     EXPECT_FALSE(toggle->graphic->enabled());
+}
+
+TEST_F(UiTemplates, ATransformReferenceAcceptsARectangle) {
+    Object& panel = instantiate(R"({
+        "name": "Panel",
+        "components": [{"type": "RectTransform"}, {"type": "WorldFollower", "target": "Mount"}],
+        "children": [{"name": "Mount", "components": [{"type": "RectTransform", "anchored_position": [5, 0]}]}]
+    })");
+    auto* follower = panel.get_component<WorldFollower>();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->target.get(), &panel.transform().child(0));
 }
 
 TEST_F(UiTemplates, UnknownEnumValuesFailTheLoad) {
