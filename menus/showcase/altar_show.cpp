@@ -35,6 +35,10 @@ void BK_AltarShow::CloseAltarShow() {
     if (engine::Object* b = bk.get()) b->set_active(false);
 }
 
+void BK_AltarAnimation::on_create() {
+    on_animation_event("OnStopAnimation", [this] { OnStopAnimation(); });
+}
+
 void BK_AltarAnimation::on_update() {
     const engine::Input* in = world().find_service<engine::Input>();
     if (!in) return;

@@ -3,6 +3,7 @@
 // the pointer is held; its end event runs the presentation's done hook).
 #include <functional>
 
+#include "engine/animation/animation_event_target.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/type_registry.h"
@@ -42,12 +43,16 @@ private:
     static inline engine::Handle<BK_AltarShow> instance_;
 };
 
-class BK_AltarAnimation : public engine::Component {
+// On the altar's base, with its animator: a press (held) sets the animator's
+// "explode" trigger; the burst clip's end event "OnStopAnimation" reports the
+// presentation over to the altar.
+class BK_AltarAnimation : public engine::Component, public engine::AnimationEventTarget {
 public:
     // Called by the animation's end event.
     void OnStopAnimation();
 
 protected:
+    void on_create() override;
     void on_update() override;
 };
 

@@ -41,7 +41,9 @@ void MainWeaponUnLockBoard::on_create() {
     options.parent = EffectPosition.get();
     options.active = false;
     engine::Object& effect = world().instantiate(*EffectPrefab, options);
-    effect.transform().set_position({0, 0, 0});
+    // On its mount: the effect is part of the board's interface, where world
+    // zero is a corner of the screen.
+    effect.transform().set_local_position({0, 0, 0});
     effect.transform().set_local_scale({1, 1, 1});
     WeaponEffect = &effect;
 }

@@ -237,6 +237,23 @@ TEST_F(ShopBoardTest, BackInALevelWhileAPayMenuIsCurrentOnlyPops) {
     Step();
 }
 
+TEST_F(ShopBoardTest, BuyingAMagicPropShowsItsUnlockEffectForAWhile) {
+    board->SetShopType(WeaponType::Implement);
+    Step(2);
+    SkillWeaponDetail& detail = *board->SkillWeaponDetail;
+    ASSERT_FALSE(detail.info->Unlocked);
+    Client::Player()->Diamond = 1000;
+    detail.OnBuy();
+    ASSERT_TRUE(detail.info->Unlocked);
+    ASSERT_TRUE(detail.effect);
+    EXPECT_EQ(detail.effect->name(), detail.Data->UnLockEffect);
+    EXPECT_EQ(detail.effect->transform().parent(), detail.transform().parent());
+    EXPECT_TRUE(detail.effect->active_in_hierarchy());
+    Seconds(3.5f);
+    ASSERT_TRUE(detail.effect);
+    EXPECT_FALSE(detail.effect->active_self()) << "the burst hides itself";
+}
+
 // --- main weapons ---
 
 TEST_F(ShopBoardTest, UpgradeFrom29To30ThenRefusedWithoutSpending) {

@@ -1,9 +1,11 @@
 // The showcases on the shipped game's rig.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/shop/shop_equip_board.h"
+#include "menus/showcase/altar_show.h"
 #include "menus/showcase/character_rotate.h"
 #include "menus/showcase/character_state_show.h"
 #include "menus/showcase/showcase_root.h"
@@ -129,9 +131,16 @@ TEST_F(ShowcaseTest, TheUnlockBoardPresentsAMainWeaponAndRestoresTheCameraWhenHi
     ASSERT_TRUE(board);
     board->Data = GameClient::Client::Item()->Item(3001);
     ASSERT_TRUE(board->Data);
+    // The unlock effect waits on its mount, off, behind the model.
+    ASSERT_TRUE(board->WeaponEffect && board->EffectPosition);
+    EXPECT_EQ(board->WeaponEffect->name(), "MainWeaponUnLockEffect");
+    EXPECT_EQ(board->WeaponEffect->transform().parent(), board->EffectPosition.get());
+    EXPECT_EQ(board->WeaponEffect->transform().local_position(), engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(board->WeaponEffect->active_self());
     board->CameraPosition = {0, 0.5f, -4};
     board->start_routine(board->UpdateInfo());
     Seconds(1.2f);
+    EXPECT_TRUE(board->WeaponEffect->active_self()) << "a main weapon comes with its effect";
     ASSERT_TRUE(board->weapon && Root().mainWeaponShow->weaponPos);
     EXPECT_EQ(board->weapon->transform().parent(), Root().mainWeaponShow->weaponPos.get());
     EXPECT_EQ(board->Name->text(), board->Data->Name);
@@ -140,6 +149,63 @@ TEST_F(ShowcaseTest, TheUnlockBoardPresentsAMainWeaponAndRestoresTheCameraWhenHi
     made.set_active(false);
     EXPECT_EQ(Root().mainWeaponShow->ShowCamera()->transform().local_position(), board->originalCameraPosition);
     EXPECT_FALSE(board->weapon->active_self());
+    EXPECT_FALSE(board->WeaponEffect->active_self());
+}
+
+TEST_F(ShowcaseTest, TheSkillUnlockBoardTakesTheSubWeaponEffect) {
+    auto source = world->resources().load<engine::Template>("SkillWeaponUnLockBoard");
+    ASSERT_TRUE(source);
+    engine::InstantiateOptions under;
+    under.parent = &MainUIController::Instance()->object().transform();
+    engine::Object& made = world->instantiate(*source, under);
+    auto* board = made.get_component<SkillWeaponUnLockBoard>();
+    ASSERT_TRUE(board && board->EffectPrefab);
+    EXPECT_EQ(board->EffectPrefab->object_name(), "SubWeaponUnLockEffect");
+    made.destroy();
+}
+
+TEST_F(ShowcaseTest, APressOnTheAltarBurstsItAndEndsThePresentationOnce) {
+    BK_AltarShow* altar = BK_AltarShow::instance();
+    ASSERT_TRUE(altar && altar->bk && altar->altarHeroPos);
+    engine::Object& model = world->create_object("Model");
+    int done = 0;
+    altar->ShowHero(model, [&done] { ++done; });
+    EXPECT_EQ(model.transform().parent(), altar->altarHeroPos.get());
+    EXPECT_EQ(model.transform().local_scale(), engine::Vector3(1.1f, 1.1f, 1.1f));
+    ASSERT_TRUE(altar->bk->active_self());
+    Seconds(0.5f);
+    EXPECT_EQ(done, 0) << "at rest until pressed";
+
+    engine::Input* input = world->find_service<engine::Input>();
+    ASSERT_NE(input, nullptr);
+    input->queue(engine::MouseButtonEvent{engine::MouseButton::Left, true, {10, 10}});
+    Step(2);
+    input->queue(engine::MouseButtonEvent{engine::MouseButton::Left, false, {10, 10}});
+    Seconds(0.6f);
+    EXPECT_EQ(done, 0) << "the burst plays";
+    Seconds(1.0f);
+    EXPECT_EQ(done, 1) << "its end reports the presentation over";
+    auto press = [&] {
+        input->queue(engine::MouseButtonEvent{engine::MouseButton::Left, true, {10, 10}});
+        Step(3);
+        input->queue(engine::MouseButtonEvent{engine::MouseButton::Left, false, {10, 10}});
+        Seconds(2.0f);
+    };
+    press();
+    EXPECT_EQ(done, 1) << "spent until closed";
+
+    altar->CloseAltarShow();
+    Step();
+    EXPECT_FALSE(altar->bk->active_self());
+    EXPECT_EQ(altar->altarHeroPos->child_count(), 0u);
+    // Shown again, it rests again and bursts again.
+    engine::Object& next = world->create_object("Next");
+    altar->ShowHero(next, [&done] { done += 10; });
+    Seconds(0.5f);
+    EXPECT_EQ(done, 1);
+    press();
+    EXPECT_EQ(done, 11);
+    altar->CloseAltarShow();
 }
 
 }  // namespace
