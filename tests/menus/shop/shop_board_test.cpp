@@ -32,6 +32,11 @@ namespace {
 using GameClient::Client;
 using testing::ShopFixture;
 
+struct CountingMode : Games::GameLevelMode {
+    int updates = 0;
+    void UpdateHeroEuqipment() override { ++updates; }
+};
+
 class ShopBoardTest : public ShopFixture {
 protected:
     void SetUp() override {
@@ -55,8 +60,26 @@ protected:
     }
     GameClient::PlayerInfo& Player() { return *Client::Player(); }
     MainUIController& Stack() { return *MainUIController::Instance(); }
+    // A running level, paused as its shop pauses it, whose mode counts the
+    // re-equips; a story level unless `story` is false.
+    CountingMode& PausedLevel(bool story = true) {
+        levelObject = &world->create_object("GameManager");
+        auto& manager = levelObject->add_component<Games::GameManager>();
+        auto mode = std::make_unique<CountingMode>();
+        CountingMode& counting = *mode;
+        manager.GameMode = std::move(mode);
+        if (story) Client::Game()->Mode = GameClient::GameMode::Level;
+        Step();
+        manager.PauseGame();
+        return counting;
+    }
+    void EndLevel() {
+        levelObject->destroy();
+        Step();
+    }
 
     ShopEquipBoard* board = nullptr;
+    engine::Object* levelObject = nullptr;
 };
 
 TEST_F(ShopBoardTest, OpensOnMainWeaponsWithTheFirstItemAndItsPreview) {
@@ -153,11 +176,6 @@ TEST_F(ShopBoardTest, AShrunkListClampsTheSelectionAndAnEmptyOneSelectsNothing) 
 
 // --- Back ---
 
-struct CountingMode : Games::GameLevelMode {
-    int updates = 0;
-    void UpdateHeroEuqipment() override { ++updates; }
-};
-
 TEST_F(ShopBoardTest, BackInTheMenuIsAPlainPop) {
     board->Back();
     EXPECT_EQ(Stack().CurrentMenuType(), MenuType::Main);
@@ -165,14 +183,7 @@ TEST_F(ShopBoardTest, BackInTheMenuIsAPlainPop) {
 }
 
 TEST_F(ShopBoardTest, BackInALevelBlacksOutReequipsAtOnceAndResumesAndPopsHalfASecondLater) {
-    engine::Object& level = world->create_object("GameManager");
-    auto& manager = level.add_component<Games::GameManager>();
-    auto mode = std::make_unique<CountingMode>();
-    CountingMode* counting = mode.get();
-    manager.GameMode = std::move(mode);
-    Client::Game()->Mode = GameClient::GameMode::Level;
-    Step();
-    manager.PauseGame();
+    CountingMode* counting = &PausedLevel();
     const auto depth = Stack().Stack().size();
 
     board->Back();
@@ -186,19 +197,11 @@ TEST_F(ShopBoardTest, BackInALevelBlacksOutReequipsAtOnceAndResumesAndPopsHalfAS
     Seconds(0.2f);
     EXPECT_TRUE(Games::GameManager::GameStarted);
     EXPECT_EQ(Stack().Stack().size(), depth - 1) << "one pop only";
-    level.destroy();
-    Step();
+    EndLevel();
 }
 
 TEST_F(ShopBoardTest, TheBackKeyInALevelLeavesAsBackDoes) {
-    engine::Object& level = world->create_object("GameManager");
-    auto& manager = level.add_component<Games::GameManager>();
-    auto mode = std::make_unique<CountingMode>();
-    CountingMode* counting = mode.get();
-    manager.GameMode = std::move(mode);
-    Client::Game()->Mode = GameClient::GameMode::Level;
-    Step();
-    manager.PauseGame();
+    CountingMode* counting = &PausedLevel();
     const auto depth = Stack().Stack().size();
     engine::Input* input = world->find_service<engine::Input>();
     ASSERT_NE(input, nullptr);
@@ -214,18 +217,11 @@ TEST_F(ShopBoardTest, TheBackKeyInALevelLeavesAsBackDoes) {
     EXPECT_TRUE(Games::GameManager::GameStarted) << "play resumes";
     EXPECT_EQ(Stack().Stack().size(), depth - 1);
     EXPECT_EQ(Stack().CurrentMenuType(), MenuType::Main);
-    level.destroy();
-    Step();
+    EndLevel();
 }
 
 TEST_F(ShopBoardTest, BackInALevelWhileAPayMenuIsCurrentOnlyPops) {
-    engine::Object& level = world->create_object("GameManager");
-    auto& manager = level.add_component<Games::GameManager>();
-    auto mode = std::make_unique<CountingMode>();
-    CountingMode* counting = mode.get();
-    manager.GameMode = std::move(mode);
-    Step();
-    manager.PauseGame();
+    CountingMode* counting = &PausedLevel(false);
     board->OnAddCoin();
     ASSERT_EQ(Stack().CurrentMenuType(), MenuType::PayCoin);
     board->Back();
@@ -233,8 +229,7 @@ TEST_F(ShopBoardTest, BackInALevelWhileAPayMenuIsCurrentOnlyPops) {
     EXPECT_EQ(counting->updates, 0);
     Seconds(1);
     EXPECT_FALSE(Games::GameManager::GameStarted) << "the game stays paused";
-    level.destroy();
-    Step();
+    EndLevel();
 }
 
 TEST_F(ShopBoardTest, BuyingAMagicPropShowsItsUnlockEffectForAWhile) {

@@ -24,6 +24,14 @@ protected:
     static bool Showing(const engine::Handle<engine::Object>& hint) { return hint && hint->active_self(); }
     ShopBoardUseGuide& Guide() { return *ShopBoardUseGuide::Ins(); }
     engine::Object* Slide() { return Guide().SelectWeaponUseGuide->selectWeapon.get(); }
+    // A new player's shop on the sub-weapon tab; its slide hint.
+    engine::Object* FirstLookAtTheSubWeapons() {
+        Start();
+        OpenShop();
+        ShopEquipBoard::instance()->SetShopType(WeaponType::SecondaryWeapans);
+        Step(2);
+        return Guide().SelectSubweaponUseGuide->selectWeapon.get();
+    }
 };
 
 TEST_F(ShopTutorialTest, ANewPlayerSeesTheTabUpgradeAndSlideHintsAndTheStepIsSaved) {
@@ -114,13 +122,8 @@ TEST_F(ShopTutorialTest, TheSkillWeaponStepsFollowSelectionPurchaseAndEquip) {
 }
 
 TEST_F(ShopTutorialTest, AFirstLookAtTheSubWeaponsPointsAtTheirListForAWhile) {
-    Start();
-    OpenShop();
-    ShopEquipBoard& board = *ShopEquipBoard::instance();
-    engine::Object* slide = Guide().SelectSubweaponUseGuide->selectWeapon.get();
+    engine::Object* slide = FirstLookAtTheSubWeapons();
     ASSERT_TRUE(slide);
-    board.SetShopType(WeaponType::SecondaryWeapans);
-    Step(2);
     EXPECT_FALSE(slide->active_self()) << "first the tab and buy hints";
     Seconds(3.2f);  // the template's WaitTime is 3 s
     EXPECT_TRUE(slide->active_self());
@@ -129,14 +132,9 @@ TEST_F(ShopTutorialTest, AFirstLookAtTheSubWeaponsPointsAtTheirListForAWhile) {
 }
 
 TEST_F(ShopTutorialTest, TheSubWeaponSlideHintStaysOffOnceTheTabChanged) {
-    Start();
-    OpenShop();
-    ShopEquipBoard& board = *ShopEquipBoard::instance();
-    engine::Object* slide = Guide().SelectSubweaponUseGuide->selectWeapon.get();
+    engine::Object* slide = FirstLookAtTheSubWeapons();
     ASSERT_TRUE(slide);
-    board.SetShopType(WeaponType::SecondaryWeapans);
-    Step(2);
-    board.SetShopType(WeaponType::Hero);
+    ShopEquipBoard::instance()->SetShopType(WeaponType::Hero);
     Seconds(3.5f);
     EXPECT_FALSE(slide->active_self());
 }

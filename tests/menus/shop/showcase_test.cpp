@@ -39,6 +39,14 @@ class ShowcaseTest : public ShopFixture {
 protected:
     void SetUp() override { Start(); }
     ShowcaseRoot& Root() { return *ShowcaseRoot::instance(); }
+    // A shipped interface template made under the interface root.
+    engine::Object& OnTheInterface(const char* name) {
+        auto source = world->resources().load<engine::Template>(name);
+        EXPECT_TRUE(source) << name;
+        engine::InstantiateOptions under;
+        under.parent = &MainUIController::Instance()->object().transform();
+        return world->instantiate(*source, under);
+    }
 };
 
 TEST_F(ShowcaseTest, AHeroInTheShopStandsAtTheHeroPlaceFacingTheCamera) {
@@ -122,11 +130,7 @@ namespace UI {
 namespace {
 
 TEST_F(ShowcaseTest, TheUnlockBoardPresentsAMainWeaponAndRestoresTheCameraWhenHidden) {
-    auto source = world->resources().load<engine::Template>("MainWeaponUnLockBoard");
-    ASSERT_TRUE(source);
-    engine::InstantiateOptions under;
-    under.parent = &MainUIController::Instance()->object().transform();
-    engine::Object& made = world->instantiate(*source, under);
+    engine::Object& made = OnTheInterface("MainWeaponUnLockBoard");
     auto* board = made.get_component<MainWeaponUnLockBoard>();
     ASSERT_TRUE(board);
     board->Data = GameClient::Client::Item()->Item(3001);
@@ -153,11 +157,7 @@ TEST_F(ShowcaseTest, TheUnlockBoardPresentsAMainWeaponAndRestoresTheCameraWhenHi
 }
 
 TEST_F(ShowcaseTest, TheSkillUnlockBoardTakesTheSubWeaponEffect) {
-    auto source = world->resources().load<engine::Template>("SkillWeaponUnLockBoard");
-    ASSERT_TRUE(source);
-    engine::InstantiateOptions under;
-    under.parent = &MainUIController::Instance()->object().transform();
-    engine::Object& made = world->instantiate(*source, under);
+    engine::Object& made = OnTheInterface("SkillWeaponUnLockBoard");
     auto* board = made.get_component<SkillWeaponUnLockBoard>();
     ASSERT_TRUE(board && board->EffectPrefab);
     EXPECT_EQ(board->EffectPrefab->object_name(), "SubWeaponUnLockEffect");
