@@ -1,5 +1,10 @@
 #include "menus/main/menu_scenery.h"
 
+#include "battle/characters/character_utility.h"
+#include "client/core/client.h"
+#include "client/data/hero_data.h"
+#include "client/data/hero_info.h"
+#include "client/player/player_info.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -57,6 +62,25 @@ void MenuEffectRoot::ShowLeaf() {
 
 void MenuEffectRoot::HideLeaf() {
     if (engine::Object* leaf = leaf_.get()) leaf->set_active(false);
+}
+
+void MenuHero::on_update() {
+    // The player's records come with the client's start-up, after the scene.
+    if (!GameClient::Client::Inited) return;
+    const GameClient::PlayerInfo* player = GameClient::Client::Player();
+    GameClient::HeroData* hero = player && player->MainHeroInfo ? player->MainHeroInfo->Data : nullptr;
+    const std::string wanted = hero ? hero->Prefab : std::string();
+    if (wanted == shown_ && (wanted.empty() || model_.get())) return;
+    if (engine::Object* old = model_.get()) old->destroy();
+    model_.reset();
+    shown_ = wanted;
+    if (!hero) return;
+    engine::Object* model = Game::CharacterUtility::GetHeroNPC(world(), *hero);  // logs a missing template
+    if (!model) return;
+    model->transform().set_parent(&transform(), false);
+    model->transform().set_local_position(engine::Vector3::zero());
+    model->transform().set_local_rotation(engine::Quaternion::identity());
+    model_ = model;
 }
 
 void ShowRotate::on_start() {

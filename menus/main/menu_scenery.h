@@ -2,6 +2,8 @@
 // What dresses the menu scene: the background camera, the title variant, the
 // scene's effect root, the hero showcase turned by dragging over the hero,
 // and the display placement of sub-weapon models.
+#include <string>
+
 #include "engine/math/ray.h"
 #include "engine/math/vector.h"
 #include "engine/render/camera.h"
@@ -87,6 +89,26 @@ public:
 protected:
     void on_start() override;
     void on_update() override;
+};
+
+// The showcase's hero: the display model of the player's main hero (the
+// character factory's model, its behaviour switched off) as a child of this
+// object, made once the client has the player's records. A different main
+// hero (equipped in the shop) replaces the model; the model goes with this
+// object.
+class MenuHero : public engine::Component {
+public:
+    // The model shown now (none before the client is ready or without a template).
+    engine::Object* Model() const { return model_.get(); }
+    // The template name of the hero shown ("" for none).
+    const std::string& Shown() const { return shown_; }
+
+protected:
+    void on_update() override;
+
+private:
+    engine::Handle<engine::Object> model_;
+    std::string shown_;
 };
 
 // Where the shop preview and the unlock board place a sub-weapon's model

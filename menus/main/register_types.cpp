@@ -30,6 +30,7 @@ void register_menu_types(engine::TypeRegistry& types) {
     types.add_component<LogoTitle>("LogoTitle");
     types.add_component<MenuEffectRoot>("MenuEffectRoot");
     types.add_component<ShowRotate>("ShowRotate");
+    types.add_component<MenuHero>("MenuHero");
     types.add_component<DisplayConfig>("DisplayConfig");
     types.add_component<LoadingBar>("LoadingBar");
     types.add_component<LoadScene>("LoadScene");

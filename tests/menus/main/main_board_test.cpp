@@ -6,12 +6,17 @@
 #include <memory>
 
 #include "app/registry.h"
+#include "battle/combat/character_attack.h"
+#include "client/data/hero_data.h"
+#include "client/data/hero_info.h"
 #include "client/data/map_data.h"
 #include "client/data/mod_map.h"
 #include "client/data/survival_data.h"
 #include "client/game/mod_game.h"
 #include "client/game/survival_info.h"
 #include "client/player/player_info.h"
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/settings/settings.h"
@@ -268,6 +273,40 @@ TEST(MenuScenery, OneLeafEffectButABirdAndSmokeEffectPerCall) {
     root.ShowBirdAndSmoke();
     root.ShowBirdAndSmoke();
     EXPECT_EQ(o.transform().child_count(), 3u);
+}
+
+// The showcase hero is the factory's display model of the main hero, made once
+// the client is ready, and replaced when another hero becomes the main one.
+TEST(MenuScenery, TheStandShowsTheMainHerosDisplayModel) {
+    game_app::register_game_types();
+    test::ClientFixture client;
+    client.Load();
+    // The shipped hero templates with their animator and sound resources.
+    engine::World& w = client.world();
+    engine::install_animation(w);
+    engine::install_audio(w, engine::AudioDevice::Mode::Silent);
+    auto& stand = w.create_object("SelectHero").add_component<UI::MenuHero>();
+    GameClient::HeroData* main = client.player().MainHeroInfo->Data;
+    ASSERT_NE(main, nullptr);
+    main->Prefab = "Vanguard";
+    w.step(1.0f / 60);
+    EXPECT_EQ(stand.Model(), nullptr);  // the client has not started up yet
+    GameClient::Client::Inited = true;
+    w.step(1.0f / 60);
+    engine::Object* model = stand.Model();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->name(), "Vanguard");
+    EXPECT_EQ(model->transform().parent(), &stand.transform());
+    EXPECT_FALSE(model->get_component<Game::CharacterAttack>()->enabled());  // a model only
+    w.step(1.0f / 60);
+    EXPECT_EQ(stand.Model(), model);  // made once
+
+    main->Prefab = "Ranger";  // another main hero
+    w.step(1.0f / 60);
+    ASSERT_NE(stand.Model(), nullptr);
+    EXPECT_EQ(stand.Model()->name(), "Ranger");
+    EXPECT_EQ(stand.transform().child_count(), 1u);
+    GameClient::Client::Inited = false;
 }
 
 }  // namespace
