@@ -19,6 +19,12 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/image.h"
+#include "menus/loading/loading_bar.h"
+#include "services/boot/zud_update.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -307,6 +313,115 @@ TEST(MenuScenery, TheStandShowsTheMainHerosDisplayModel) {
     EXPECT_EQ(stand.Model()->name(), "Ranger");
     EXPECT_EQ(stand.transform().child_count(), 1u);
     GameClient::Client::Inited = false;
+}
+
+// The showcase drag: a press on the hero and a move of the pointer turn it by
+// half a degree a pixel (smoothed), the short way round; a release or a press
+// beside the hero turns nothing.
+class Drag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        input = &engine::attach_input(world);
+        engine::Physics::of(world);
+        engine::Object& hero = world.create_object("SelectHero");
+        hero.set_layer(UI::ShowRotate::kSelectHeroLayer);
+        hero.add_component<engine::CapsuleCollider>();
+        rotate = &world.create_object("Showcase").add_component<UI::ShowRotate>();
+        Step(1);  // started: the hero's transform taken
+        rotate->ray = engine::Ray({0, 0, -5}, {0, 0, 1});  // through the hero
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
+    }
+    void Mouse(float x) {
+        input->queue(engine::MouseMoveEvent{{x, 300}});
+        Step(1);
+    }
+    void Button(bool pressed, float x) {
+        input->queue(engine::MouseButtonEvent{engine::MouseButton::Left, pressed, {x, 300}});
+        Step(1);
+    }
+    float Yaw() const { return world.find("SelectHero")->transform().local_euler_angles().y; }
+
+    engine::World world;
+    engine::Input* input = nullptr;
+    UI::ShowRotate* rotate = nullptr;
+};
+
+TEST_F(Drag, APressOnTheHeroTurnsItHalfADegreeAPixel) {
+    Mouse(500);
+    Button(true, 500);
+    EXPECT_TRUE(rotate->ClickSelectHero);
+    EXPECT_TRUE(rotate->IsPress);
+    Mouse(460);  // 40 px to the left: +20 degrees
+    Step(60);
+    EXPECT_NEAR(Yaw(), 20, 0.1f);
+    engine::LogCapture log;
+    Button(false, 460);
+    EXPECT_FALSE(rotate->IsPress);
+    EXPECT_TRUE(log.contains("=====>>True"));
+    Mouse(300);  // released: no turn
+    Step(30);
+    EXPECT_NEAR(Yaw(), 20, 0.1f);
+}
+
+TEST_F(Drag, TheTurnTakesTheShortWayRound) {
+    world.find("SelectHero")->transform().set_local_euler_angles({0, 350, 0});
+    Mouse(500);
+    Button(true, 500);
+    Mouse(460);  // 350 + 20 = 10 degrees, through 0 and not back through 180
+    float lowest = 360, highest = -360;
+    for (int i = 0; i < 60; ++i) {
+        Step(1);
+        const float yaw = Yaw() > 180 ? Yaw() - 360 : Yaw();
+        lowest = std::min(lowest, yaw);
+        highest = std::max(highest, yaw);
+    }
+    EXPECT_NEAR(Yaw(), 10, 0.1f);
+    // Within -10..10 all along: no turn the long way, no whole turn past 0.
+    EXPECT_GE(lowest, -10.5f);
+    EXPECT_LE(highest, 10.5f);
+}
+
+TEST_F(Drag, APressBesideTheHeroTurnsNothing) {
+    rotate->ray = engine::Ray({3, 0, -5}, {0, 0, 1});  // misses the capsule
+    Mouse(500);
+    Button(true, 500);
+    EXPECT_FALSE(rotate->ClickSelectHero);
+    EXPECT_FALSE(rotate->IsPress);
+    Mouse(400);
+    Step(30);
+    EXPECT_NEAR(Yaw(), 0, 1e-3f);
+}
+
+// The logo tip shows its two images and takes over the preloader's finish.
+TEST(MenuScenery, TheLogoTipTakesThePreloadersFinish) {
+    engine::World world;
+    engine::Object& boot = world.create_object("Update");
+    boot.add_component<UIPreLoadManager>();
+    boot.add_component<Update::ZudUpdate>().Init();
+    UIPreLoadManager* preload = Update::ZudUpdate::PreloadManager();
+    ASSERT_NE(preload, nullptr);
+    ASSERT_FALSE(preload->onFinish);
+    engine::Object& tip = world.create_object("Logo");
+    auto& logo = world.create_object("Image", &tip.transform()).add_component<engine::ui::Image>();
+    auto& white = world.create_object("White", &tip.transform()).add_component<engine::ui::Image>();
+    logo.set_enabled(false);
+    white.set_enabled(false);
+    auto made = std::make_unique<UI::LogoTip>();
+    made->logo = &logo;
+    made->whiteBg = &white;
+    tip.add_component(std::move(made));
+    EXPECT_TRUE(logo.enabled());
+    EXPECT_TRUE(white.enabled());
+    world.step(1.0f / 60);  // started
+    ASSERT_TRUE(preload->onFinish);
+    engine::LogCapture log;
+    preload->onFinish();
+    tip.destroy();
+    world.step(1.0f / 60);
+    preload->onFinish();  // a finish after the tip went does nothing
+    EXPECT_FALSE(log.contains("OnFinish = null"));
 }
 
 }  // namespace
