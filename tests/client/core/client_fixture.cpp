@@ -1,6 +1,8 @@
 #include "tests/client/core/client_fixture.h"
 
 #include "client/save/save_file.h"
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "foundation/security/des_util.h"
 
 namespace GameClient::testing {
@@ -26,6 +28,13 @@ ClientFixture::ClientFixture() {
         else if (entry.is_directory() && name != "en" && name != "zh" && name != "zht")
             fs::copy(entry.path(), assets / "resources" / name, fs::copy_options::recursive);
     }
+    // The build's sound clips (the showcase hero's sounds), under the World's
+    // default generated folder; the build's other files (its configuration)
+    // stay out, so that the tests' own are the only ones.
+    const fs::path clips = assets / "generated" / "resources";
+    fs::create_directories(clips);
+    for (const auto& entry : fs::directory_iterator(test::build_dir() / "generated" / "resources"))
+        if (entry.path().extension() == ".wav") fs::create_symlink(entry.path(), clips / entry.path().filename());
     for (const char* lang : {"en", "zh"}) {
         fs::create_directories(assets / "resources" / lang);
         fs::copy_file(shipped / "resources" / lang / "Data.json", assets / "resources" / lang / "Data.json");
@@ -54,7 +63,11 @@ void ClientFixture::WriteConfig(bool log) {
 }
 
 void ClientFixture::Start() {
+    // Set up as the game sets its World up: the showcase's hero model has an
+    // animator and sounds.
     world = std::make_unique<engine::World>(engine::WorldOptions{assets.path()});
+    engine::install_animation(*world);
+    engine::install_audio(*world, engine::AudioDevice::Mode::Silent);
     world->scenes().load("MenuScene");
 }
 
