@@ -22,6 +22,7 @@
 #include "level/modes/register_types.h"
 #include "level/stories/register_stories.h"
 #include "level/story/register_types.h"
+#include "level/story/story_script_commands.h"
 #include "menus/main/client_screens.h"
 #include "menus/main/register_types.h"
 #include "menus/main/top_board.h"
@@ -121,6 +122,7 @@ void connect_layers() {
     UI::InstallScriptChecks();
     UI::InstallLevelScript();
     Games::InstallLevelTestCommands();
+    Games::InstallStoryScriptCommands();
     InstallBattleScriptCommands();
     InstallChapterScriptCommands();
     UI::InstallShopScriptChecks();

@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "level/game/game_level_play.h"
 #include "level/story/back_to_game.h"
@@ -84,10 +86,9 @@ TEST_F(BackToGameTest, TheFirstPlayStartsLevel7001) {
 
 TEST_F(BackToGameTest, ALaterPlayGoesBackToTheMenu) {
     f.player().PlayFirstTime = false;
-    engine::LogCapture log;
     f.world().create_object("End").add_component<Games::BackToGame>();
-    // The test's assets have no transit scene: the menu still opens.
-    EXPECT_TRUE(log.contains("No scene EmptyScene"));
+    // The transit scene is loaded at once, no level is started, the menu opens.
+    EXPECT_EQ(f.world().scenes().active().name(), "EmptyScene");
     EXPECT_TRUE(f.loads.empty());
     EXPECT_EQ(screens.What(), std::vector<std::string>{"menu Main"});
 }

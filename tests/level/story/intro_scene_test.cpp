@@ -11,11 +11,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "level/motion/scene_helpers.h"
 #include "level/story/cg_controller.h"
 #include "tests/support/test_paths.h"
+#include "ui/stack/scene_flow.h"
 
 namespace {
 
@@ -49,10 +51,16 @@ TEST(IntroScene, TheShotsTakeTurnsAndTheSceneEnds) {
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->name(), "End");
     EXPECT_FALSE(end->active_self());
-    // The end switches on (without a client it has no first play to start).
-    run(4.0f);
-    EXPECT_TRUE(end->active_self());
+    // The end comes after the last shot: without a client there is no first
+    // play to start, so it goes on to the transit scene, whose start lets the
+    // loading screen finish.
+    run(3.5f);
+    EXPECT_FALSE(end->active_self());
     EXPECT_EQ(active(), std::vector<std::string>{"Shot2"});
+    EXPECT_EQ(world.scenes().active().name(), "IntroCG");
+    run(0.5f);
+    EXPECT_EQ(world.scenes().active().name(), "EmptyScene");
+    EXPECT_EQ(world.find_components<UI::EmptyScene>().size(), 1u);
 }
 
 }  // namespace

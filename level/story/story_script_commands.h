@@ -1,0 +1,10 @@
+#pragma once
+// Driver commands for scripted checks of the scene flow and the stories
+// (tests only):
+//   expect_scene NAME        the active scene is NAME
+//   expect_first_play yes|no the player's first-play flag
+namespace Games {
+
+void InstallStoryScriptCommands();
+
+}  // namespace Games
