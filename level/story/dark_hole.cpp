@@ -43,6 +43,7 @@ void DarkHole::on_create() {
     // Built here rather than taken from an asset: the vertices written below
     // must all exist.
     mesh = BuildMesh();
+    if (get_component<DarkHoleImage>()) return;  // the canvas draws it
     auto* renderer = get_component<engine::MeshRenderer>();
     if (!renderer) renderer = &object().add_component<engine::MeshRenderer>();
     renderer->set_mesh(mesh);
@@ -68,13 +69,21 @@ bool DarkHole::Layout() {
     }
     engine::Transform& t = transform();
     const engine::Vector3 camPos = camera->transform().position();
-    t.set_position(camPos + engine::Vector3(0, 0, camera->near_clip() + 0.001f));
-    t.set_local_scale({100, 100, 100});
+    const engine::Vector3 place = camPos + engine::Vector3(0, 0, camera->near_clip() + 0.001f);
+    constexpr float kScale = 100;
+    // A mask drawn by a canvas stays where the canvas lays it out; its units
+    // are those it would have in front of the camera.
+    const bool own = get_component<DarkHoleImage>() == nullptr;
+    if (own) {
+        t.set_position(place);
+        t.set_local_scale({kScale, kScale, kScale});
+    }
     // The view's corners at the near plane, in the mask's own units (so the
     // mask covers the view whatever scale its parents have).
     const float z = camera->near_clip();
     const auto corner = [&](float vx, float vy) {
-        engine::Vector3 p = t.inverse_transform_point(camera->viewport_to_world_point({vx, vy, z}));
+        const engine::Vector3 w = camera->viewport_to_world_point({vx, vy, z});
+        engine::Vector3 p = own ? t.inverse_transform_point(w) : (w - place) * (1 / kScale);
         p.z = 0;
         return p;
     };
@@ -85,7 +94,7 @@ bool DarkHole::Layout() {
     verts[kViewUR] = ur;
     verts[kViewUL] = ul;
     verts[kViewLL] = ll;
-    if (mesh) mesh->set_positions({verts.begin(), verts.end()});
+    ApplyVertices();
     return true;
 }
 
@@ -115,7 +124,29 @@ void DarkHole::UpdateMesh() {
     verts[kWinUL] = verts[kWinUL2] = ul;
     verts[kWinUR] = verts[kWinUR2] = ur;
     verts[kWinLR] = verts[kWinLR2] = lr;
+    ApplyVertices();
+}
+
+void DarkHole::ApplyVertices() {
     if (mesh) mesh->set_positions({verts.begin(), verts.end()});
+    if (auto* image = get_component<DarkHoleImage>()) image->set_vertices_dirty();
+}
+
+void DarkHoleImage::describe(engine::TypeBuilder<DarkHoleImage>& t) { t.base<engine::ui::Graphic>(); }
+
+void DarkHoleImage::populate_mesh(engine::ui::MeshBuilder& out) {
+    const DarkHole* hole = get_component<DarkHole>();
+    if (!hole || !hole->mesh || hole->cornerScreen.x <= 0 || hole->cornerScreen.y <= 0) return;
+    // Local units to a fraction of the view (the mask is centred on the
+    // camera's axis), then onto this rectangle.
+    const engine::Rect r = rect_transform().rect();
+    const engine::ui::Color32 c = color32();
+    for (const engine::Vector3& v : hole->mesh->positions()) {
+        const float fx = v.x / hole->cornerScreen.x + 0.5f, fy = v.y / hole->cornerScreen.y + 0.5f;
+        out.add_vertex({r.x + fx * r.width, r.y + fy * r.height, 0}, c, {fx, fy});
+    }
+    const auto& indices = hole->mesh->indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) out.add_triangle(indices[i], indices[i + 1], indices[i + 2]);
 }
 
 void DarkHoleTest::describe(engine::TypeBuilder<DarkHoleTest>& t) { t.field("radius", &DarkHoleTest::radius); }

@@ -8,6 +8,10 @@
 //
 // Units: rect and the vertices are in the mask's local units; Set takes
 // screen pixels (lower-left origin).
+//
+// Under a canvas (the help root's "DarkHole" overlay) the mask is drawn by the
+// canvas, over the screens, through a DarkHoleImage on the same object; a mask
+// outside any canvas draws its mesh with a renderer of its own.
 #include <array>
 
 #include "engine/math/rect.h"
@@ -15,6 +19,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 class Camera;
@@ -57,8 +62,23 @@ private:
     bool Layout();
     // Writes the window's corners.
     void UpdateMesh();
+    // Gives the vertices back to the mesh and to the canvas drawing it.
+    void ApplyVertices();
 
     static inline engine::Handle<DarkHole> ins_;
+};
+
+// The mask as the canvas draws it: the DarkHole's mesh on the same object,
+// its view corners on the corners of this graphic's rectangle (which the
+// template stretches over the screen). It takes no hits: presses reach the
+// control under the window and everything else alike.
+class DarkHoleImage : public engine::ui::Graphic {
+public:
+    static void describe(engine::TypeBuilder<DarkHoleImage>& t);
+
+protected:
+    void on_create() override { set_raycast_target(false); }
+    void populate_mesh(engine::ui::MeshBuilder& out) override;
 };
 
 // Developer aid: the window follows the mouse as a square of `radius` pixels.

@@ -9,6 +9,7 @@ namespace Games {
 
 void register_story_types(engine::TypeRegistry& types) {
     types.add_component<DarkHole>("DarkHole");
+    types.add_component<DarkHoleImage>("DarkHoleImage");
     types.add_component<DarkHoleTest>("DarkHoleTest");
     types.add_component<CGController>("CGController");
     types.add_component<BackToGame>("BackToGame");

@@ -2,7 +2,10 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "level/story/dark_hole.h"
 #include "ui/roots/ui_objects.h"
 
 namespace UI {
@@ -58,11 +61,19 @@ void HelpRootController::CloseHelp() {
 
 void HelpRootController::ShowClickGuide(float x, float y, float r) {
     InitHelp(HelpType::Click_Guide);
+    // The spotlight's window goes over the guide ring: its screen rectangle,
+    // (x - r/2, y - r/2, r, r) where canvas units are pixels from the lower left.
+    engine::Rect window(x - r / 2, y - r / 2, r, r);
     if (engine::Object* area = object().find("TouchArea"))
         if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&area->transform())) {
             rect->set_size_delta({r, r});
             rect->set_anchored_position({x, y});
+            // Laid out now (not at the frame's end) so that its screen place is known.
+            engine::ui::UISystem::of(world()).update_layout();
+            window = engine::ui::screen_rect(*rect);
         }
+    if (engine::Object* spot = object().find("DarkHole"))
+        if (auto* hole = spot->get_component<Games::DarkHole>()) hole->Set(window);
 }
 
 void BackgroundRoot::OpenCamera() {

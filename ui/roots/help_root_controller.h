@@ -35,7 +35,7 @@ public:
     // Shows the click guide at GuidePos with Raduis.
     void SetGuidePos() { ShowClickGuide(GuidePos.x, GuidePos.y, Raduis); }
     // The click guide: help type Click_Guide, its touch area of size (r, r) at
-    // the anchored position (x, y).
+    // the anchored position (x, y), and the spotlight (DarkHole) with its window over it.
     void ShowClickGuide(float x, float y, float r);
     const HelpContainer* CurrentHelp() const { return CurrentHelp_ ? &*CurrentHelp_ : nullptr; }
 

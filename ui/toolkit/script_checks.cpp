@@ -17,6 +17,7 @@
 #include "services/spree/mod_spree.h"
 #include "ui/sound/audio_controller.h"
 #include "ui/stack/main_ui_controller.h"
+#include "ui/toolkit/ui_helper.h"
 
 namespace UI {
 namespace {
@@ -79,6 +80,12 @@ std::string Word(const std::string& rest) {
 }  // namespace
 
 void InstallScriptChecks() {
+    UiDriver::add_command("click_guide", [](UiDriver&, const std::string& rest) {
+        std::istringstream in(rest);
+        float x = 0, y = 0, r = 0;
+        if (!(in >> x >> y >> r) || r <= 0) throw DriverError("click_guide takes X Y RADIUS");
+        UIHelper::ShowClickGuide(x, y, r);
+    });
     UiDriver::add_command("expect_menu", [](UiDriver&, const std::string& rest) {
         const std::string got(ToString(Stack().CurrentMenuType()));
         if (got != Word(rest)) throw DriverError("the menu is " + got + ", not " + rest);

@@ -4,6 +4,7 @@
 //   expect_menu NAME | expect_dialog NAME | expect_stack ENTRY... (Main Map[Exit,Setting])
 //   expect_text_key PATH KEY | expect_music NAME (None: silence) | expect_setting KEY VALUE
 //   expect_balance COINS DIAMONDS
+//   click_guide X Y RADIUS (the click guide with its spotlight, UIHelper.ShowClickGuide)
 // and actions on what lies outside the game (the desktop host, the payment of bundles):
 //   host_video OUTCOME... (complete | cancel | fail: one for each of the next videos; after them
 //   the script's "outcome" again) | host_video_ready true|false
