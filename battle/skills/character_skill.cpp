@@ -194,12 +194,18 @@ bool CharacterSkill::UseSkill(int n) {
     // ends at once instead.
     engine::Animator* animator = characterState ? characterState->Anim() : nullptr;
     const bool animated = animator && !slot->IsPassive && slot->AnimationIndex >= 0 && slot->HasAnimation;
-    const bool moving = slot->MoveAble && hero && animated;
+    const bool upper = slot->MoveAble && animated;
+    const bool moving = upper && hero;
     if (!moving) {
         if (hero && characterAttack && characterAttack->IsAttacking) characterAttack->StopShoot(false);
         if (characterState && !characterState->IsCurrentState(FSM::State::Idle))
             characterState->ProcessEvent(FSM::Event::Back_To_Idle);
         if (animated) characterState->ProcessEvent(FSM::Event::Use_Skill, slot->AnimatorActiveParam);
+        // A moving slot of a monster or boss: the unit stands in its skill
+        // state while the clip plays on the upper-body layer, which has to be
+        // weighed in to be seen and to fire its release frame. The end lowers
+        // it again, as for a hero's.
+        if (upper) animator->set_layer_weight(1, 1);
     } else {
         if (characterAttack && characterAttack->IsAttacking) characterAttack->StopShoot(true);
         movingSkill = true;
@@ -236,7 +242,7 @@ void CharacterSkill::OnSkillEnd() {
     engine::log::info("[Game] Skill end");
     const CharacterSkillSlot* slot = Slot(usingSkillIndex + 1);
     engine::Animator* animator = characterState ? characterState->Anim() : nullptr;
-    if (movingSkill) {
+    if (movingSkill || (slot && slot->MoveAble)) {
         if (animator) {
             animator->set_int("skill", 0);
             animator->set_layer_weight(1, 0);

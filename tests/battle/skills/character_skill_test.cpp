@@ -209,6 +209,33 @@ TEST_F(Slots, AMovingHeroSkillPlaysOnTheUpperLayer) {
     EXPECT_EQ(animator.layer_weight(1), 0);
 }
 
+// A monster's moving slot: the monster stops in its skill state while the
+// clip plays on the upper layer, which is weighed in for the clip (its release
+// frame spawns the skill) and out again at the end.
+TEST_F(Slots, AMonstersMovingSkillStandsAndPlaysOnTheUpperLayer) {
+    for (RoleType role : {RoleType::Monster, RoleType::Boss}) {
+        CharacterHealth& c = w.Spawn({0, 0, 0}, role);
+        CharacterSkill& skills = *c.characterSkill;
+        skills.InitSkillWithInfo({Record({4110, SkillType::EnemySkill, true})});
+        ASSERT_TRUE(skills.Skills[0].HasAnimation);
+        engine::Animator& animator = *c.characterState->Anim();
+        w.Run(0.1f);
+        ASSERT_TRUE(skills.UseSkill(1));
+        EXPECT_FALSE(skills.UsingMovingSkill()) << "only a hero walks on during a moving skill";
+        EXPECT_EQ(c.characterState->CurrentState(), FSM::State::Skill);
+        EXPECT_EQ(animator.get_int("skill"), 1);
+        EXPECT_EQ(animator.layer_weight(1), 1);
+        w.Run(0.3f);  // past the release frame at 0.2 s
+        EXPECT_EQ(Spawned(c), 1);
+        EXPECT_TRUE(skills.Skills[0].isCD);
+        w.Run(0.4f);  // the clip ends, the upper state is left
+        EXPECT_FALSE(skills.UsingSkill);
+        EXPECT_EQ(c.characterState->CurrentState(), FSM::State::Idle);
+        EXPECT_EQ(animator.get_int("skill"), 0);
+        EXPECT_EQ(animator.layer_weight(1), 0);
+    }
+}
+
 TEST_F(Slots, AMagicPropKeepsTheHeroInvincibleWhileItRuns) {
     CharacterHealth& hero = w.Spawn({0, 0, 0}, RoleType::Hero);
     CharacterSkill& skills = *hero.characterSkill;
