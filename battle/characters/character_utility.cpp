@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "battle/buffs/character_buff.h"
 #include "battle/characters/boss.h"
@@ -23,6 +24,7 @@
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
 #include "client/data/mod_hero.h"
+#include "client/data/weapon_info.h"
 #include "client/game/mod_game.h"
 #include "client/player/player_info.h"
 #include "engine/base/log.h"
@@ -216,6 +218,15 @@ CharacterHealth* CharacterUtility::CreateHero(engine::World& world,
     if (CharacterMove* move = health->characterMove)
         for (int area : {3, 4, 5}) move->RemoveWalkAbleLayer(area);
     return health;
+}
+
+void CharacterUtility::ArmPlacedHero(CharacterHealth& hero) {
+    CharacterWeapon* weapon = hero.characterWeapon;
+    if (!weapon || hero.HeroInfo || !weapon->equipedWeapons.empty()) return;
+    std::vector<std::shared_ptr<GameClient::WeaponInfo>> records;
+    if (const GameClient::PlayerInfo* player = GameClient::Client::Player(); player && player->MainHeroInfo)
+        records = player->MainHeroInfo->Weapons;
+    weapon->InitWeaponWithWeaponInfo(records);
 }
 
 CharacterHealth* CharacterUtility::CreateEnemy(engine::World& world, const std::shared_ptr<GameClient::HeroInfo>& info,

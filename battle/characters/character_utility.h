@@ -41,6 +41,13 @@ public:
     static CharacterHealth* CreateEnemy(engine::World& world, const std::shared_ptr<GameClient::HeroInfo>& info,
                                         engine::Vector3 position, engine::Quaternion rotation);
 
+    // A hero placed in a scene file rather than made here (no record, no
+    // weapon yet) is armed as the heroes made here are: from the player's
+    // equipment (the main hero's weapon records), or from its template's own
+    // weapons when there is no player or no record. Nothing for a hero that
+    // has a record or already holds weapons.
+    static void ArmPlacedHero(CharacterHealth& hero);
+
     // Display-only models for the menus, made at the origin and owned by the
     // world; null when the template is missing (logged "[Game] <path> Can
     // Not Found !").

@@ -2,6 +2,7 @@
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/character_utility.h"
 #include "battle/characters/hero.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,7 @@ void PlacedCharacters::on_start() {
             continue;
         health->InitHud(false);
         if (health->RoleType == Game::RoleType::Hero) {
+            Game::CharacterUtility::ArmPlacedHero(*health);
             Game::CharacterManager::HeroSpawn(health);
             if (!mainHero) {
                 Game::Hero::Heros[Game::Hero::mainHeroIndex] = health;

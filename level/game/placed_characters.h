@@ -2,7 +2,7 @@
 // Characters placed in a scene file rather than spawned by a wave (test
 // arenas, set pieces): when the scene starts they get what a game mode gives
 // the characters it creates: heroes and enemies join the registry with their
-// health bars, and the first hero becomes the controlled one.
+// health bars, heroes are armed, and the first hero becomes the controlled one.
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -29,6 +29,9 @@
 #include "client/data/skill_info.h"
 #include "client/game/run_rules.h"
 #include "client/player/player_info.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "tests/battle/support/arena_fixture.h"
 #include "tests/client/support/client_fixture.h"
 
@@ -177,6 +180,58 @@ TEST_F(ArenaRun, TheSavedHeroClearsALevelRowWhileTheBossAndAnEliteCast) {
     EXPECT_TRUE(eliteCast) << "the strong elite cast its skill on a hit";
     EXPECT_GE(bossCasts, 2) << "the boss casts on its interval";
     EXPECT_TRUE(boss->IsAlive);
+}
+
+// The arena's hero is placed in the scene file, not made by the factory: at the
+// start it is armed from the player's equipment as the factory would arm it,
+// its weapon under the hand with the record's values.
+TEST_F(ArenaRun, APlacedHeroIsArmedFromThePlayersEquipment) {
+    const GameClient::PlayerInfo& player = client.player();
+    ASSERT_NE(player.MainHeroInfo, nullptr);
+    const auto& records = player.MainHeroInfo->Weapons;
+    ASSERT_FALSE(records.empty());
+    CharacterHealth* placed = nullptr;
+    for (CharacterHealth* c : world->find_components<CharacterHealth>())
+        if (c->RoleType == RoleType::Hero) placed = c;
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->HeroInfo, nullptr) << "placed, not made from a record";
+    CharacterWeapon& weapons = *placed->characterWeapon;
+    ASSERT_EQ(weapons.equipedWeapons.size(), records.size());
+    Weapon* current = weapons.CurrentWeapon.get();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->weaponInfo, records[0]);
+    EXPECT_TRUE(current->object().active_in_hierarchy());
+    ASSERT_NE(weapons.MountPoint.get(), nullptr);
+    EXPECT_EQ(current->transform().parent(), weapons.MountPoint.get()) << "under the weapon hand";
+    EXPECT_FLOAT_EQ(placed->characterAttack->AttackRange, records[0]->ShootRange);
+
+    // Arming again, or arming a hero the factory made, changes nothing.
+    CharacterUtility::ArmPlacedHero(*placed);
+    EXPECT_EQ(weapons.CurrentWeapon.get(), current);
+    CharacterHealth* made =
+        CharacterUtility::CreateHero(*world, player.MainHeroInfo, {4, 0, -6}, engine::Quaternion::identity());
+    ASSERT_NE(made, nullptr);
+    Weapon* own = made->characterWeapon->CurrentWeapon.get();
+    CharacterUtility::ArmPlacedHero(*made);
+    EXPECT_EQ(made->characterWeapon->CurrentWeapon.get(), own);
+    EXPECT_EQ(made->characterWeapon->equipedWeapons.size(), records.size());
+}
+
+// Without a player (a scene started on its own, tools) a placed hero takes its
+// template's weapons with their own values: the shipped heroes carry their
+// row's gun.
+TEST_F(ArenaRun, APlacedHeroWithoutAPlayerTakesItsTemplatesWeapons) {
+    client.player().MainHeroInfo.reset();
+    CharacterHealth& hero = Spawn("Hero/Ranger", {2, 0, -4});
+    CharacterWeapon& weapons = *hero.characterWeapon;
+    ASSERT_TRUE(weapons.equipedWeapons.empty());
+    CharacterUtility::ArmPlacedHero(hero);
+    ASSERT_EQ(weapons.equipedWeapons.size(), 1u);
+    Weapon* current = weapons.CurrentWeapon.get();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->object().name(), "Thomson");
+    EXPECT_EQ(current->weaponInfo, nullptr) << "the template's own values";
+    EXPECT_FLOAT_EQ(hero.characterAttack->AttackRange, current->ShootRange);
 }
 
 }  // namespace
