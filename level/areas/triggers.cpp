@@ -208,6 +208,13 @@ void SavePointTrigger::Reset() {
     FadeOut(effect);
 }
 
+engine::Routine SavePointTrigger::ShowShop() {
+    if (GameManager* manager = GameManager::Ins()) manager->PauseGame();
+    LevelScreens::Current().ShowBlackScreen(1);
+    co_await engine::wait_seconds(0.5f);
+    LevelScreens::Current().ShowShopMenu();
+}
+
 bool SavePointTrigger::EnablePending() const { return world().timed_calls().is_pending(pending_); }
 
 void SavePointTrigger::describe(engine::TypeBuilder<SavePointTrigger>& t) {

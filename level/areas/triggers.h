@@ -10,6 +10,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/routine.h"
 #include "level/areas/trigger_base.h"
 
 namespace engine {
@@ -124,6 +125,10 @@ public:
     void Reset() override;
     // Whether a delayed enable is pending.
     bool EnablePending() const;
+    // The shop opened from the point: play pauses, the screen goes black for
+    // 1 s and half a second later the shop menu shows. Nothing in play starts
+    // it: entering the point only logs.
+    engine::Routine ShowShop();
     static void describe(engine::TypeBuilder<SavePointTrigger>& t);
 
 protected:

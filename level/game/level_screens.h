@@ -68,6 +68,8 @@ public:
     virtual void ShowBlackScreen(float seconds) { (void)seconds; }
     // The in-level game menu (the HUD's menu entry of the stack).
     virtual void ShowGameMenu() {}
+    // The shop menu over the level.
+    virtual void ShowShopMenu() {}
     // The stack's entry into a (new) level scene: HUD and dialogs cleared, the game menu shown.
     virtual void EnterGameScene() {}
 };

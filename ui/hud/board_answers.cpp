@@ -224,6 +224,9 @@ public:
     void ShowGameMenu() override {
         if (MainUIController* ui = MainUIController::Instance()) ui->Show(MenuType::Game);
     }
+    void ShowShopMenu() override {
+        if (MainUIController* ui = MainUIController::Instance()) ui->Show(MenuType::Shop);
+    }
     void EnterGameScene() override {
         if (MainUIController* ui = MainUIController::Instance()) ui->EnterGameScene();
     }

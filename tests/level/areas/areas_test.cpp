@@ -27,6 +27,7 @@
 #include "level/areas/spawn_area_manager.h"
 #include "level/areas/triggers.h"
 #include "level/game/game_manager.h"
+#include "level/game/level_screens.h"
 #include "services/config/mod_config.h"
 #include "tests/battle/support/character_fixture.h"
 #include "tests/client/support/client_fixture.h"
@@ -233,6 +234,40 @@ TEST_F(Areas, TheSavePointWorksTwoSecondsAfterItIsEnabledAndFiresAgainAfterTheHe
         level.Run(2.5f);
         EXPECT_FALSE(point.BoxEnabled());
     }
+}
+
+// The screens' calls in order, with the game time of each.
+struct ScreenCalls final : LevelScreens {
+    engine::World* world = nullptr;
+    std::vector<std::pair<std::string, float>> calls;
+    LevelScreens* previous = Install(this);
+    ~ScreenCalls() override { Install(previous); }
+    void ShowBlackScreen(float seconds) override { calls.emplace_back("black " + std::to_string(seconds), Now()); }
+    void ShowShopMenu() override { calls.emplace_back("shop", Now()); }
+    float Now() const { return world ? world->time().time() : 0.0f; }
+};
+
+TEST_F(Areas, TheShopFromTheSavePointPausesBlacksOutAndShowsTheShopHalfASecondLater) {
+    ScreenCalls screens;
+    screens.world = level.world.get();
+    SavePointTrigger& point = *Area(2).SavePointTrigger.get();
+    GameManager::GameStarted = true;
+    const float start = level.world->time().time();
+    point.start_routine(point.ShowShop());
+    EXPECT_FALSE(GameManager::GameStarted);
+    ASSERT_EQ(screens.calls.size(), 1u);
+    EXPECT_EQ(screens.calls[0].first, "black " + std::to_string(1.0f));
+    level.Run(0.4f);
+    EXPECT_EQ(screens.calls.size(), 1u);
+    level.Run(0.2f);
+    ASSERT_EQ(screens.calls.size(), 2u);
+    EXPECT_EQ(screens.calls[1].first, "shop");
+    EXPECT_NEAR(screens.calls[1].second - start, 0.5f, 0.05f);
+    // Entering the point does not open the shop.
+    point.Enable();
+    level.Run(2.1f);
+    Put(*hero, At(point));
+    EXPECT_EQ(screens.calls.size(), 2u);
 }
 
 TEST_F(Areas, DoorsOpenAndCloseTheHerosNavigationArea) {
