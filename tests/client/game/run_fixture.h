@@ -17,6 +17,7 @@
 #include "client/game/level_info.h"
 #include "client/game/mod_game.h"
 #include "client/game/survival_info.h"
+#include "engine/animation/animation_system.h"
 #include "engine/scene/object.h"
 #include "engine/system/clock.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,8 @@ public:
     RunFixture() : clock_(std::make_shared<engine::FixedClock>(AtMillisecond(0), 0)), scopedClock_(clock_) {
         // The shipped level scenes name the components of every layer.
         game_app::register_game_types();
+        // Their props, doors and pick-ups carry clips.
+        engine::install_animation(world());
         UI::InstallClientScreens();
         previousPlay_ = GameClient::LevelPlay::Install(&play);
         client().object().keep_across_loads();

@@ -53,6 +53,45 @@ struct HeroRow {
 using HeroRows = std::map<int, HeroRow>;
 using Templates = std::map<std::string, json>;  // by name ("Enemy/Crate")
 
+// What is wrong with the clips an object plays by name: each of `names` must
+// be a clip of the object's clip player ("Door/open" plays as "open"), and
+// each track of those clips must name a child of the object.
+std::vector<std::string> ClipFaults(const json& object, const std::vector<std::string>& names) {
+    const json* player = Component(object, "ClipPlayer");
+    if (!player) return {"no clip player"};
+    std::map<std::string, std::string> clips;  // played name -> resource
+    for (const json& clip : player->value("clips", json::array())) {
+        const std::string resource = clip.get<std::string>();
+        clips[resource.substr(resource.rfind('/') + 1)] = resource;
+    }
+    std::map<std::string, const json*> children;
+    for (const json& child : object.value("children", json::array())) Index(child, "", children);
+    std::vector<std::string> faults;
+    for (const std::string& name : names) {
+        const auto it = clips.find(name);
+        if (it == clips.end()) {
+            faults.push_back("no clip \"" + name + "\"");
+            continue;
+        }
+        const auto at = test::source_dir() / ("assets/resources/" + it->second + ".clip.json");
+        if (!std::filesystem::exists(at)) {
+            faults.push_back("no clip resource " + it->second);
+            continue;
+        }
+        const json clip = json::parse(test::read_file(at));
+        for (const json& track : clip["tracks"])
+            if (!children.count(track.value("path", "")))
+                faults.push_back(it->second + " moves " + track.value("path", "") + ", no child of the object");
+    }
+    return faults;
+}
+
+const json* AnyDoor(const json& object) {
+    for (const char* kind : {"Door", "AirDoor", "AnimationDoor"})
+        if (const json* door = Component(object, kind)) return door;
+    return nullptr;
+}
+
 class Checker {
 public:
     Checker(std::string scene, const json& file, const HeroRows& heroes = {}, const Templates& templates = {})
@@ -60,11 +99,11 @@ public:
         for (const json& o : file["objects"]) Index(o, "", objects_);
         for (const auto& [path, object] : objects_) {
             if (const json* area = Component(*object, "SpawnArea")) CheckArea(path, *area);
-            else if (const json* door = Component(*object, "Door") ? Component(*object, "Door")
-                                                                      : Component(*object, "AirDoor"))
+            else if (const json* door = AnyDoor(*object))
                 CheckDoor(path, *object, *door);
             if (const auto t = templates.find(object->value("template", "")); t != templates.end())
-                if (const json* prop = Component(t->second, "DestructiableObj")) CheckProp(path, t->first, *prop, heroes);
+                if (const json* prop = Component(t->second, "DestructiableObj"))
+                    CheckProp(path, t->first, *prop, t->second, heroes);
         }
     }
 
@@ -135,6 +174,8 @@ private:
     void CheckDoor(const std::string& path, const json& object, const json& door) {
         const json* volume = Component(object, "NavMeshVolume");
         const int mask = door.value("WalkAbleMask", 3);
+        if (Component(object, "AnimationDoor"))
+            for (const std::string& fault : ClipFaults(object, {"open", "close"})) Fault(path, "animation", fault);
         if (!volume) Fault(path, "WalkAbleMask", "the door has no navigation volume");
         else if (volume->value("area", 0) != mask)
             Fault(path, "WalkAbleMask", std::to_string(mask) + " but the door's volume is area " +
@@ -143,7 +184,10 @@ private:
 
     // A destructible breaks into its row's experience and drops: the row is a
     // monster row whose template is this one.
-    void CheckProp(const std::string& path, const std::string& name, const json& prop, const HeroRows& heroes) {
+    void CheckProp(const std::string& path, const std::string& name, const json& prop, const json& source,
+                   const HeroRows& heroes) {
+        if (const std::string dead = prop.value("deadAnimation", ""); !dead.empty())
+            for (const std::string& fault : ClipFaults(source, {dead})) Fault(path, "deadAnimation", name + ": " + fault);
         const int id = prop.value("HeroID", 0);
         const auto row = heroes.find(id);
         if (id == 0) Fault(path, "HeroID", name + " names no hero row: its death yields nothing");
@@ -217,10 +261,28 @@ TEST(SceneChecker, EveryStoryLevelFitsItsScene) {
     }
 }
 
+TEST(SceneChecker, AnimatedPickUpsHaveTheirClips) {
+    int animated = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::source_dir() / "assets/resources")) {
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with("Drop") || !file.ends_with(".template.json")) continue;
+        const json t = json::parse(test::read_file(entry.path()));
+        const json* item = Component(t, "AnimationItem");
+        if (!item) continue;
+        ++animated;
+        for (const std::string& fault :
+             ClipFaults(t, {item->value("AnimationName", ""), item->value("DefaultAnimation", "")}))
+            ADD_FAILURE() << file << ": " << fault;
+    }
+    EXPECT_GE(animated, 1);
+}
+
 TEST(SceneChecker, FaultsNameTheSceneTheObjectAndTheField) {
     const json scene = json::parse(R"({"objects": [
       {"name": "Doors", "children": [
-        {"name": "Door1", "components": [{"type": "NavMeshVolume", "area": 4}, {"type": "AirDoor", "WalkAbleMask": 3}]}]},
+        {"name": "Door1", "components": [{"type": "NavMeshVolume", "area": 4}, {"type": "AirDoor", "WalkAbleMask": 3}]},
+        {"name": "Door2", "components": [{"type": "NavMeshVolume", "area": 3}, {"type": "AnimationDoor"},
+          {"type": "ClipPlayer", "clips": ["Door/open"]}], "children": [{"name": "LeafLeft"}]}]},
       {"name": "SpawnAreas", "children": [
         {"name": "SpawnArea1", "components": [{"type": "SpawnArea", "AreaNumber": 1,
           "HeroSpawnPoint": "SpawnAreas/SpawnArea1/Hero", "SpawnTrigger": "SpawnAreas/SpawnArea1/Go",
@@ -230,7 +292,8 @@ TEST(SceneChecker, FaultsNameTheSceneTheObjectAndTheField) {
       {"name": "Props", "children": [
         {"name": "Crate", "template": "Enemy/Crate"}, {"name": "Barrel", "template": "Enemy/Barrel"},
         {"name": "Vase", "template": "Enemy/Vase"}]}]})");
-    const json prop = json::parse(R"({"components": [{"type": "DestructiableObj", "HeroID": 2201}]})");
+    const json prop = json::parse(R"({"components": [{"type": "DestructiableObj", "HeroID": 2201,
+        "deadAnimation": "broken"}, {"type": "ClipPlayer", "clips": ["Prop/Crate/broken"]}], "children": [{"name": "Body"}]})");
     Templates templates{{"Enemy/Crate", prop}, {"Enemy/Barrel", prop}, {"Enemy/Vase", json::parse(R"({"components": [{"type": "DestructiableObj"}]})")}};
     Checker checker("Test", scene, HeroRows{{2201, {3, "Crate"}}}, templates);
     LevelRow row{7001, "Test", json::parse(R"({"RoadLine": "1|4|x",
@@ -239,7 +302,15 @@ TEST(SceneChecker, FaultsNameTheSceneTheObjectAndTheField) {
     const std::set<std::string> got(checker.faults.begin(), checker.faults.end());
     const std::set<std::string> want{
         "Test: Doors/Door1: WalkAbleMask: 3 but the door's volume is area 4",
+        "Test: Doors/Door2: animation: Door/open moves LeafRight, no child of the object",
+        "Test: Doors/Door2: animation: no clip \"close\"",
         "Test: Props/Barrel: HeroID: row 2201 is not the monster row of Enemy/Barrel",
+        "Test: Props/Barrel: deadAnimation: Enemy/Barrel: Prop/Crate/broken moves Piece1, no child of the object",
+        "Test: Props/Barrel: deadAnimation: Enemy/Barrel: Prop/Crate/broken moves Piece2, no child of the object",
+        "Test: Props/Barrel: deadAnimation: Enemy/Barrel: Prop/Crate/broken moves Piece3, no child of the object",
+        "Test: Props/Crate: deadAnimation: Enemy/Crate: Prop/Crate/broken moves Piece1, no child of the object",
+        "Test: Props/Crate: deadAnimation: Enemy/Crate: Prop/Crate/broken moves Piece2, no child of the object",
+        "Test: Props/Crate: deadAnimation: Enemy/Crate: Prop/Crate/broken moves Piece3, no child of the object",
         "Test: Props/Vase: HeroID: Enemy/Vase names no hero row: its death yields nothing",
         "Test: SpawnAreas/SpawnArea1: EnterDoors: \"Doors/Door9\" is no object of the scene",
         "Test: SpawnAreas/SpawnArea1: BossSpawnPoint: missing for the boss wave of level 7001",
