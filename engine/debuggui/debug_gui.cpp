@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -91,6 +92,18 @@ void DebugGui::render() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     ++frames_drawn_;
+}
+
+bool DebugGuiCallback::attach(DebugGui::Callback callback) {
+    detach();
+    gui_ = DebugGui::current();
+    if (gui_) id_ = gui_->add_callback(std::move(callback));
+    return gui_ != nullptr;
+}
+
+void DebugGuiCallback::detach() {
+    if (gui_ && gui_ == DebugGui::current()) gui_->remove_callback(id_);
+    gui_ = nullptr;
 }
 
 }  // namespace engine

@@ -58,4 +58,25 @@ private:
     std::vector<std::pair<int, Callback>> callbacks_;
 };
 
+// A callback kept in the debug GUI that is current when it is attached, for
+// components that draw while enabled: detach (or destruction) takes it out of
+// that GUI, provided it is still the current one (a run's teardown may have
+// ended it first). Attaching again replaces the earlier callback.
+class DebugGuiCallback {
+public:
+    DebugGuiCallback() = default;
+    ~DebugGuiCallback() { detach(); }
+    DebugGuiCallback(const DebugGuiCallback&) = delete;
+    DebugGuiCallback& operator=(const DebugGuiCallback&) = delete;
+
+    // False when there is no debug GUI (nothing is kept).
+    bool attach(DebugGui::Callback callback);
+    void detach();
+    bool attached() const { return gui_ != nullptr; }
+
+private:
+    DebugGui* gui_ = nullptr;
+    int id_ = 0;
+};
+
 }  // namespace engine

@@ -297,8 +297,29 @@ TextInputTarget* UISystem::text_target() const {
     return owner && owner->is_active_and_enabled() ? text_target_ : nullptr;
 }
 
+void UISystem::add_input_module(InputModule& module) {
+    std::erase(input_modules_, &module);
+    input_modules_.push_back(&module);
+}
+
+void UISystem::remove_input_module(const InputModule& module) { std::erase(input_modules_, &module); }
+
+InputModule* UISystem::current_input_module() const {
+    return input_modules_.empty() ? nullptr : input_modules_.back();
+}
+
+std::string_view UISystem::input_module_name() const {
+    const InputModule* module = current_input_module();
+    return module ? module->module_name() : std::string_view("standard");
+}
+
 void UISystem::process_input(const Input& in, float dt) {
     time_ += dt;
+    if (InputModule* module = current_input_module()) {
+        module->process(in, events_, dt);
+        events_.update();
+        return;
+    }
     const Vector2 mouse = in.mouse_position();
     if (in.mouse_delta() != Vector2::zero()) events_.pointer_move(mouse_pointer, mouse);
     bool touched = false;

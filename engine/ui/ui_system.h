@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,17 @@ public:
     virtual void on_text_input(std::string_view utf8) = 0;
     // Editing keys (Backspace, Delete, Left, Right, Home, End, Return); true when used.
     virtual bool on_edit_key(Key key) = 0;
+};
+
+// An input module: turns each frame's input into events of the event system.
+// The UI's own pass (pointer, keys, pads) runs while no module is added; the
+// last module added runs instead of it. A module's owner removes it before
+// the module goes.
+class InputModule {
+public:
+    virtual ~InputModule() = default;
+    virtual std::string_view module_name() const = 0;
+    virtual void process(const Input& input, EventSystem& events, float unscaled_dt) = 0;
 };
 
 class UISystem final : public EventTree {
@@ -70,6 +82,14 @@ public:
     // --- nodes of the event system ---
     NodeId node(const Object& object);
     Object* object(NodeId node) const;
+
+    // --- input modules ---
+    void add_input_module(InputModule& module);
+    void remove_input_module(const InputModule& module);
+    // The module that runs now; null while the UI's own pass does.
+    InputModule* current_input_module() const;
+    // Its name, "standard" for the UI's own pass.
+    std::string_view input_module_name() const;
 
     // --- text focus ---
     void set_text_target(Component* owner, TextInputTarget* target);
@@ -112,6 +132,7 @@ private:
     mutable std::unordered_map<NodeId, Handle<Object>> nodes_;
     Handle<Component> text_owner_;
     TextInputTarget* text_target_ = nullptr;
+    std::vector<InputModule*> input_modules_;
     MoveDirection held_direction_ = MoveDirection::None;
     float held_time_ = 0, repeat_timer_ = 0;
     std::vector<Vertex2D> vertices_;

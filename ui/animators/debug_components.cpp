@@ -1,5 +1,7 @@
 #include "ui/animators/debug_components.h"
 
+#include <imgui.h>
+
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/input/input.h"
@@ -61,6 +63,29 @@ void UITest::on_update() {
     }
 }
 
+std::vector<std::string> UITest::Labels() const {
+    std::vector<std::string> labels{"Horizontal : " + engine::format_general(h, 7),
+                                    "Vertical : " + engine::format_general(v, 7)};
+    for (std::size_t i = 0; i < joystickState.size(); ++i)
+        if (joystickState[i]) labels.push_back("joystick button " + std::to_string(i) + " down");
+    labels.emplace_back(engine::ui::UISystem::of(world()).input_module_name());
+    return labels;
+}
+
+void UITest::OnGUI() {
+    ImGui::Begin("UITest", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+    for (const std::string& label : Labels()) ImGui::TextUnformatted(label.c_str());
+    ImGui::End();
+}
+
+void UITest::on_enable() {
+    gui_.attach([h = engine::Handle<UITest>(this)] {
+        if (UITest* self = h.get()) self->OnGUI();
+    });
+}
+
+void UITest::on_disable() { gui_.detach(); }
+
 void UITest::SetColor() {
     auto* renderer = get_component<engine::Renderer>();
     engine::Material* material = renderer ? renderer->material() : nullptr;
@@ -69,5 +94,36 @@ void UITest::SetColor() {
     c.a = 0.5f;
     material->set_color(c);
 }
+
+void FixFontCache::OnGUI() {
+    // A window without decoration or background, placed at rect: only the button shows.
+    ImGui::SetNextWindowPos({rect.x, rect.y});
+    ImGui::SetNextWindowSize({rect.width, rect.height});
+    constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                                       ImGuiWindowFlags_NoNav;
+    ImGui::Begin("FixFontCache", nullptr, kBare);
+    ImGui::Button(kText, {rect.width, rect.height});
+    ImGui::End();
+}
+
+void FixFontCache::on_enable() {
+    gui_.attach([h = engine::Handle<FixFontCache>(this)] {
+        if (FixFontCache* self = h.get()) self->OnGUI();
+    });
+}
+
+void FixFontCache::on_disable() { gui_.detach(); }
+
+void JoystickInputModule::process(const engine::Input& input, engine::ui::EventSystem&, float) {
+    engine::log::info("process ");
+    for (int pad = 0; pad < 4; ++pad)
+        if (input.gamepad_button_down(pad, 0)) engine::log::info(std::to_string(pad));
+    if (input.key(engine::Key::A)) engine::log::info("a");
+}
+
+void JoystickInputModule::on_enable() { engine::ui::UISystem::of(world()).add_input_module(*this); }
+
+void JoystickInputModule::on_disable() { engine::ui::UISystem::of(world()).remove_input_module(*this); }
 
 }  // namespace UI

@@ -25,6 +25,8 @@ void register_animator_types(engine::TypeRegistry& types) {
     types.add_component<SetPoint>("SetPoint");
     types.add_component<GetUIPosition>("GetUIPosition");
     types.add_component<UITest>("UITest");
+    types.add_component<FixFontCache>("FixFontCache");
+    types.add_component<JoystickInputModule>("JoystickInputModule");
     types.add_component<NamedBehaviour>("NamedBehaviour");
     types.add_component<SGUITes>("SGUITes");
     types.add_component<UIData>("UIData");

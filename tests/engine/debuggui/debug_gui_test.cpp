@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/render/gl_device.h"
 #include "engine/render/gl_window.h"
+#include "tests/engine/debuggui/offscreen_window.h"
 
 namespace {
 
@@ -29,13 +33,9 @@ TEST(DebugGui, HeadlessDoesNothing) {
 }
 
 TEST(DebugGui, ToggleKeyShowsCallbacksAndDrawsText) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<engine::GlWindow> window;
-    try {
-        window = std::make_unique<engine::GlWindow>(engine::GlWindowOptions{"gui", 320, 200, true, false, false});
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string why;
+    const std::unique_ptr<engine::GlWindow> window = test::OffscreenWindow(why);
+    if (!window) GTEST_SKIP() << why;
     engine::GlDevice device;
     engine::DebugGui gui(window->sdl_window(), window->gl_context());
     int calls = 0;
@@ -68,6 +68,31 @@ TEST(DebugGui, ToggleKeyShowsCallbacksAndDrawsText) {
     EXPECT_EQ(calls, 1);
     gui.process_event(key_down(SDLK_F1));
     EXPECT_FALSE(gui.visible());
+}
+
+// A component's callback: kept in the GUI current at attach, taken out by
+// detach or destruction, and left alone once that GUI is gone.
+TEST(DebugGui, ACallbackHolderLeavesOnlyTheGuiItJoined) {
+    engine::DebugGuiCallback none;
+    EXPECT_FALSE(none.attach([] {}));  // no GUI: nothing kept
+    EXPECT_FALSE(none.attached());
+    auto gui = std::make_unique<engine::DebugGui>(nullptr, nullptr);
+    {
+        engine::DebugGuiCallback held;
+        ASSERT_TRUE(held.attach([] {}));
+        EXPECT_EQ(gui->callback_count(), 1u);
+        held.attach([] {});  // replaces
+        EXPECT_EQ(gui->callback_count(), 1u);
+        held.detach();
+        EXPECT_EQ(gui->callback_count(), 0u);
+        held.attach([] {});
+    }
+    EXPECT_EQ(gui->callback_count(), 0u) << "destroyed with its holder";
+    engine::DebugGuiCallback outlives;
+    outlives.attach([] {});
+    gui.reset();
+    outlives.detach();  // the GUI went first: nothing to tell
+    EXPECT_FALSE(outlives.attached());
 }
 
 }  // namespace
