@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "battle/characters/character_base.h"
+#include "battle/characters/character_health.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/character_state.h"
 #include "client/core/client.h"
 #include "client/player/player_info.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -22,6 +27,20 @@ void InstallStoryScriptCommands() {
     UiDriver::add_command("expect_scene", [](UiDriver& d, const std::string& rest) {
         const std::string& at = d.ui().world().scenes().active().name();
         if (at != rest) throw DriverError("the scene is " + at + ", not " + rest);
+    });
+    UiDriver::add_command("expect_boss_animating", [](UiDriver&, const std::string& rest) {
+        if (rest != "yes" && rest != "no") throw DriverError("expect_boss_animating takes yes or no");
+        for (const auto& handle : Game::CharacterManager::Enemies) {
+            Game::CharacterBase* c = handle.get();
+            if (!c || !c->IsAlive() || !c->characterHealth || c->characterHealth->RoleType != Game::RoleType::Boss)
+                continue;
+            const engine::Animator* animator = c->characterState ? c->characterState->Anim() : nullptr;
+            if (!animator) throw DriverError("the boss has no animator");
+            if ((animator->speed() > 0) != (rest == "yes"))
+                throw DriverError("the boss's animator speed is " + std::to_string(animator->speed()));
+            return;
+        }
+        throw DriverError("no living boss");
     });
     UiDriver::add_command("expect_first_play", [](UiDriver&, const std::string& rest) {
         if (rest != "yes" && rest != "no") throw DriverError("expect_first_play takes yes or no");

@@ -4,12 +4,38 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/number_text.h"
 #include "engine/render/image_io.h"
+#include "foundation/security/des_util.h"
+#include "foundation/security/key_assets.h"
 #include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
+
+using KorviPlugin::Security::DESKey;
+using Json = nlohmann::ordered_json;
+
+Json ReadSave(const std::filesystem::path& file) {
+    const auto plain = test::run_process("openssl enc -d -des-cbc -a -A -K " + engine::format_hex(DESKey::DefaultKey()) +
+                                         " -iv " + engine::format_hex(DESKey::DefaultIV()) +
+                                         " -provider legacy -provider default -in " + file.string());
+    EXPECT_EQ(plain.status, 0) << plain.output;
+    return Json::parse(plain.output);
+}
+
+// A first run writes the default save, which `edit` then changes.
+template <class Edit>
+void PrepareSave(const test::TempDir& data, Edit edit) {
+    const auto first = test::run_game("--headless --data-dir " + data.path().string() + " --seconds 1");
+    ASSERT_EQ(first.status, 0) << first.output;
+    Json save = ReadSave(data / "GameCache");
+    edit(save);
+    KorviPlugin::Security::DESFileUtil::WriteAllText(data / "GameCache", save.dump(2), DESKey::DefaultKey(),
+                                                     DESKey::DefaultIV());
+}
 
 std::string Script(const std::string& name) { return (test::source_dir() / "tests/e2e/story" / name).string(); }
 
@@ -51,6 +77,24 @@ TEST(StoryRun, TheClickGuidesSpotlightDarkensAllButTheRing) {
     for (const auto& [x, y] : {std::pair{100, 100}, std::pair{640, 620}, std::pair{200, 340}, std::pair{1000, 40}})
         EXPECT_LT(Brightness(*img, x, y), Brightness(*before, x, y) * 6 / 10 + 3) << x << "," << y;
     EXPECT_NEAR(Brightness(*img, 790, 443), Brightness(*before, 790, 443), 12);
+}
+
+TEST(StoryRun, Level7011sBossIntroductionPlaysToTheEndAndPlayGoesOn) {
+    test::TempDir data;
+    PrepareSave(data, [](Json& save) {
+        save["Player"]["SavePoint"]["CurrentLevelID"] = 7011;
+        save["Player"]["PlayFirstTime"] = false;
+    });
+    const auto run = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                    Script("boss_intro_7011.script") + " --seconds 1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The introduction's steps in order, then the level mode's own follow-up.
+    std::size_t at = 0;
+    for (const char* line : {"[Game] Story on event Game_Boss_PostSpawned", "[UI] Show menu None",
+                             "[UI] Show menu BossShow", "[UI] Show menu Game", "Arrive ShowPoint : BossLevelStart"}) {
+        at = run.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
 }
 
 }  // namespace
