@@ -13,6 +13,30 @@
 
 namespace Games {
 
+void BackToGame::on_enable() {
+    if (left) return;
+    left = true;
+    Leave(world());
+}
+
+void BackToGame::Skip(engine::World& world) {
+    const auto ends = world.find_components<BackToGame>(true);
+    for (BackToGame* end : ends)
+        if (end->left) return;
+    for (BackToGame* end : ends) end->left = true;
+    Leave(world);
+}
+
+bool BackToGame::StartIntro(engine::World& world) {
+    if (!world.scenes().can_load(kIntroScene)) {
+        engine::log::error(std::string("[Game] No scene ") + kIntroScene + ": the intro is not played");
+        return false;
+    }
+    StoryScreens::Current().ShowMenu(StoryMenu::None);
+    world.scenes().load(kIntroScene);
+    return true;
+}
+
 void BackToGame::Leave(engine::World& world) {
     StoryScreens& screens = StoryScreens::Current();
     GameClient::PlayerInfo* player = GameClient::Client::Player();

@@ -42,6 +42,12 @@ void InstallStoryScriptCommands() {
         }
         throw DriverError("no living boss");
     });
+    UiDriver::add_command("first_play", [](UiDriver&, const std::string& rest) {
+        if (rest != "on" && rest != "off") throw DriverError("first_play takes on or off");
+        GameClient::PlayerInfo* player = GameClient::Client::Player();
+        if (!player) throw DriverError("no player");
+        player->PlayFirstTime = rest == "on";
+    });
     UiDriver::add_command("expect_first_play", [](UiDriver&, const std::string& rest) {
         if (rest != "yes" && rest != "no") throw DriverError("expect_first_play takes yes or no");
         const GameClient::PlayerInfo* player = GameClient::Client::Player();

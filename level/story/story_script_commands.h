@@ -3,6 +3,7 @@
 // (tests only):
 //   expect_scene NAME        the active scene is NAME
 //   expect_first_play yes|no the player's first-play flag
+//   first_play on|off        sets it (off: a launch goes into the level without the intro)
 //   expect_boss_animating yes|no  the living boss's animator runs (not frozen)
 namespace Games {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/core/client.h"
+#include "client/data/level_data.h"
 #include "client/data/map_data.h"
 #include "client/data/mod_level.h"
 #include "client/data/mod_survival.h"
@@ -10,6 +11,7 @@
 #include "client/game/mod_game.h"
 #include "client/game/survival_info.h"
 #include "client/player/player_info.h"
+#include "client/player/save_point.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +20,7 @@
 #include "foundation/localization/localized_dict.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/security/player_prefs_aes.h"
+#include "level/story/back_to_game.h"
 #include "menus/loading/loading_bar.h"
 #include "menus/main/map_panels.h"
 #include "menus/main/settings_widgets.h"
@@ -151,10 +154,19 @@ void MainBoard::StartGame() {
             engine::log::error("[UI] No saved level to start");
             return;
         }
+        GameClient::PlayerInfo* player = GameClient::Client::Player();
+        // A new player sees the intro first; its end starts level 7001. A save
+        // beyond the first level plays on whatever its flag says.
+        const GameClient::SavePoint* point = player ? player->SavePoint.get() : nullptr;
+        if (player && player->PlayFirstTime && point && point->CurrentLevel && point->CurrentLevel->ID == 7001 &&
+            Games::BackToGame::StartIntro(world())) {
+            player->HP = 1.0f;
+            return;
+        }
         game->MapInfo = savePoint;
         game->MapInfo->StartGame();
         ui->EnterGameScene();
-        if (GameClient::PlayerInfo* player = GameClient::Client::Player()) player->HP = 1.0f;
+        if (player) player->HP = 1.0f;
     }
 }
 

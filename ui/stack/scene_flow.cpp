@@ -54,8 +54,8 @@ void BtnJumpCG::on_update() {
     }
 }
 
-// The skip does what the cut-scene's own end does.
-void BtnJumpCG::EnterGame() { Games::BackToGame::Leave(world()); }
+// The skip does what the cut-scene's own end does, once.
+void BtnJumpCG::EnterGame() { Games::BackToGame::Skip(world()); }
 
 void EmptyScene::on_start() {
     if (MainUIController* ui = MainUIController::Instance()) ui->StartGame();

@@ -1,6 +1,7 @@
 // The scene flow around the levels and the stories, on the real game,
 // headless: out of a level through the transit scene, the click guide's
 // spotlight.
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,35 @@ TEST(StoryRun, Level7011sBossIntroductionPlaysToTheEndAndPlayGoesOn) {
         at = run.output.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
     }
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(StoryRun, ANewPlayersFirstLaunchPlaysTheIntroIntoLevel7001) {
+    test::TempDir data;
+    const auto run = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                    Script("intro_first_play.script") + " --seconds 1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(ReadSave(data / "GameCache")["Player"]["PlayFirstTime"].get<bool>());
+    // Seen once: a later launch goes straight into the level.
+    std::ofstream(data / "again.script") << "wait 2\nclick UI/MenuRoot/MainBoard/Panels/Adventure/Start\nwait 1\n"
+                                            "expect_menu Game\nwait 6\nexpect_scene Level1001\n";
+    const auto again = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                      (data / "again.script").string() + " --seconds 1");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output.find("scene 'IntroCG' loaded"), std::string::npos) << again.output;
+}
+
+TEST(StoryRun, TheIntrosSkipEntersLevel7001Once) {
+    test::TempDir data;
+    const auto run = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                    Script("intro_skip.script") + " --seconds 1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "scene 'Level1001' loaded"), 1) << run.output;
 }
 
 }  // namespace

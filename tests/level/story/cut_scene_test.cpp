@@ -84,6 +84,21 @@ TEST_F(BackToGameTest, TheFirstPlayStartsLevel7001) {
     EXPECT_EQ(screens.What(), (std::vector<std::string>{"menu Main", "enter game scene"}));
 }
 
+// The skip and the cut-scene's own end lead out once between them.
+TEST_F(BackToGameTest, TheSkipAndTheEndStartTheLevelOnce) {
+    f.player().PlayFirstTime = true;
+    engine::Object& end = f.world().create_object("End");
+    end.set_active(false);
+    end.add_component<Games::BackToGame>();
+    Games::BackToGame::Skip(f.world());
+    ASSERT_EQ(f.loads.size(), 1u);
+    f.player().PlayFirstTime = true;  // even were it set again
+    end.set_active(true);
+    Games::BackToGame::Skip(f.world());
+    EXPECT_EQ(f.loads.size(), 1u);
+    EXPECT_EQ(screens.What(), (std::vector<std::string>{"menu Main", "enter game scene"}));
+}
+
 TEST_F(BackToGameTest, ALaterPlayGoesBackToTheMenu) {
     f.player().PlayFirstTime = false;
     f.world().create_object("End").add_component<Games::BackToGame>();
