@@ -70,7 +70,7 @@ void MenuHero::on_update() {
     const GameClient::PlayerInfo* player = GameClient::Client::Player();
     GameClient::HeroData* hero = player && player->MainHeroInfo ? player->MainHeroInfo->Data : nullptr;
     const std::string wanted = hero ? hero->Prefab : std::string();
-    if (wanted == shown_ && (wanted.empty() || model_.get())) return;
+    if (wanted == shown_) return;  // tried once per hero: a missing template logs once
     if (engine::Object* old = model_.get()) old->destroy();
     model_.reset();
     shown_ = wanted;

@@ -312,6 +312,12 @@ TEST(MenuScenery, TheStandShowsTheMainHerosDisplayModel) {
     ASSERT_NE(stand.Model(), nullptr);
     EXPECT_EQ(stand.Model()->name(), "Ranger");
     EXPECT_EQ(stand.transform().child_count(), 1u);
+
+    engine::LogCapture log;
+    main->Prefab = "Nobody";  // no template: the stand stays empty, logged once
+    for (int i = 0; i < 5; ++i) w.step(1.0f / 60);
+    EXPECT_EQ(stand.Model(), nullptr);
+    EXPECT_EQ(log.count("Hero/Nobody Can Not Found !"), 1u);
     GameClient::Client::Inited = false;
 }
 
