@@ -215,6 +215,8 @@ int run(const Options& o) {
     // Frames drawn into the window: their count, total and slowest cost in seconds.
     std::uint64_t drawn_frames = 0;
     double drawn_seconds = 0, slowest_frame = 0;
+    // Of which drawing: the render phase and the buffer swap (the rest is the update).
+    double drawing_seconds = 0;
     for (std::uint64_t frames = 0; !frame_limit || frames < *frame_limit;) {
         float dt = kFixedFrame;
         if (!fixed_frames) {
@@ -234,10 +236,13 @@ int run(const Options& o) {
             engine::log::info("[Render] Screenshot " + o.screenshot->string());
         }
         if (window && render.drawing()) {
+            const Uint64 swap_begin = SDL_GetPerformanceCounter();
             window->swap();
             // What the frame cost before any wait for the display: the frame-rate report.
-            const double drawn = static_cast<double>(SDL_GetPerformanceCounter() - frame_begin) /
-                                 static_cast<double>(ticks_per_second);
+            const Uint64 frame_end = SDL_GetPerformanceCounter();
+            const double drawn = static_cast<double>(frame_end - frame_begin) / static_cast<double>(ticks_per_second);
+            drawing_seconds += render.last_render_seconds() +
+                               static_cast<double>(frame_end - swap_begin) / static_cast<double>(ticks_per_second);
             drawn_seconds += drawn;
             slowest_frame = std::max(slowest_frame, drawn);
             ++drawn_frames;
@@ -269,11 +274,15 @@ int run(const Options& o) {
                   static_cast<unsigned long long>(time.frame_count()), time.unscaled_time_precise());
     engine::log::info(summary);
     if (drawn_frames > 0) {
-        std::snprintf(summary, sizeof summary,
-                      "[Engine] %llu frames drawn: %.1f frames a second of drawing, slowest frame %.1f ms",
-                      static_cast<unsigned long long>(drawn_frames),
-                      static_cast<double>(drawn_frames) / drawn_seconds, slowest_frame * 1000.0);
-        engine::log::info(summary);
+        const double frames_drawn = static_cast<double>(drawn_frames);
+        char line[224];
+        std::snprintf(line, sizeof line,
+                      "[Engine] %llu frames drawn: %.1f frames a second of drawing, slowest frame %.1f ms; "
+                      "a frame: %.2f ms of update, %.2f ms of drawing",
+                      static_cast<unsigned long long>(drawn_frames), frames_drawn / drawn_seconds,
+                      slowest_frame * 1000.0, (drawn_seconds - drawing_seconds) * 1000.0 / frames_drawn,
+                      drawing_seconds * 1000.0 / frames_drawn);
+        engine::log::info(line);
     }
     // A client that could not start ended the run: say why and fail it.
     if (const auto& error = GameClient::Client::StartupError()) {

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -50,6 +51,7 @@ void RenderSystem::render(World& world) {
         queued_.clear();
         return;
     }
+    const auto started = std::chrono::steady_clock::now();
     RenderDevice& device = *device_;
     device.begin_frame(width_, height_);
     ++frames_;
@@ -127,6 +129,7 @@ void RenderSystem::render(World& world) {
     queued_.clear();
     context_->pool().end_frame();
     device.end_frame();
+    last_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 RenderSystem& install_render_system(World& world, RenderDevice* device) {

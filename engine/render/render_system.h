@@ -57,6 +57,9 @@ public:
     // Draws one frame now (the render phase calls this).
     void render(World& world);
     std::uint64_t frames_rendered() const { return frames_; }
+    // Wall seconds the last drawn frame spent in the render phase (the driver
+    // may finish some of it later, at the buffer swap).
+    double last_render_seconds() const { return last_seconds_; }
 
 private:
     struct Pass {
@@ -77,6 +80,7 @@ private:
     int next_pass_id_ = 1;
     std::uint64_t frames_ = 0;
     bool drawing_ = true;
+    double last_seconds_ = 0;
 };
 
 // Attaches a render system to the World as a service (replacing one already there).

@@ -70,12 +70,14 @@ TEST(WholeGame, FiftyMonstersOnScreenReportTheFrameRate) {
                                   Script("crowd_50.script") + "' --seconds 3");
     ASSERT_EQ(r.status, 0) << r.output;
     std::smatch m;
-    const std::regex report(R"(\[Engine\] (\d+) frames drawn: ([0-9.]+) frames a second of drawing, slowest frame ([0-9.]+) ms)");
+    const std::regex report(
+        R"(\[Engine\] (\d+) frames drawn: ([0-9.]+) frames a second of drawing, slowest frame ([0-9.]+) ms; )"
+        R"(a frame: ([0-9.]+) ms of update, ([0-9.]+) ms of drawing)");
     ASSERT_TRUE(std::regex_search(r.output, m, report)) << r.output;
     EXPECT_GT(std::stoi(m[1]), 0);
-    // The figure goes to the test's log; a loaded machine makes it no failure.
-    std::printf("50 monsters: %s frames drawn, %s a second, slowest %s ms\n", m[1].str().c_str(), m[2].str().c_str(),
-                m[3].str().c_str());
+    // The figures go to the test's log; a loaded machine makes them no failure.
+    std::printf("50 monsters: %s frames drawn, %s a second, slowest %s ms; %s ms of update and %s ms of drawing a frame\n",
+                m[1].str().c_str(), m[2].str().c_str(), m[3].str().c_str(), m[4].str().c_str(), m[5].str().c_str());
 }
 
 }  // namespace
