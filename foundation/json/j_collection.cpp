@@ -72,28 +72,71 @@ void JCollection::write_tree(JsonWriter& writer) const {
     stack.reserve(16);
     write_start(writer, *this);
     stack.push_back({this, 0});
+    if (writer.PrettyPrint()) {
+        // Indented text: every item through the checked calls, which lay out the levels.
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            const auto& children = frame.node->children_;
+            if (frame.next == children.size()) {
+                write_end(writer, *frame.node);
+                stack.pop_back();
+                continue;
+            }
+            const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
+            if (detail::is_inline(bits)) {
+                // Only array elements are inline: there is no name to write.
+                assert(!frame.node->IsObject());
+                write_inline(writer, bits);
+                continue;
+            }
+            const JToken& child = *reinterpret_cast<const JToken*>(bits);
+            if (frame.node->IsObject()) writer.WritePropertyName(child.Name());
+            if (child.IsCollection()) {
+                write_start(writer, child);
+                stack.push_back({static_cast<const JCollection*>(&child), 0});
+            } else {
+                child.Write(writer);
+            }
+        }
+        return;
+    }
+    // Compact text: the checked calls open and close the root (they refuse a tree where
+    // no value may go); everything inside it is written unchecked, with the same text.
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const auto& children = frame.node->children_;
+        const bool object = frame.node->IsObject();
         if (frame.next == children.size()) {
-            write_end(writer, *frame.node);
+            if (stack.size() == 1) {
+                writer.raw_close_root(children.size());
+                write_end(writer, *frame.node);
+            } else {
+                writer.raw_char(object ? '}' : ']');
+                writer.raw_flush_if_long();
+            }
             stack.pop_back();
             continue;
         }
+        if (frame.next != 0) writer.raw_char(',');
         const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
         if (detail::is_inline(bits)) {
-            // Only array elements are inline: there is no name to write.
-            assert(!frame.node->IsObject());
-            write_inline(writer, bits);
+            assert(!object);
+            const std::uint32_t payload = detail::inline_payload(bits);
+            switch (detail::inline_kind(bits)) {
+                case detail::InlineKind::Int: writer.raw_value(static_cast<std::int32_t>(payload)); break;
+                case detail::InlineKind::Float: writer.raw_value(std::bit_cast<float>(payload)); break;
+                case detail::InlineKind::Bool: writer.raw_value(payload != 0); break;
+                case detail::InlineKind::Null: writer.raw_null(); break;
+            }
             continue;
         }
         const JToken& child = *reinterpret_cast<const JToken*>(bits);
-        if (frame.node->IsObject()) writer.WritePropertyName(child.Name());
+        if (object) writer.raw_name(child.Name());
         if (child.IsCollection()) {
-            write_start(writer, child);
+            writer.raw_char(child.IsObject() ? '{' : '[');
             stack.push_back({static_cast<const JCollection*>(&child), 0});
         } else {
-            child.Write(writer);
+            child.write_raw(writer);
         }
     }
 }

@@ -72,21 +72,36 @@ std::int32_t JToken::Count() const { fail(*this, "Count"); }
 
 JRef<JToken> JToken::Get(std::string_view path) const { return JNew<JNone>(std::string(path)); }
 
+void JToken::write_raw(JsonWriter& writer) const { writer.raw_null(); }
+
 bool JToken::Equals(const JToken& other) const { return this == &other; }
 std::size_t JToken::GetHashCode() const { return std::hash<const void*>()(this); }
 
-std::string JToken::ToString() const {
+namespace {
+
+// The room texts are written into, kept per thread between calls: the finished text is
+// copied out once at its size, and the room stops growing (growing copies and clears
+// all of it each time) once a thread has written a document of that size. Room over
+// kKeptRoom is let go after the call.
+constexpr std::size_t kKeptRoom = 2 << 20;
+thread_local std::string tls_room;
+
+}  // namespace
+
+std::string JToken::write_text(bool pretty) const {
     JsonWriter writer;
+    writer.SetPrettyPrint(pretty);
+    // An exception leaves the room with the writer; the next call starts a new one.
+    writer.use_room(std::move(tls_room));
     Write(writer);
-    return writer.TakeText();
+    std::string text = writer.copy_text(tls_room);
+    if (tls_room.size() > kKeptRoom) std::string().swap(tls_room);
+    return text;
 }
 
-std::string JToken::ToFormatString() const {
-    JsonWriter writer;
-    writer.SetPrettyPrint(true);
-    Write(writer);
-    return writer.TakeText();
-}
+std::string JToken::ToString() const { return write_text(false); }
+
+std::string JToken::ToFormatString() const { return write_text(true); }
 
 JRef<JObject> JToken::OptObject() const {
     auto object = OptObject(nullptr);

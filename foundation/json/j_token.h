@@ -191,6 +191,11 @@ private:
     friend class TreeBuilder;
     // Frees a node whose count dropped to zero; trees are torn down without recursion.
     static void destroy(const JToken* node) noexcept;
+    // Writes a value node inside a compact tree walk, through the writer's unchecked
+    // output (see JCollection::write_tree); the base writes null.
+    virtual void write_raw(JsonWriter& writer) const;
+    // ToString and ToFormatString.
+    std::string write_text(bool pretty) const;
 
     mutable std::uint32_t refs_ = 0;
     JType type_;

@@ -95,6 +95,7 @@ bool JBool::Equals(const JToken& other) const {
 std::size_t JBool::GetHashCode() const { return std::hash<bool>()(value); }
 JRef<JToken> JBool::Copy() const { return JNew<JBool>(value); }
 void JBool::Write(JsonWriter& writer) const { writer.Write(value); }
+void JBool::write_raw(JsonWriter& writer) const { writer.raw_value(value); }
 
 // ---- JString
 
@@ -113,6 +114,7 @@ bool JString::Equals(const JToken& other) const {
 std::size_t JString::GetHashCode() const { return std::hash<std::string>()(value); }
 JRef<JToken> JString::Copy() const { return JNew<JString>(value); }
 void JString::Write(JsonWriter& writer) const { writer.Write(std::string_view(value)); }
+void JString::write_raw(JsonWriter& writer) const { writer.raw_value(std::string_view(value)); }
 
 // ---- numbers
 
@@ -159,6 +161,11 @@ std::size_t JNumber<N>::GetHashCode() const {
 template <class N>
 void JNumber<N>::Write(JsonWriter& writer) const {
     writer.Write(value);
+}
+
+template <class N>
+void JNumber<N>::write_raw(JsonWriter& writer) const {
+    writer.raw_value(value);
 }
 
 template class JNumber<std::int32_t>;

@@ -43,6 +43,9 @@ public:
     std::size_t GetHashCode() const override;
     JRef<JToken> Copy() const override;
     void Write(JsonWriter& writer) const override;
+
+private:
+    void write_raw(JsonWriter& writer) const override;
 };
 
 class JString final : public JValue {
@@ -66,6 +69,9 @@ public:
     std::size_t GetHashCode() const override;
     JRef<JToken> Copy() const override;
     void Write(JsonWriter& writer) const override;
+
+private:
+    void write_raw(JsonWriter& writer) const override;
 };
 
 // The four number nodes share their conversions; N is the held type.
@@ -98,6 +104,9 @@ public:
 
 protected:
     explicit JNumber(N value) noexcept : JValue(JType::Number), value(value) {}
+
+private:
+    void write_raw(JsonWriter& writer) const override;
 };
 
 class JInt final : public JNumber<std::int32_t> {

@@ -286,13 +286,40 @@ void JsonWriter::Write(std::uint64_t value) {
     write_formatted([value](char* out) { return engine::format_decimal(out, value); });
 }
 
-void JsonWriter::write_non_finite(double value) {
+void JsonWriter::warn_non_finite(double value) {
     engine::log::warning(std::string("JsonWriter: ") +
                          (std::isnan(value) ? "NaN"
                           : value > 0       ? "Infinity"
                                             : "-Infinity") +
                          " is not a JSON number; written as null");
+}
+
+void JsonWriter::write_non_finite(double value) {
+    warn_non_finite(value);
     WriteNull();
+}
+
+void JsonWriter::raw_value(std::int64_t value) {
+    char* out = room(engine::kNumberTextCapacity);
+    commit(std::to_chars(out, out + engine::kNumberTextCapacity, value).ptr);
+}
+
+void JsonWriter::raw_value(float value) {
+    if (!std::isfinite(value)) {
+        warn_non_finite(value);
+        return raw_null();
+    }
+    char* out = room(engine::kNumberTextCapacity + 2);
+    commit(ensure_decimal(out, engine::format_general(out, value, 7)));
+}
+
+void JsonWriter::raw_value(double value) {
+    if (!std::isfinite(value)) {
+        warn_non_finite(value);
+        return raw_null();
+    }
+    char* out = room(engine::kNumberTextCapacity + 2);
+    commit(ensure_decimal(out, engine::format_general(out, value, 15)));
 }
 
 void JsonWriter::Write(float value) {

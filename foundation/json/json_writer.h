@@ -8,6 +8,7 @@
 // because no JSON reader takes NaN or Infinity back.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -15,6 +16,13 @@
 #include <vector>
 
 namespace KorviPlugin::Data::Json {
+
+class JCollection;
+class JToken;
+class JBool;
+class JString;
+template <class N>
+class JNumber;
 
 class JsonWriter {
 public:
@@ -75,7 +83,65 @@ public:
     void WriteNull();
 
 private:
+    friend class JCollection;
+    friend class JToken;
+    friend class JBool;
+    friend class JString;
+    template <class N>
+    friend class JNumber;
     enum class Condition { InArray, InObject, NotAProperty, Property, Value };
+
+    // Unchecked output for JCollection's tree walk, compact text only. A tree keeps the
+    // grammar by construction, so the walk writes everything inside its root straight
+    // into the buffer; the root itself is opened and closed by the checked calls, after
+    // raw_close_root has set the root level's count as the item calls would have.
+    void raw_char(char c) { put_char(c); }
+    void raw_name(std::string_view name) {
+        put_escaped(name);
+        put_char(':');
+    }
+    void raw_value(bool value) {
+        if (value)
+            put_literal("true");
+        else
+            put_literal("false");
+    }
+    void raw_null() { put_literal("null"); }
+    void raw_value(std::int32_t value) { raw_value(static_cast<std::int64_t>(value)); }
+    void raw_value(std::int64_t value);
+    void raw_value(float value);
+    void raw_value(double value);
+    void raw_value(std::string_view value) { put_escaped(value); }
+    void raw_close_root(std::size_t count) {
+        context().Count = static_cast<std::int32_t>(count);
+        context().ExpectingValue = false;
+    }
+    // A long tree reaches a caller's buffer or stream in stretches, not all at the end.
+    void raw_flush_if_long() {
+        if (used_ >= kRawFlushBytes) flush();
+    }
+    static constexpr std::size_t kRawFlushBytes = 64 * 1024;
+    template <std::size_t N>
+    void put_literal(const char (&text)[N]) {
+        char* out = room(N - 1);
+        std::memcpy(out, text, N - 1);
+        used_ += N - 1;
+    }
+    static void warn_non_finite(double value);
+    // For JToken's text reads: write into `room` (all of its size is room, its content
+    // is ignored), then copy the text out at its final size and give the room back, so
+    // that a thread writing documents of similar sizes stops growing its buffer.
+    void use_room(std::string&& room) {
+        buffer_ = std::move(room);
+        used_ = 0;
+    }
+    std::string copy_text(std::string& room) {
+        std::string text(buffer_.data(), used_);
+        room = std::move(buffer_);
+        buffer_ = std::string();
+        Reset();
+        return text;
+    }
 
     struct WriterContext {
         std::int32_t Count = 0;

@@ -9,17 +9,7 @@ namespace KorviPlugin::Data::Json::detail {
 
 namespace {
 
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kClasses = 16;  // blocks up to 256 bytes
 constexpr std::size_t kChunkBytes = 64 * 1024;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct ThreadLists {
-    FreeBlock* heads[kClasses];
-};
 
 // Chunks stay listed here for the whole run, so no block is ever unreachable.
 struct Chunks {
@@ -32,10 +22,8 @@ Chunks& chunks() {
     return *all;
 }
 
-thread_local ThreadLists tls_lists{};
-
 FreeBlock* refill(std::size_t size_class) {
-    const std::size_t block = (size_class + 1) * kGrain;
+    const std::size_t block = (size_class + 1) * kPoolGrain;
     void* chunk = std::malloc(kChunkBytes);
     if (!chunk) throw std::bad_alloc();
     {
@@ -56,38 +44,17 @@ FreeBlock* refill(std::size_t size_class) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-#define JSON_NODE_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JSON_NODE_POOL 0
-#endif
-#endif
-#ifndef JSON_NODE_POOL
-#define JSON_NODE_POOL 1
-#endif
-
-void* allocate_node(std::size_t size) {
-    // Under the address sanitizer every node gets its own heap block, so that a use
-    // after free is caught.
-    if (!JSON_NODE_POOL || size == 0) return ::operator new(size);
-    const std::size_t size_class = (size - 1) / kGrain;
-    if (size_class >= kClasses) return ::operator new(size);
+void* allocate_node_slow(std::size_t size) {
+    const std::size_t size_class = (size - 1) / kPoolGrain;
+    if (!JSON_NODE_POOL || size == 0 || size_class >= kPoolClasses) return ::operator new(size);
+    // The list of this class is empty: carve a new chunk.
     FreeBlock*& head = tls_lists.heads[size_class];
-    if (!head) head = refill(size_class);
+    head = refill(size_class);
     FreeBlock* block = head;
     head = block->next;
     return block;
 }
 
-void free_node(void* block, std::size_t size) noexcept {
-    if (!JSON_NODE_POOL || size == 0) return ::operator delete(block);
-    const std::size_t size_class = (size - 1) / kGrain;
-    if (size_class >= kClasses) return ::operator delete(block);
-    auto* free_block = static_cast<FreeBlock*>(block);
-    FreeBlock*& head = tls_lists.heads[size_class];
-    free_block->next = head;
-    head = free_block;
-}
+void free_node_slow(void* block, std::size_t) noexcept { ::operator delete(block); }
 
 }  // namespace KorviPlugin::Data::Json::detail

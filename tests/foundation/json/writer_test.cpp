@@ -264,6 +264,57 @@ TEST(JsonWriter, WritesIntoATextStreamByTheEndOfEveryCall) {
     EXPECT_EQ(sink.str(), "prefix:{\n\t\"k\" : 1\n}");
 }
 
+// A tree written through a writer that already holds text: compact trees go out in one
+// stretch, which must leave the writer exactly where the item calls would have.
+TEST(JsonWriter, TreesWrittenIntoAStreamLeaveTheWriterInStep) {
+    const auto tree = JToken::Parse(R"({"a": [1, 2.5, true, null, "x"], "b": {}, "c": [[]]})");
+    ASSERT_TRUE(tree);
+    const std::string tree_text = R"({"a":[1,2.5,true,null,"x"],"b":{},"c":[[]]})";
+    {
+        // As a member value, into a caller's buffer, then more members after it.
+        std::string buffer;
+        JsonWriter writer(buffer);
+        writer.WriteObjectStart();
+        writer.WritePropertyName("t");
+        tree->Write(writer);
+        EXPECT_EQ(buffer, "{\"t\":" + tree_text);
+        writer.WritePropertyName("u");
+        writer.Write(3);
+        writer.WriteObjectEnd();
+        EXPECT_EQ(buffer, "{\"t\":" + tree_text + ",\"u\":3}");
+    }
+    {
+        // As the root: the document is complete after it.
+        JsonWriter writer;
+        tree->Write(writer);
+        EXPECT_EQ(writer.ToString(), tree_text);
+        EXPECT_THROW(writer.Write(1), JsonException);
+    }
+    {
+        // Without validation, items after a root tree are separated like after any root.
+        JsonWriter writer;
+        writer.SetValidate(false);
+        tree->Write(writer);
+        writer.Write(4);
+        EXPECT_EQ(writer.ToString(), tree_text + ",4");
+    }
+    {
+        // A tree where no value may go is refused before anything of it is written.
+        JsonWriter writer;
+        writer.WriteObjectStart();
+        EXPECT_THROW(tree->Write(writer), JsonException);
+        EXPECT_EQ(writer.ToString(), "{");
+    }
+    // A tree longer than one stretch reaches a stream whole and in order.
+    auto big = JNew<JArray>();
+    for (int i = 0; i < 20000; ++i) big->Add(JToken::Parse(R"({"k": [1, "two"]})"));
+    std::ostringstream sink;
+    JsonWriter writer(&sink);
+    big->Write(writer);
+    EXPECT_EQ(sink.str(), big->ToString());
+    EXPECT_EQ(sink.str().size(), 20000u * 15 + 20001u);
+}
+
 TEST(JsonWriter, RefusesANullTextSink) {
     try {
         JsonWriter writer(static_cast<std::ostream*>(nullptr));
