@@ -20,6 +20,7 @@
 #include "level/game/game_level_play.h"
 #include "level/game/register_types.h"
 #include "level/modes/register_types.h"
+#include "level/modes/survival_script_commands.h"
 #include "level/stories/register_stories.h"
 #include "level/story/register_types.h"
 #include "level/story/story_script_commands.h"
@@ -123,6 +124,7 @@ void connect_layers() {
     UI::InstallLevelScript();
     Games::InstallLevelTestCommands();
     Games::InstallStoryScriptCommands();
+    Games::InstallSurvivalScriptCommands();
     InstallBattleScriptCommands();
     InstallChapterScriptCommands();
     UI::InstallShopScriptChecks();

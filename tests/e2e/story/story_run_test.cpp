@@ -5,38 +5,17 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/base/number_text.h"
 #include "engine/render/image_io.h"
-#include "foundation/security/des_util.h"
-#include "foundation/security/key_assets.h"
+#include "tests/e2e/e2e_save.h"
 #include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
-using KorviPlugin::Security::DESKey;
+using test::PrepareSave;
+using test::ReadSave;
 using Json = nlohmann::ordered_json;
-
-Json ReadSave(const std::filesystem::path& file) {
-    const auto plain = test::run_process("openssl enc -d -des-cbc -a -A -K " + engine::format_hex(DESKey::DefaultKey()) +
-                                         " -iv " + engine::format_hex(DESKey::DefaultIV()) +
-                                         " -provider legacy -provider default -in " + file.string());
-    EXPECT_EQ(plain.status, 0) << plain.output;
-    return Json::parse(plain.output);
-}
-
-// A first run writes the default save, which `edit` then changes.
-template <class Edit>
-void PrepareSave(const test::TempDir& data, Edit edit) {
-    const auto first = test::run_game("--headless --data-dir " + data.path().string() + " --seconds 1");
-    ASSERT_EQ(first.status, 0) << first.output;
-    Json save = ReadSave(data / "GameCache");
-    edit(save);
-    KorviPlugin::Security::DESFileUtil::WriteAllText(data / "GameCache", save.dump(2), DESKey::DefaultKey(),
-                                                     DESKey::DefaultIV());
-}
 
 std::string Script(const std::string& name) { return (test::source_dir() / "tests/e2e/story" / name).string(); }
 

@@ -1,39 +1,29 @@
 // A survival run of the real game, headless: from the main menu into the
 // first survival map, where the run starts in one of the arena's areas; the
-// hero falls and the survival failure board closes the run.
+// hero falls and the survival failure board closes the run. A second run is
+// fought by the hero's AI, stage after stage, until the hero falls.
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/base/number_text.h"
-#include "foundation/security/des_util.h"
-#include "foundation/security/key_assets.h"
+#include "tests/e2e/e2e_save.h"
 #include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
-using KorviPlugin::Security::DESKey;
+using test::ReadSave;
 using Json = nlohmann::ordered_json;
 
-Json ReadSave(const std::filesystem::path& file) {
-    const auto plain = test::run_process("openssl enc -d -des-cbc -a -A -K " + engine::format_hex(DESKey::DefaultKey()) +
-                                         " -iv " + engine::format_hex(DESKey::DefaultIV()) +
-                                         " -provider legacy -provider default -in " + file.string());
-    EXPECT_EQ(plain.status, 0) << plain.output;
-    return Json::parse(plain.output);
+// Survival opens once the first level has been passed.
+void PrepareSave(const test::TempDir& data) {
+    test::PrepareSave(data, [](Json& save) { save["Player"]["SavePoint"]["CurrentLevelID"] = 7002; });
 }
 
 TEST(SurvivalRun, ARunFromTheMenuEndsWithTheSurvivalFailureBoard) {
     test::TempDir data;
-    const auto first = test::run_game("--headless --data-dir " + data.path().string() + " --seconds 3");
-    ASSERT_EQ(first.status, 0) << first.output;
-    // Survival opens once the first level has been passed.
-    Json save = ReadSave(data / "GameCache");
-    save["Player"]["SavePoint"]["CurrentLevelID"] = 7002;
-    KorviPlugin::Security::DESFileUtil::WriteAllText(data / "GameCache", save.dump(2), DESKey::DefaultKey(),
-                                                     DESKey::DefaultIV());
+    PrepareSave(data);
 
     const auto script = test::source_dir() / "tests/e2e/scenes/survival_run.script";
     const auto run = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
@@ -46,6 +36,44 @@ TEST(SurvivalRun, ARunFromTheMenuEndsWithTheSurvivalFailureBoard) {
     const Json after = ReadSave(data / "GameCache");
     EXPECT_EQ(after["Player"]["DeadTimes"], 0);
     EXPECT_EQ(after["Player"]["MaxSurvivalWave"], 0);
+}
+
+TEST(SurvivalRun, TheHeroAiFightsStageAfterStageUntilTheHeroFalls) {
+    test::TempDir data;
+    PrepareSave(data);
+    // The AI does the fighting; between stages the hero is put into the
+    // trigger that starts the next one (the AI does not walk between areas).
+    {
+        std::ofstream script(data / "ai_run.script");
+        script << "wait 2\nexpect_menu Main\nclient_log on\n"
+                  "click UI/MenuRoot/MainBoard/Tabs/BtnSurvival\nwait 1\n"
+                  "click UI/MenuRoot/MainBoard/Panels/Survival/Start\nwait 8\nexpect_menu Game\nhero_ai on\n";
+        for (int i = 0; i < 120; ++i) script << "wait 5\nsurvival_next_stage\n";
+        script << "expect_menu SurviveAccount\n";
+    }
+    const auto run = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
+                                    (data / "ai_run.script").string() + " --seconds 0.1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // At least the first stage was cleared, then the hero fell: the failure
+    // board, then the run's account.
+    const std::size_t cleared = run.output.find("[Client] Survival Level end 9001");
+    ASSERT_NE(cleared, std::string::npos) << run.output;
+    const std::size_t failed = run.output.find("[Game] Game Failed", cleared);
+    ASSERT_NE(failed, std::string::npos) << run.output;
+    const std::size_t board = run.output.find("[UI] Show menu SurviveFailure", failed);
+    ASSERT_NE(board, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[UI] Show menu SurviveAccount", board), std::string::npos) << run.output;
+
+    // The coins the hero held when it fell (the last balance shown), and the save after.
+    const std::string shown = "===>update coin ";
+    const std::size_t last = run.output.rfind(shown, failed);
+    ASSERT_NE(last, std::string::npos) << run.output;
+    const int before = std::stoi(run.output.substr(last + shown.size()));
+    const Json after = ReadSave(data / "GameCache");
+    EXPECT_GE(after["Player"]["MaxSurvivalWave"].get<int>(), 1);
+    // The kills were paid out.
+    EXPECT_GT(after["Player"]["Coin"].get<int>(), before);
+    EXPECT_EQ(after["Player"]["DeadTimes"], 0);
 }
 
 }  // namespace
