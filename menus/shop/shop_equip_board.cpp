@@ -27,6 +27,7 @@
 #include "menus/showcase/display_models.h"
 #include "menus/showcase/showcase_root.h"
 #include "services/spree/mod_spree.h"
+#include "ui/boards/result_boards.h"
 #include "ui/stack/main_ui_controller.h"
 #include "ui/stack/scene_flow.h"
 
@@ -148,7 +149,9 @@ void ShopEquipBoard::on_disable() {
     // Selecting item 0 shows its preview again: the hidden shop's camera stops.
     if (BackgroundRoot* background = BackgroundRoot::instance()) background->CloseCamera();
     if (ShopBoardUseGuide* guide = ShopBoardUseGuide::Ins()) guide->DisableAll();
-    if (SurvivalAccountHook) SurvivalAccountHook();
+    // Back from the shop opened over a survival result: the board shows again
+    // without counting the run up a second time.
+    if (UI::SurviveAccountBoard* account = UI::SurviveAccountBoard::Ins()) account->IsAccount = false;
 }
 
 void ShopEquipBoard::SetShopType(WeaponType type) {

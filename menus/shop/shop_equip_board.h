@@ -57,10 +57,6 @@ public:
     std::vector<GameClient::SkillData*> Magicweapon;
     engine::Handle<engine::Object> weapon;
 
-    // Tells the survival account board to skip its result display when it
-    // shows again (set by that board; called when the shop is hidden).
-    static inline std::function<void()> SurvivalAccountHook;
-
     // The preview objects built so far, by Prefab name.
     static std::map<std::string, engine::Handle<engine::Object>>& cacheGos();
     // Destroys the cached previews (the language switch).

@@ -24,6 +24,7 @@
 #include "services/ads/tomorrow_refresh.h"
 #include "tests/menus/shop/shop_fixture.h"
 #include "ui/base/ui_info.h"
+#include "ui/boards/result_boards.h"
 #include "ui/stack/main_ui_controller.h"
 
 namespace UI {
@@ -441,6 +442,42 @@ TEST_F(HeroTest, TheUnlockActionOfOneOpeningRunsOnce) {
     action();  // the video flag and a payment in one frame
     EXPECT_TRUE(Player().MyHeros.Contains(8003));
     EXPECT_EQ(Player().MyHeros.size(), heroes);
+}
+
+
+// --- The shop over a survival result ---
+
+class ShopOverSurvivalResultTest : public ShopFixture {
+protected:
+    void SetUp() override { Start(); }
+    MainUIController& Stack() { return *MainUIController::Instance(); }
+};
+
+TEST_F(ShopOverSurvivalResultTest, BackFromTheShopShowsTheResultWithoutCountingItAgain) {
+    Stack().Show(MenuType::SurviveAccount);
+    Step(2);
+    SurviveAccountBoard* account = SurviveAccountBoard::Ins();
+    ASSERT_TRUE(account && account->Time);
+    EXPECT_TRUE(account->IsAccount);
+    // What the result display wrote; a second display would write it again.
+    account->Time->set_text("shown once");
+    Stack().Show(MenuType::Shop);
+    Step(3);
+    ASSERT_TRUE(ShopEquipBoard::instance());
+    EXPECT_FALSE(account->object().active_self());
+    ShopEquipBoard::instance()->Back();
+    Step(2);
+    EXPECT_EQ(Stack().CurrentMenuType(), MenuType::SurviveAccount);
+    EXPECT_TRUE(account->object().active_self());
+    EXPECT_FALSE(account->IsAccount);
+    EXPECT_EQ(account->Time->text(), "shown once");
+    // Hidden and shown again without the shop: a full display.
+    Stack().MenuBackButton();
+    Step();
+    EXPECT_TRUE(account->IsAccount);
+    Stack().Show(MenuType::SurviveAccount);
+    Step(2);
+    EXPECT_NE(account->Time->text(), "shown once");
 }
 
 }  // namespace
