@@ -214,8 +214,15 @@ void LevelInfo::NextLevel() {
         game->MapData = next->MapData;
         game->Mode = GameMode::Level;
     }
+    // A checkpoint level ahead becomes the level to resume at, not passed. The flag
+    // and the level go together: any save before the hero reaches the new level's
+    // first area (a pick-up, a level-up, leaving the level) would otherwise record
+    // the level just passed as not passed, and a restart would replay it.
     if (next->SavePoint)
-        if (PlayerInfo* player = Client::Player()) player->CurrentLevelPassed = false;
+        if (PlayerInfo* player = Client::Player()) {
+            player->CurrentLevel = next;
+            player->CurrentLevelPassed = false;
+        }
     if (story) story->Disable();
     if (next->MyLevelInfo) next->MyLevelInfo->Reset();
 }

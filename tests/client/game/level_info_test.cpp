@@ -228,6 +228,30 @@ TEST(LevelInfo, TheCheckpointIsWrittenAtTheFirstAreaEndAfterThePassedFlagIsClear
     EXPECT_EQ(f.events.Count(EventEnum::Game_LevelEnd), 3);
 }
 
+// Between the move onto a checkpoint level and the hero's arrival in its first
+// area, a save with the checkpoint (a pick-up, a level-up, leaving the level)
+// records the new level as the one to resume at, never the passed one as unplayed.
+TEST(LevelInfo, ASaveRightAfterMovingOntoACheckpointLevelKeepsThePassedOneAsPassed) {
+    test::RunFixture f;
+    ojson doc = test::BaseDocument();
+    doc["LevelData"]["Values"][3][9] = true;  // 7003 becomes a save point
+    f.Start(doc);
+    PlayerInfo& player = f.player();
+    f.game().MapInfo = f.Level(7001);
+    ASSERT_TRUE(f.Saves([&] { f.game().AreaEnd(); }));
+    ASSERT_TRUE(f.game().LevelEnd());  // to 7002, no checkpoint
+    f.Saves([&] { Client::Save(true); });
+    EXPECT_EQ(f.SavedFile()["Player"]["SavePoint"]["CurrentLevelID"], 7001);
+    EXPECT_EQ(f.SavedFile()["Player"]["SavePoint"]["Passed"], true);
+    f.game().AreaEnd();
+    ASSERT_TRUE(f.game().LevelEnd());  // to 7003, a checkpoint
+    ASSERT_TRUE(f.Saves([&] { Client::Save(true); }));
+    const ojson point = f.SavedFile()["Player"]["SavePoint"];
+    EXPECT_EQ(point["CurrentLevelID"], 7003);
+    EXPECT_EQ(point["Passed"], false);
+    EXPECT_EQ(player.CurrentLevel->ID, 7003);
+}
+
 TEST(LevelInfo, MovingToTheNextLevelFillsTheGameModule) {
     test::RunFixture f;
     f.Start();
