@@ -242,7 +242,9 @@ TEST(JsonArray, SmallElementsReadAsStableNodes) {
     };
     for (const auto& c : cases) {
         const JRef<JToken> first = array[c.index];
-        EXPECT_EQ(typeid(*first), c.type) << c.index;
+        // typeid of a plain reference: clang warns when the operand is a call.
+        const JToken& node = *first;
+        EXPECT_EQ(typeid(node), c.type) << c.index;
         EXPECT_EQ(first->ToString(), c.text) << c.index;
         EXPECT_EQ(first->Name(), "") << c.index;
         // The same node on every read, however it is reached.
