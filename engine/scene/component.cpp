@@ -41,6 +41,7 @@ void Component::refresh_live() {
     live_ = should;
     World& w = object_->world();
     w.relist(*this);
+    w.tree_changed(*object_, this);
     try {
         if (should) {
             if (!started_ && !start_queued_) w.queue_start(*this);

@@ -151,6 +151,7 @@ bool Transform::set_parent(Transform* parent, bool keep_world) {
     const Vector3 wp = position();
     const Quaternion wr = rotation();
     const Vector3 ws = lossy_scale();
+    Transform* old_parent = parent_;
     detach();
     if (parent) attach(parent, parent->children_.size());
     if (keep_world) {
@@ -172,6 +173,8 @@ bool Transform::set_parent(Transform* parent, bool keep_world) {
     Object& self = object();
     if (parent) self.set_scene_recursive(&parent->object().scene());
     world().refresh_activation(self);
+    if (old_parent) world().tree_changed(old_parent->object());
+    world().tree_changed(self);
     return true;
 }
 
@@ -193,6 +196,7 @@ void Transform::set_sibling_index(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+    world().tree_changed(object());
 }
 
 void Transform::detach_children() {

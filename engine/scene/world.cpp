@@ -113,6 +113,7 @@ void World::add_component_to(Object& object, std::unique_ptr<Component> componen
 
 void World::created(Component& c) {
     c.created_ = true;
+    if (c.is_transform_) tree_changed(*c.object_);
     try {
         c.on_create();
     } catch (const std::exception& e) {
@@ -139,6 +140,7 @@ void World::refresh_activation(Object& root) {
     };
     Object* parent = root.parent();
     visit(visit, root, parent ? parent->active_in_hierarchy_ : true);
+    if (!changed.empty()) tree_changed(root);
     for (Object* o : changed)
         for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->refresh_live();
 }
@@ -196,6 +198,7 @@ void World::destroy_now(Object& root) {
             }
         }
     }
+    if (Object* parent = root.parent()) tree_changed(*parent);
     root.transform_->detach();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object* o = *it;

@@ -14,6 +14,7 @@
 #include "engine/scene/timed_calls.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,15 @@ public:
         return out;
     }
 
+    // --- tree changes ---
+    // Told of an object whose place in the tree (parent, sibling order) or activation
+    // changed, or which gained a transform (component null), or one of whose components
+    // started or stopped being active and enabled (that component). One listener per
+    // World (the UI, which lays out again only what changed); it is called often, so
+    // it must be cheap, and must not change the tree itself.
+    using TreeListener = std::function<void(Object&, Component*)>;
+    void set_tree_listener(TreeListener listener) { tree_listener_ = std::move(listener); }
+
     // --- frame ---
     // Runs one frame; `unscaled_delta_seconds` is the real time since the previous one.
     void step(float unscaled_delta_seconds);
@@ -203,6 +213,9 @@ private:
     void add_component_to(Object& object, std::unique_ptr<Component> component);
     void created(Component& component);
     void refresh_activation(Object& root);
+    void tree_changed(Object& object, Component* component = nullptr) {
+        if (tree_listener_ && !tearing_down_) tree_listener_(object, component);
+    }
     // Destroys a subtree at once: disable hooks, destroy hooks, memory.
     void destroy_now(Object& object);
     void destroy_component_now(Component& component);
@@ -229,6 +242,7 @@ private:
     std::unique_ptr<Scenes> scenes_;
     std::unique_ptr<Pools> pools_;
     std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
+    TreeListener tree_listener_;
     double fixed_accumulator_ = 0.0;
     bool in_frame_ = false;
     int building_ = 0;

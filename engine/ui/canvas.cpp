@@ -43,9 +43,11 @@ void Canvas::fit_to_screen(Vector2 screen) {
     RectTransform& rt = rect_transform();
     rt.set_root_rect({0, 0, screen.x / scale_, screen.y / scale_});
     // World space is screen pixels: the canvas origin sits at the screen's bottom-left.
-    rt.set_position({0, 0, 0});
-    rt.set_local_rotation(Quaternion::identity());
-    rt.set_local_scale({scale_, scale_, 1});
+    // Values already in place are not set again: setting them would mark the world
+    // matrices of the whole canvas stale every frame.
+    if (!(rt.position() == Vector3{0, 0, 0})) rt.set_position({0, 0, 0});
+    if (!(rt.local_rotation() == Quaternion::identity())) rt.set_local_rotation(Quaternion::identity());
+    if (const Vector3 s{scale_, scale_, 1}; !(rt.local_scale() == s)) rt.set_local_scale(s);
 }
 
 GroupState group_state(const Object& object) {

@@ -31,7 +31,8 @@ public:
     void set_override_sorting(bool on) { override_sorting_ = on; }
     int effective_sort_order() const;
 
-    // Fits a root canvas to the screen (the UI does this every frame).
+    // Fits a root canvas to the screen (the UI does this every frame; values already
+    // in place are left alone).
     void fit_to_screen(Vector2 screen_pixels);
     RectTransform& rect_transform() const;
     static void describe(TypeBuilder<Canvas>& t);

@@ -9,6 +9,14 @@
 namespace engine::ui {
 namespace {
 
+// Stores `now` as the last seen value; true when it differs from the one before.
+template <class T>
+bool take_change(std::optional<T>& seen, const T& now) {
+    if (seen && *seen == now) return false;
+    seen = now;
+    return true;
+}
+
 float align_fraction(TextAnchor a, int axis) {
     const int i = int(a);
     return axis == 0 ? float(i % 3) * 0.5f : float(i / 3) * 0.5f;  // x: left 0 .. right 1; y: top 0 .. bottom 1
@@ -41,6 +49,27 @@ LayoutSizes layout_sizes(const Object& object) {
     s.preferred = max(s.preferred, s.min);
     return s;
 }
+
+bool LayoutElement::take_settings_changes() {
+    return take_change(seen_, Seen{ignore_layout, min_size, preferred_size, flexible_size});
+}
+
+bool LayoutGroup::take_settings_changes() { return take_change(seen_, Seen{padding, child_alignment}); }
+
+bool LineLayoutGroup::take_settings_changes() {
+    const bool base = LayoutGroup::take_settings_changes();
+    const bool own = take_change(
+        seen_, Seen{spacing, control_child_width, control_child_height, force_expand_width, force_expand_height});
+    return base || own;
+}
+
+bool GridLayoutGroup::take_settings_changes() {
+    const bool base = LayoutGroup::take_settings_changes();
+    const bool own = take_change(seen_, Seen{cell_size, spacing, constraint, constraint_count});
+    return base || own;
+}
+
+bool ContentSizeFitter::take_settings_changes() { return take_change(seen_, std::pair{horizontal, vertical}); }
 
 std::vector<RectTransform*> LayoutGroup::layout_children() const {
     std::vector<RectTransform*> out;

@@ -2,7 +2,11 @@
 // Automatic layout: rows, columns and grids of children, sizes that follow
 // their content, and per-child size hints. Each frame the UI asks every
 // controller for its sizes bottom-up (children first), then lets each fit
-// itself and place its children top-down.
+// itself and place its children top-down, in the parts of the canvases that
+// changed since the previous frame.
+#include <optional>
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
@@ -23,6 +27,11 @@ public:
     virtual void fit_self() {}
     // Top-down, then: the children's rectangles.
     virtual void set_children() {}
+    // Whether the settings the controller lays out with (its public fields) changed
+    // since the last call. The UI asks every frame and lays out again only what
+    // changed; a controller with settings of its own answers for them. The default,
+    // always, lays the controller's part of the canvas out every frame.
+    virtual bool take_settings_changes() { return true; }
 };
 
 struct LayoutSizes {
@@ -39,6 +48,16 @@ public:
     Vector2 preferred_size{-1, -1};
     Vector2 flexible_size{-1, -1};
     static void describe(TypeBuilder<LayoutElement>& t);
+    // Whether the hints changed since the last call (see LayoutController).
+    bool take_settings_changes();
+
+private:
+    struct Seen {
+        bool ignore_layout;
+        Vector2 min_size, preferred_size, flexible_size;
+        bool operator==(const Seen&) const = default;
+    };
+    std::optional<Seen> seen_;
 };
 
 // The sizes an object asks of its layout group: its LayoutElement, else its own
@@ -48,6 +67,7 @@ LayoutSizes layout_sizes(const Object& object);
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
     static void describe(TypeBuilder<Padding>& t);
+    bool operator==(const Padding&) const = default;
 };
 
 class LayoutGroup : public Component, public LayoutController {
@@ -56,6 +76,7 @@ public:
     TextAnchor child_alignment = TextAnchor::UpperLeft;
     const LayoutSizes& sizes() const { return sizes_; }
     static void describe(TypeBuilder<LayoutGroup>& t);
+    bool take_settings_changes() override;
 
 protected:
     // Children that take part: active, with a rect transform, not ignoring layout.
@@ -63,6 +84,14 @@ protected:
     // Places a child with its top-left corner at (x, y) below the group's top-left, sized w x h.
     static void place_child(RectTransform& child, const Rect& parent, float x, float y, float w, float h);
     LayoutSizes sizes_;
+
+private:
+    struct Seen {
+        Padding padding;
+        TextAnchor child_alignment;
+        bool operator==(const Seen&) const = default;
+    };
+    std::optional<Seen> seen_;
 };
 
 // A row (horizontal) or column (vertical) of children.
@@ -75,10 +104,17 @@ public:
 
     void calculate_layout() override;
     void set_children() override;
+    bool take_settings_changes() override;
     static void describe(TypeBuilder<LineLayoutGroup>& t);
 
 private:
+    struct Seen {
+        float spacing;
+        bool control_child_width, control_child_height, force_expand_width, force_expand_height;
+        bool operator==(const Seen&) const = default;
+    };
     int axis_;
+    std::optional<Seen> seen_;
 };
 
 class HorizontalLayoutGroup : public LineLayoutGroup {
@@ -104,10 +140,18 @@ public:
 
     void calculate_layout() override;
     void set_children() override;
+    bool take_settings_changes() override;
     static void describe(TypeBuilder<GridLayoutGroup>& t);
 
 private:
+    struct Seen {
+        Vector2 cell_size, spacing;
+        Constraint constraint;
+        int constraint_count;
+        bool operator==(const Seen&) const = default;
+    };
     int columns_for(float width, int count) const;
+    std::optional<Seen> seen_;
 };
 
 // Sizes its own rectangle to its content's preferred (or minimum) size.
@@ -117,7 +161,11 @@ public:
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
     void fit_self() override;
+    bool take_settings_changes() override;
     static void describe(TypeBuilder<ContentSizeFitter>& t);
+
+private:
+    std::optional<std::pair<Fit, Fit>> seen_;
 };
 
 }  // namespace engine::ui

@@ -20,6 +20,7 @@ struct RectLayout {
     void set_offset_max(Vector2 value);
     // Stretches to the parent's rectangle with the given corner offsets.
     void stretch(Vector2 min_offset = {0, 0}, Vector2 max_offset = {0, 0});
+    bool operator==(const RectLayout&) const = default;
 };
 
 // Where a layout puts its rectangle inside `parent` (a rectangle in the parent's local space).

@@ -1,72 +1,96 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
 RectTransform* rect_transform_of(const Object& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
 
 void RectTransform::set_layout(const RectLayout& layout) {
+    const RectLayout before = layout_;
     layout_ = layout;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_anchor_min(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.anchor_min = v;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_anchor_max(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.anchor_max = v;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_anchors(Vector2 min, Vector2 max) {
+    const RectLayout before = layout_;
     layout_.anchor_min = min;
     layout_.anchor_max = max;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_pivot(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.pivot = v;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_anchored_position(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.anchored_position = v;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_size_delta(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.size_delta = v;
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_offset_min(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.set_offset_min(v);
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_offset_max(Vector2 v) {
+    const RectLayout before = layout_;
     layout_.set_offset_max(v);
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_size(int axis, float size) {
+    const RectLayout before = layout_;
     set_size_with_current_anchors(layout_, parent_rect(), axis, size);
-    apply();
+    commit(before);
 }
 
 void RectTransform::set_size(Vector2 size) {
+    const RectLayout before = layout_;
     const Rect p = parent_rect();
     set_size_with_current_anchors(layout_, p, 0, size.x);
     set_size_with_current_anchors(layout_, p, 1, size.y);
-    apply();
+    commit(before);
 }
 
 void RectTransform::stretch(Vector2 min_offset, Vector2 max_offset) {
+    const RectLayout before = layout_;
     layout_.stretch(min_offset, max_offset);
+    commit(before);
+}
+
+void RectTransform::commit(const RectLayout& before) {
+    if (!(before == layout_)) report_change();
     apply();
+}
+
+void RectTransform::report_change() {
+    if (!created_) return;
+    if (UISystem* ui = world().find_service<UISystem>()) ui->layout_changed(object());
 }
 
 Rect RectTransform::parent_rect() const {
@@ -100,7 +124,9 @@ void RectTransform::on_local_changed() {
     // Someone moved the transform itself: keep the layout in step with it.
     const Placement p = place(layout_, parent_rect());
     const Vector3 now = local_position();
+    const Vector2 before = layout_.anchored_position;
     layout_.anchored_position += Vector2(now.x - p.position.x, now.y - p.position.y);
+    if (!(before == layout_.anchored_position)) report_change();
 }
 
 void RectTransform::copy_from(const Transform& other) {

@@ -2,7 +2,8 @@
 // The transform of UI objects: a rectangle placed in its parent's rectangle by
 // anchors, pivot, anchored position and size delta (see rect_layout.h). The
 // local position follows the placement; setting the local position directly
-// moves the anchored position with it.
+// moves the anchored position with it. Changes of the placement are reported
+// to the World's UI, which lays out again what depends on them.
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_layout.h"
 
@@ -61,12 +62,18 @@ public:
 protected:
     void copy_from(const Transform& other) override;
     void on_local_changed() override;
+    void on_create() override { created_ = true; }
 
 private:
+    // After a change of the layout from `before`: tells the UI when it differs, then applies it.
+    void commit(const RectLayout& before);
+    void report_change();
+
     RectLayout layout_;
     Rect root_rect_;
     bool is_root_ = false;
     bool applying_ = false;
+    bool created_ = false;  // changes before creation need no report: the creation is one
 };
 
 RectTransform* rect_transform_of(const Object& object);

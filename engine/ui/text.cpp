@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -34,10 +36,17 @@ void Text::on_create() {
 
 void Text::on_destroy() { Font::texture_rebuilt().remove(rebuilt_); }
 
+void Text::changed() {
+    set_vertices_dirty();
+    // Only a live text is measured by a layout; one that goes live is reported then.
+    if (!is_active_and_enabled()) return;
+    if (UISystem* ui = world().find_service<UISystem>()) ui->layout_changed(object());
+}
+
 void Text::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    set_vertices_dirty();
+    changed();
 }
 
 const std::shared_ptr<Font>& Text::font() const { return font_ ? font_ : Font::default_font(); }
@@ -45,42 +54,42 @@ const std::shared_ptr<Font>& Text::font() const { return font_ ? font_ : Font::d
 void Text::set_font(std::shared_ptr<Font> font) {
     if (font == font_) return;
     font_ = std::move(font);
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_settings(const TextSettings& settings) {
     settings_ = settings;
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_font_size(float size) {
     settings_.size = size;
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_alignment(TextAnchor anchor) {
     settings_.alignment = anchor;
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_wrap(bool wrap) {
     settings_.wrap = wrap;
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_line_spacing(float spacing) {
     settings_.line_spacing = spacing;
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_best_fit(bool on) {
     settings_.best_fit = on;
-    set_vertices_dirty();
+    changed();
 }
 
 void Text::set_min_size(float size) {
     settings_.min_size = size;
-    set_vertices_dirty();
+    changed();
 }
 
 Vector2 Text::preferred_size(float max_width) const {

@@ -1,6 +1,8 @@
 #pragma once
 // A text graphic: UTF-8 laid out in its rectangle with a font rasterised at the
-// canvas's screen scale. Texts lay out again when their font's atlas was rebuilt.
+// canvas's screen scale. Texts lay out again when their font's atlas was rebuilt;
+// changes of the text or its settings are reported to the UI (layout groups and
+// fitters measure texts).
 #include <memory>
 #include <string>
 
@@ -46,6 +48,9 @@ protected:
     void populate_mesh(MeshBuilder& out) override;
 
 private:
+    // The text or its settings changed: the mesh is rebuilt and the layouts measuring it run again.
+    void changed();
+
     std::string text_;
     std::shared_ptr<Font> font_;
     TextSettings settings_;

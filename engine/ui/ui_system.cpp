@@ -12,6 +12,7 @@
 #include "engine/ui/event_handler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_shaders.h"
 
 namespace engine::ui {
@@ -28,21 +29,41 @@ RectInt to_pixels(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The object's active and enabled layout controllers, in component order; each is
+// checked again just before its call.
 template <class F>
-void visit_layout(Object& o, F&& f) {
-    if (!o.active_in_hierarchy()) return;
-    f(o);
-    for (Transform* c : o.transform().children()) visit_layout(c->object(), f);
+void each_controller(Object& o, F&& f) {
+    for (std::size_t i = 0; i < o.component_count(); ++i) {
+        Component& c = o.component(i);
+        if (auto* lc = dynamic_cast<LayoutController*>(&c); lc && c.is_active_and_enabled()) f(*lc);
+    }
+}
+
+bool has_live_controller(const Object& o) {
+    for (std::size_t i = 0; i < o.component_count(); ++i) {
+        Component& c = o.component(i);
+        if (c.is_active_and_enabled() && dynamic_cast<LayoutController*>(&c)) return true;
+    }
+    return false;
 }
 
 void calculate_bottom_up(Object& o) {
     if (!o.active_in_hierarchy()) return;
     for (Transform* c : o.transform().children()) calculate_bottom_up(c->object());
-    std::vector<LayoutController*> controllers;
-    o.get_components(controllers);
-    for (LayoutController* lc : controllers)
-        if (auto* comp = dynamic_cast<Component*>(lc); comp && comp->is_active_and_enabled()) lc->calculate_layout();
+    each_controller(o, [](LayoutController& lc) { lc.calculate_layout(); });
 }
+
+void place_top_down(Object& o) {
+    if (!o.active_in_hierarchy()) return;
+    if (auto* rt = rect_transform_of(o)) rt->apply();
+    each_controller(o, [](LayoutController& lc) { lc.fit_self(); });
+    each_controller(o, [](LayoutController& lc) { lc.set_children(); });
+    for (Transform* c : o.transform().children()) place_top_down(c->object());
+}
+
+// More reported changes than this between two layouts (a UI that is never laid out)
+// are dropped for a full layout.
+constexpr std::size_t kMaxReportedChanges = 1 << 16;
 
 }  // namespace
 
@@ -73,10 +94,23 @@ UISystem::UISystem(World& world) : world_(world), events_(*this) {
             draw(rs ? &rs->overlay() : nullptr);
         },
         -100));
+    world.set_tree_listener([this](Object& o, Component* c) { tree_changed(o, c); });
+    // Layout components that went live before the UI was made.
+    for (std::size_t i = 0; i < world.object_count(); ++i) {
+        const Object& o = world.object_at(i);
+        for (std::size_t k = 0; k < o.component_count(); ++k) {
+            Component& c = o.component(k);
+            if (c.is_active_and_enabled() && (dynamic_cast<LayoutController*>(&c) || dynamic_cast<LayoutElement*>(&c)))
+                settings_.emplace_back(&c);
+        }
+    }
 }
 
 UISystem::~UISystem() {
     for (SystemId id : systems_) world_.schedule().remove(id);
+    // A UI made in this one's place keeps its own listener.
+    const UISystem* current = world_.find_service<UISystem>();
+    if (!current || current == this) world_.set_tree_listener(nullptr);
 }
 
 UISystem& UISystem::of(World& world) {
@@ -107,21 +141,118 @@ std::vector<Canvas*> UISystem::root_canvases() const {
     return roots;
 }
 
-void UISystem::update_layout() {
-    for (Canvas* canvas : root_canvases()) {
-        canvas->fit_to_screen(screen_size_);
-        Object& root = canvas->object();
-        calculate_bottom_up(root);
-        visit_layout(root, [](Object& o) {
-            if (auto* rt = rect_transform_of(o)) rt->apply();
-            std::vector<LayoutController*> controllers;
-            o.get_components(controllers);
-            for (LayoutController* lc : controllers)
-                if (auto* c = dynamic_cast<Component*>(lc); c && c->is_active_and_enabled()) lc->fit_self();
-            for (LayoutController* lc : controllers)
-                if (auto* c = dynamic_cast<Component*>(lc); c && c->is_active_and_enabled()) lc->set_children();
-        });
+void UISystem::lay_out(Object& root) {
+    calculate_bottom_up(root);
+    place_top_down(root);
+}
+
+void UISystem::layout_changed(const Object& object) {
+    const Handle<Object> h(const_cast<Object*>(&object));
+    if (!changed_.empty() && changed_.back() == h) return;
+    if (changed_.size() >= kMaxReportedChanges) {
+        changed_.clear();
+        relayout_all_ = true;
     }
+    changed_.push_back(h);
+}
+
+void UISystem::tree_changed(Object& object, Component* component) {
+    if (component) {
+        // Of the components, a layout measures only texts, layout elements and the
+        // layout controllers' own sizes, on rect transforms; canvases fit their subtree.
+        if (!rect_transform_of(object)) return;
+        if (dynamic_cast<LayoutController*>(component) || dynamic_cast<LayoutElement*>(component)) {
+            if (component->is_active_and_enabled()) settings_.emplace_back(component);
+        } else if (!dynamic_cast<Text*>(component) && !dynamic_cast<Canvas*>(component)) {
+            return;
+        }
+    }
+    layout_changed(object);
+}
+
+void UISystem::update_layout() {
+    const std::vector<Canvas*> roots = root_canvases();
+    if (!track_layout_changes || relayout_all_) {
+        changed_.clear();
+        laid_out_.clear();
+        relayout_all_ = false;
+        for (Canvas* canvas : roots) {
+            canvas->fit_to_screen(screen_size_);
+            lay_out(canvas->object());
+            if (track_layout_changes) laid_out_.emplace_back(canvas);
+        }
+        // Untracked, nothing reported now is needed later; tracked, what this pass
+        // changed is laid out again next time.
+        if (!track_layout_changes) changed_.clear();
+        return;
+    }
+
+    // Settings held in plain fields are compared with what the last layout saw.
+    std::erase_if(settings_, [this](const Handle<Component>& h) {
+        Component* c = h.get();
+        if (!c || !c->is_active_and_enabled()) return true;  // reported again when it goes live
+        const bool changed = dynamic_cast<LayoutController*>(c)
+                                 ? dynamic_cast<LayoutController*>(c)->take_settings_changes()
+                                 : static_cast<LayoutElement*>(c)->take_settings_changes();
+        if (changed) layout_changed(c->object());
+        return false;
+    });
+    if (settings_.size() > settings_checked_) {
+        // Components that went live more than once since the last layout are listed twice.
+        std::sort(settings_.begin(), settings_.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+            return a.slot() != b.slot() ? a.slot() < b.slot() : a.generation() < b.generation();
+        });
+        settings_.erase(std::unique(settings_.begin(), settings_.end()), settings_.end());
+    }
+    settings_checked_ = settings_.size();
+
+    std::vector<Object*>& regions = regions_;
+    regions.clear();
+    std::vector<Handle<Component>> previous = std::move(laid_out_);
+    laid_out_.clear();
+    for (Canvas* canvas : roots) {
+        // A canvas laid out for the first time, or fitted to another size or scale, is laid out in full.
+        RectTransform& rt = canvas->rect_transform();
+        const Rect rect = rt.rect();
+        const float scale = canvas->scale_factor();
+        canvas->fit_to_screen(screen_size_);
+        const bool seen = std::find(previous.begin(), previous.end(), Handle<Component>(canvas)) != previous.end();
+        if (!seen || !(rt.rect() == rect) || canvas->scale_factor() != scale) regions.push_back(&canvas->object());
+        laid_out_.emplace_back(canvas);
+    }
+
+    std::vector<Handle<Object>> changed = std::move(changed_);
+    changed_.clear();
+    auto is_root = [&roots](const Object* o) {
+        return std::any_of(roots.begin(), roots.end(), [o](const Canvas* c) { return &c->object() == o; });
+    };
+    for (const Handle<Object>& h : changed) {
+        Object* o = h.get();
+        if (!o) continue;
+        // Only parts of the root canvases laid out now.
+        bool in_canvas = false;
+        for (const Object* a = o; a && !in_canvas; a = a->parent()) in_canvas = is_root(a);
+        if (!in_canvas) continue;
+        // A layout controller measures its children (their sizes, texts, hints and
+        // activation), so a change below one is a change of its own layout, and so on up.
+        Object* region = o;
+        while (!is_root(region) && has_live_controller(*region->parent())) region = region->parent();
+        // Inactive parts are not laid out (an inactive object is still left out by the group above it).
+        if (region->active_in_hierarchy()) regions.push_back(region);
+    }
+
+    // Each part once, and none inside another.
+    std::sort(regions.begin(), regions.end());
+    regions.erase(std::unique(regions.begin(), regions.end()), regions.end());
+    scratch_.clear();
+    for (Object* r : regions) {
+        bool inside = false;
+        for (const Object* a = r->parent(); a && !inside; a = a->parent())
+            inside = std::binary_search(regions.begin(), regions.end(), a);
+        if (!inside) scratch_.push_back(r);
+    }
+    // The parts do not read each other: a part's top has no layout controller above it.
+    for (Object* r : scratch_) lay_out(*r);
 }
 
 std::vector<UISystem::DrawItem> UISystem::draw_order() {

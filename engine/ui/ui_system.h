@@ -68,8 +68,22 @@ public:
 
     // --- frame work (scheduled; callable directly in tests) ---
     void process_input(const Input& input, float unscaled_dt);
-    // Fits the root canvases to the screen, runs the layout groups and places every rectangle.
+    // Fits the root canvases to the screen, runs the layout groups and places every
+    // rectangle: in the parts of the canvases that changed since the last call (see
+    // track_layout_changes), or everywhere.
     void update_layout();
+    // On (the default), update_layout lays out again only what changed: a canvas seen
+    // for the first time, fitted to another screen size or scale, and around every
+    // object whose rect transform, text, layout component settings, live components,
+    // activation or place in the tree changed (with the layout groups above it, which
+    // measure it). The result is the same as laying everything out: a part is laid
+    // out again on the next call too until a pass leaves it as it was. Off, every
+    // canvas is laid out in full on every call.
+    bool track_layout_changes = true;
+    // Marks an object's layout as changed for the next update_layout. Rect transforms,
+    // texts and the World's tree report their own changes; call this after changing
+    // anything else a layout controller of your own reads.
+    void layout_changed(const Object& object);
     // Rebuilds changed meshes; with an overlay, submits the batches to it.
     void draw(Overlay2D* overlay);
 
@@ -123,6 +137,9 @@ public:
 
 private:
     void navigate(const Input& input, float dt);
+    void tree_changed(Object& object, Component* component);
+    // Bottom-up sizes, then top-down placement, of the subtree at `root`.
+    void lay_out(Object& root);
 
     World& world_;
     EventSystem events_;
@@ -137,6 +154,14 @@ private:
     float held_time_ = 0, repeat_timer_ = 0;
     std::vector<Vertex2D> vertices_;
     std::vector<std::uint32_t> indices_;
+
+    // Change tracking of the layout.
+    std::vector<Handle<Object>> changed_;      // reported since the last layout
+    std::vector<Handle<Component>> settings_;  // layout components whose settings are compared each frame
+    std::size_t settings_checked_ = 0;         // size of settings_ after the last clean-up
+    std::vector<Handle<Component>> laid_out_;  // root canvases of the last layout
+    std::vector<Object*> regions_, scratch_;   // reused per layout
+    bool relayout_all_ = false;                // too many changes were reported to keep
 };
 
 }  // namespace engine::ui
