@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
+#include <type_traits>
 
 #include "foundation/json/j_array.h"
 #include "foundation/json/j_object.h"
@@ -45,14 +47,16 @@ void write_end(JsonWriter& writer, const JToken& node) {
     }
 }
 
-// An inline array element, written as its node would write itself.
-void write_inline(JsonWriter& writer, std::uintptr_t bits) {
+// Hands an inline array element's value to `put` as its node holds it: an int32_t, a
+// float, a bool, or nullptr for null.
+template <class Put>
+void put_inline(std::uintptr_t bits, Put&& put) {
     const std::uint32_t payload = detail::inline_payload(bits);
     switch (detail::inline_kind(bits)) {
-        case detail::InlineKind::Int: writer.Write(static_cast<std::int32_t>(payload)); return;
-        case detail::InlineKind::Float: writer.Write(std::bit_cast<float>(payload)); return;
-        case detail::InlineKind::Bool: writer.Write(payload != 0); return;
-        case detail::InlineKind::Null: writer.WriteNull(); return;
+        case detail::InlineKind::Int: return put(static_cast<std::int32_t>(payload));
+        case detail::InlineKind::Float: return put(std::bit_cast<float>(payload));
+        case detail::InlineKind::Bool: return put(payload != 0);
+        case detail::InlineKind::Null: return put(nullptr);
     }
 }
 
@@ -86,7 +90,12 @@ void JCollection::write_tree(JsonWriter& writer) const {
             if (detail::is_inline(bits)) {
                 // Only array elements are inline: there is no name to write.
                 assert(!frame.node->IsObject());
-                write_inline(writer, bits);
+                put_inline(bits, [&writer](auto value) {
+                    if constexpr (std::is_same_v<decltype(value), std::nullptr_t>)
+                        writer.WriteNull();
+                    else
+                        writer.Write(value);
+                });
                 continue;
             }
             const JToken& child = *reinterpret_cast<const JToken*>(bits);
@@ -121,13 +130,12 @@ void JCollection::write_tree(JsonWriter& writer) const {
         const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
         if (detail::is_inline(bits)) {
             assert(!object);
-            const std::uint32_t payload = detail::inline_payload(bits);
-            switch (detail::inline_kind(bits)) {
-                case detail::InlineKind::Int: writer.raw_value(static_cast<std::int32_t>(payload)); break;
-                case detail::InlineKind::Float: writer.raw_value(std::bit_cast<float>(payload)); break;
-                case detail::InlineKind::Bool: writer.raw_value(payload != 0); break;
-                case detail::InlineKind::Null: writer.raw_null(); break;
-            }
+            put_inline(bits, [&writer](auto value) {
+                if constexpr (std::is_same_v<decltype(value), std::nullptr_t>)
+                    writer.raw_null();
+                else
+                    writer.raw_value(value);
+            });
             continue;
         }
         const JToken& child = *reinterpret_cast<const JToken*>(bits);

@@ -304,23 +304,19 @@ void JsonWriter::raw_value(std::int64_t value) {
     commit(std::to_chars(out, out + engine::kNumberTextCapacity, value).ptr);
 }
 
-void JsonWriter::raw_value(float value) {
+template <class F>
+void JsonWriter::raw_decimal(F value, int precision) {
     if (!std::isfinite(value)) {
         warn_non_finite(value);
         return raw_null();
     }
     char* out = room(engine::kNumberTextCapacity + 2);
-    commit(ensure_decimal(out, engine::format_general(out, value, 7)));
+    commit(ensure_decimal(out, engine::format_general(out, value, precision)));
 }
 
-void JsonWriter::raw_value(double value) {
-    if (!std::isfinite(value)) {
-        warn_non_finite(value);
-        return raw_null();
-    }
-    char* out = room(engine::kNumberTextCapacity + 2);
-    commit(ensure_decimal(out, engine::format_general(out, value, 15)));
-}
+void JsonWriter::raw_value(float value) { raw_decimal(value, 7); }
+
+void JsonWriter::raw_value(double value) { raw_decimal(value, 15); }
 
 void JsonWriter::Write(float value) {
     if (!std::isfinite(value)) return write_non_finite(value);

@@ -111,6 +111,8 @@ private:
     void raw_value(std::int64_t value);
     void raw_value(float value);
     void raw_value(double value);
+    template <class F>
+    void raw_decimal(F value, int precision);
     void raw_value(std::string_view value) { put_escaped(value); }
     void raw_close_root(std::size_t count) {
         context().Count = static_cast<std::int32_t>(count);
