@@ -85,13 +85,16 @@ std::shared_ptr<const engine::Template> DisplayTemplate(engine::World& world, co
     return t;
 }
 
-engine::Object* InstantiateDisplay(engine::World& world, const std::string& path) {
-    auto t = DisplayTemplate(world, path);
-    if (!t) return nullptr;
+engine::Object& InstantiateAtOrigin(engine::World& world, const engine::Template& t) {
     engine::InstantiateOptions options;
     options.position = engine::Vector3::zero();
     options.rotation = engine::Quaternion::identity();
-    return &world.instantiate(*t, options);
+    return world.instantiate(t, options);
+}
+
+engine::Object* InstantiateDisplay(engine::World& world, const std::string& path) {
+    auto t = DisplayTemplate(world, path);
+    return t ? &InstantiateAtOrigin(world, *t) : nullptr;
 }
 
 template <class T>
@@ -108,20 +111,16 @@ bool CharacterUtility::IsScript(const engine::Component& component) {
 
 engine::Object* CharacterUtility::GetHeroNPC(engine::World& world, const GameClient::HeroData& heroData) {
     const std::string folder = heroData.Type == GameClient::HeroType::Monster ? "Enemy/" : "Hero/";
-    engine::Object* o = nullptr;
     const std::string path = folder + heroData.Prefab;
     const GameClient::ModHero* heroes = GameClient::Client::Hero();
-    std::shared_ptr<const engine::Template> t = heroes && engine::is_valid_resource_path(path)
-                                                    ? heroes->GetPreLoadGameObject(path)
-                                                    : DisplayTemplate(world, path);
+    // The preload checks the path itself; DisplayTemplate logs its own miss.
+    std::shared_ptr<const engine::Template> t =
+        heroes ? heroes->GetPreLoadGameObject(path) : DisplayTemplate(world, path);
     if (!t) {
         if (heroes) engine::log::error("[Game] " + path + " Can Not Found !");
         return nullptr;
     }
-    engine::InstantiateOptions options;
-    options.position = engine::Vector3::zero();
-    options.rotation = engine::Quaternion::identity();
-    o = &world.instantiate(*t, options);
+    engine::Object* o = &InstantiateAtOrigin(world, *t);
     SwitchOff<CharacterAttack>(*o);
     SwitchOff<CharacterState>(*o);
     SwitchOff<engine::NavMeshAgent>(*o);
