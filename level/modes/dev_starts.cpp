@@ -22,6 +22,17 @@ namespace Games {
 
 using GameClient::Client;
 
+namespace {
+
+// Both starts enter the game scene after a short pause and start the map set up.
+engine::Routine EnterAfter(float seconds) {
+    co_await engine::wait_seconds(seconds);
+    StoryScreens::Current().EnterGameScene();
+    if (GameClient::ModGame* game = Client::Game(); game && game->MapInfo) game->MapInfo->StartGame();
+}
+
+}  // namespace
+
 GameTest::GameTest() = default;
 GameTest::~GameTest() = default;
 
@@ -77,13 +88,7 @@ void GameTest::on_update() {
     game->MapData = maps ? maps->Item(1002) : nullptr;
     player->HP = 1;
     game->MapInfo = std::make_shared<TestMapInfo>(TestMapData{Level, scene});
-    start_routine(Enter());
-}
-
-engine::Routine GameTest::Enter() {
-    co_await engine::wait_seconds(0.6f);
-    StoryScreens::Current().EnterGameScene();
-    if (GameClient::ModGame* game = Client::Game(); game && game->MapInfo) game->MapInfo->StartGame();
+    start_routine(EnterAfter(0.6f));
 }
 
 void LevelTest::describe(engine::TypeBuilder<LevelTest>& t) {
@@ -105,13 +110,7 @@ void LevelTest::on_update() {
     game->LevelData = &level->Level;
     game->MapInfo = level->MyLevelInfo;
     game->MapData = level->MapData;
-    start_routine(Enter());
-}
-
-engine::Routine LevelTest::Enter() {
-    co_await engine::wait_seconds(1);
-    StoryScreens::Current().EnterGameScene();
-    if (GameClient::ModGame* game = Client::Game(); game && game->MapInfo) game->MapInfo->StartGame();
+    start_routine(EnterAfter(1));
 }
 
 }  // namespace Games

@@ -55,7 +55,6 @@ protected:
     void on_destroy() override;
 
 private:
-    engine::Routine Enter();
     // The row made for a template name no hero row has.
     std::unique_ptr<GameClient::HeroData> madeRow_;
     static inline engine::Handle<GameTest> ins_;
@@ -72,9 +71,6 @@ public:
 
 protected:
     void on_update() override;
-
-private:
-    engine::Routine Enter();
 };
 
 class APITest : public engine::Component {};
