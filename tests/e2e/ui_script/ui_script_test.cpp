@@ -16,6 +16,12 @@ int run_game(const std::string& args) { return test::run_game("--headless --scen
 
 const std::string showcase = "--ui Sandbox/UiShowcase";
 
+// The shipped game, headless, driven by `script` for a second past its end, in `data`.
+test::ProcessResult play_script(const test::TempDir& data, const std::filesystem::path& script) {
+    return test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
+                          " --seconds 1");
+}
+
 TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
     test::TempDir dir;
     const auto shot = dir / "shot.png";
@@ -40,8 +46,7 @@ TEST(UiScript, ShowcaseScriptPassesAndTheCanvasIsDrawnOverTheScene) {
 TEST(UiScript, TheMainMenuScriptChecksTheScreens) {
     test::TempDir data;
     const auto script = test::source_dir() / "tests/e2e/scenes/main_menu.script";
-    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
-                                  " --seconds 1");
+    const auto r = play_script(data, script);
     EXPECT_EQ(r.status, 0) << r.output;
     std::ofstream(data / "wrong.script") << "wait 2\nexpect_menu Map\n";
     const auto wrong = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
@@ -53,8 +58,7 @@ TEST(UiScript, TheMainMenuScriptChecksTheScreens) {
 TEST(UiScript, TheMainMenuIsPlayedIntoALevel) {
     test::TempDir data;
     const auto script = test::source_dir() / "tests/e2e/scenes/main_menu_play.script";
-    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
-                                  " --seconds 1");
+    const auto r = play_script(data, script);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[UI] Language switch: the menu starts again"), std::string::npos) << r.output;
 }
@@ -62,8 +66,7 @@ TEST(UiScript, TheMainMenuIsPlayedIntoALevel) {
 TEST(UiScript, TheLevelHudPausesAndContinues) {
     test::TempDir data;
     const auto script = test::source_dir() / "tests/e2e/scenes/level_pause.script";
-    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
-                                  " --seconds 1");
+    const auto r = play_script(data, script);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[UI] Show dialog Pause"), std::string::npos) << r.output;
 }
@@ -71,8 +74,7 @@ TEST(UiScript, TheLevelHudPausesAndContinues) {
 TEST(UiScript, TheHeroDiesIsRevivedForDiamondsAndWinsTheLevel) {
     test::TempDir data;
     const auto script = test::source_dir() / "tests/e2e/scenes/level_screens.script";
-    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
-                                  " --seconds 1");
+    const auto r = play_script(data, script);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[UI] Show menu GameFailure"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("RestartGame need diamond 30"), std::string::npos) << r.output;
@@ -82,8 +84,7 @@ TEST(UiScript, TheHeroDiesIsRevivedForDiamondsAndWinsTheLevel) {
 TEST(UiScript, Level7001IsClearedByTheHeroAiAndTheSaveFileRecordsItPassed) {
     test::TempDir data;
     const auto play = test::source_dir() / "tests/e2e/scenes/level_7001.script";
-    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + play.string() +
-                                  " --seconds 1");
+    const auto r = play_script(data, play);
     ASSERT_EQ(r.status, 0) << r.output;
     // Each step of the level in the log, in order: the trigger, the three waves of the run
     // record, each ended by the hero's kills (no test command strikes anything), the area's
@@ -107,16 +108,14 @@ TEST(UiScript, Level7001IsClearedByTheHeroAiAndTheSaveFileRecordsItPassed) {
     EXPECT_EQ(out.find("[Test] struck"), std::string::npos) << out;
     EXPECT_EQ(out.find("[Game] Game Failed"), std::string::npos) << out;
     const auto saved = test::source_dir() / "tests/e2e/scenes/level_7001_saved.script";
-    const auto again = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
-                                      saved.string() + " --seconds 1");
+    const auto again = play_script(data, saved);
     EXPECT_EQ(again.status, 0) << again.output;
 }
 
 TEST(UiScript, ABrokenCrateLeavesThePickUpOfItsRow) {
     test::TempDir data;
     const auto script = test::source_dir() / "tests/e2e/scenes/level_crate.script";
-    const auto r = test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
-                                  " --seconds 1");
+    const auto r = play_script(data, script);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("no hero row"), std::string::npos) << r.output;
 }
