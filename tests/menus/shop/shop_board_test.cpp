@@ -22,7 +22,7 @@
 #include "menus/shop/shop_equip_board.h"
 #include "menus/showcase/showcase_root.h"
 #include "services/ads/tomorrow_refresh.h"
-#include "tests/menus/shop/shop_fixture.h"
+#include "tests/ui/support/game_fixture.h"
 #include "ui/base/ui_info.h"
 #include "ui/boards/result_boards.h"
 #include "ui/stack/main_ui_controller.h"
@@ -31,7 +31,7 @@ namespace UI {
 namespace {
 
 using GameClient::Client;
-using testing::ShopFixture;
+using ShopFixture = testing::GameFixture;
 
 struct CountingMode : Games::GameLevelMode {
     int updates = 0;

@@ -11,13 +11,13 @@
 #include "menus/shop/detail_boards.h"
 #include "menus/shop/shop_board_use_guide.h"
 #include "menus/shop/shop_equip_board.h"
-#include "tests/menus/shop/shop_fixture.h"
+#include "tests/ui/support/game_fixture.h"
 
 namespace UI {
 namespace {
 
 using GameClient::Client;
-using testing::ShopFixture;
+using ShopFixture = testing::GameFixture;
 
 class ShopTutorialTest : public ShopFixture {
 protected:

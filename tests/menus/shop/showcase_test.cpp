@@ -13,7 +13,7 @@
 #include "client/data/mod_item.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "tests/menus/shop/shop_fixture.h"
+#include "tests/ui/support/game_fixture.h"
 #include "ui/stack/main_ui_controller.h"
 #include "client/core/client.h"
 #include "client/data/mod_hero.h"
@@ -21,7 +21,7 @@
 namespace UI {
 namespace {
 
-using testing::ShopFixture;
+using ShopFixture = testing::GameFixture;
 
 TEST(PreviewTexture, SidesRoundToWholePixels) {
     struct Case {

@@ -14,10 +14,10 @@
 
 namespace UI::testing {
 
-class ShopFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test {
 protected:
-    ShopFixture();
-    ~ShopFixture() override;
+    GameFixture();
+    ~GameFixture() override;
 
     // The desktop host's script (before Start).
     void HostScript(const nlohmann::json& script);

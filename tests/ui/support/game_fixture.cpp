@@ -1,4 +1,4 @@
-#include "tests/menus/shop/shop_fixture.h"
+#include "tests/ui/support/game_fixture.h"
 
 #include "app/registry.h"
 #include "client/core/client.h"
@@ -16,7 +16,7 @@
 
 namespace UI::testing {
 
-ShopFixture::ShopFixture() {
+GameFixture::GameFixture() {
     engine::files::set_persistent_data_path(data.path());
     engine::settings::delete_all();
     GameClient::Client::Inited = false;
@@ -25,7 +25,7 @@ ShopFixture::ShopFixture() {
     game_app::connect_layers();
 }
 
-ShopFixture::~ShopFixture() {
+GameFixture::~GameFixture() {
     world.reset();
     GameClient::Client::Inited = false;
     LocalizedDict::UnLoad();
@@ -33,11 +33,11 @@ ShopFixture::~ShopFixture() {
     engine::files::set_persistent_data_path({});
 }
 
-void ShopFixture::HostScript(const nlohmann::json& script) {
+void GameFixture::HostScript(const nlohmann::json& script) {
     test::write_file(data.path() / "desktop_host.json", script.dump());
 }
 
-void ShopFixture::Start() {
+void GameFixture::Start() {
     GameClient::Client::Inited = false;
     world = std::make_unique<engine::World>(engine::WorldOptions{test::source_dir() / "assets", test::generated_dir()});
     engine::install_render_system(*world, &device);
@@ -50,25 +50,25 @@ void ShopFixture::Start() {
     Step(2);
 }
 
-void ShopFixture::Quit() {
+void GameFixture::Quit() {
     world.reset();
     GameClient::Client::Inited = false;
     LocalizedDict::UnLoad();
 }
 
-void ShopFixture::Step(int frames, float dt) {
+void GameFixture::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) world->step(dt);
 }
 
-void ShopFixture::OpenShop() {
+void GameFixture::OpenShop() {
     MainUIController::Instance()->Show(MenuType::Shop);
     Step(3);
 }
 
-nlohmann::ordered_json ShopFixture::ReadSave() const {
+nlohmann::ordered_json GameFixture::ReadSave() const {
     return GameClient::SaveFile::Decode(data.path() / "GameCache");
 }
 
-std::string ShopFixture::LastNotice() { return UIInfo::TipDialogTxt; }
+std::string GameFixture::LastNotice() { return UIInfo::TipDialogTxt; }
 
 }  // namespace UI::testing
