@@ -39,16 +39,19 @@ Game::CharacterBase& MainHero() {
 
 }  // namespace
 
+void HeroToSpawnTrigger(Game::CharacterBase& hero, const SpawnArea& area, const EnemySpawnTrigger& trigger) {
+    if (!hero.characterMove) throw DriverError("the hero cannot move");
+    hero.characterMove->Teleport(trigger.transform().position());
+    engine::log::info("[Test] hero at the spawn trigger of " + area.name());
+}
+
 void InstallLevelTestCommands() {
     UiDriver::add_command("hero_to_spawn_trigger", [](UiDriver&, const std::string&) {
         SpawnAreaManager* areas = SpawnAreaManager::Ins();
         SpawnArea* area = areas ? areas->CurrentSpawnArea() : nullptr;
         EnemySpawnTrigger* trigger = area ? area->SpawnTrigger.get() : nullptr;
         if (!trigger) throw DriverError("the current area has no spawn trigger");
-        Game::CharacterBase& hero = MainHero();
-        if (!hero.characterMove) throw DriverError("the hero cannot move");
-        hero.characterMove->Teleport(trigger->transform().position());
-        engine::log::info("[Test] hero at the spawn trigger of " + area->name());
+        HeroToSpawnTrigger(MainHero(), *area, *trigger);
     });
     UiDriver::add_command("hero_ai", [](UiDriver&, const std::string& rest) {
         Game::CharacterBase& hero = MainHero();

@@ -4,15 +4,13 @@
 
 #include "battle/characters/character_base.h"
 #include "battle/characters/character_manager.h"
-#include "battle/characters/character_move.h"
 #include "battle/characters/hero.h"
-#include "engine/base/log.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/ui_driver.h"
 #include "level/areas/spawn_area.h"
 #include "level/areas/spawn_area_manager.h"
 #include "level/areas/triggers.h"
 #include "level/game/game_manager.h"
+#include "level/game/level_test_commands.h"
 #include "level/modes/game_mode_base.h"
 
 namespace Games {
@@ -50,10 +48,7 @@ void InstallSurvivalScriptCommands() {
             if (const SpawnArea* area = handle.get(); area && area != current && area->Open() && ReadyTrigger(area))
                 next = area;
         }
-        if (!next) return;
-        if (!hero->characterMove) throw DriverError("the hero cannot move");
-        hero->characterMove->Teleport(ReadyTrigger(next)->transform().position());
-        engine::log::info("[Test] hero at the spawn trigger of " + next->name());
+        if (next) HeroToSpawnTrigger(*hero, *next, *ReadyTrigger(next));
     });
 }
 
