@@ -208,25 +208,23 @@ void UISystem::update_layout() {
 
     std::vector<Object*>& regions = regions_;
     regions.clear();
-    std::vector<Handle<Component>> previous = std::move(laid_out_);
-    laid_out_.clear();
     for (Canvas* canvas : roots) {
         // A canvas laid out for the first time, or fitted to another size or scale, is laid out in full.
         RectTransform& rt = canvas->rect_transform();
         const Rect rect = rt.rect();
         const float scale = canvas->scale_factor();
         canvas->fit_to_screen(screen_size_);
-        const bool seen = std::find(previous.begin(), previous.end(), Handle<Component>(canvas)) != previous.end();
+        const bool seen = std::find(laid_out_.begin(), laid_out_.end(), Handle<Component>(canvas)) != laid_out_.end();
         if (!seen || !(rt.rect() == rect) || canvas->scale_factor() != scale) regions.push_back(&canvas->object());
-        laid_out_.emplace_back(canvas);
     }
+    // The buffers keep their capacity: an idle frame allocates nothing.
+    laid_out_.clear();
+    for (Canvas* canvas : roots) laid_out_.emplace_back(canvas);
 
-    std::vector<Handle<Object>> changed = std::move(changed_);
-    changed_.clear();
     auto is_root = [&roots](const Object* o) {
         return std::any_of(roots.begin(), roots.end(), [o](const Canvas* c) { return &c->object() == o; });
     };
-    for (const Handle<Object>& h : changed) {
+    for (const Handle<Object>& h : changed_) {
         Object* o = h.get();
         if (!o) continue;
         // Only parts of the root canvases laid out now.
@@ -240,6 +238,7 @@ void UISystem::update_layout() {
         // Inactive parts are not laid out (an inactive object is still left out by the group above it).
         if (region->active_in_hierarchy()) regions.push_back(region);
     }
+    changed_.clear();  // what the layout below changes is reported for the next call
 
     // Each part once, and none inside another.
     std::sort(regions.begin(), regions.end());
