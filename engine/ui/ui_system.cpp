@@ -191,9 +191,8 @@ void UISystem::update_layout() {
     std::erase_if(settings_, [this](const Handle<Component>& h) {
         Component* c = h.get();
         if (!c || !c->is_active_and_enabled()) return true;  // reported again when it goes live
-        const bool changed = dynamic_cast<LayoutController*>(c)
-                                 ? dynamic_cast<LayoutController*>(c)->take_settings_changes()
-                                 : static_cast<LayoutElement*>(c)->take_settings_changes();
+        auto* lc = dynamic_cast<LayoutController*>(c);
+        const bool changed = lc ? lc->take_settings_changes() : static_cast<LayoutElement*>(c)->take_settings_changes();
         if (changed) layout_changed(c->object());
         return false;
     });
