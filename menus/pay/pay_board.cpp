@@ -23,6 +23,19 @@ void PayBoard::on_destroy() {
     if (ins_.get() == this) ins_.reset();
 }
 
+void PayBoard::on_enable() {
+    const MainUIController* ui = MainUIController::Instance();
+    ShowPanel(OpeningPanel(ui ? ui->CurrentMenuType() : MenuType::None));
+}
+
+PayPanel PayBoard::OpeningPanel(MenuType menu) {
+    switch (menu) {
+        case MenuType::PayCoin: return PayPanel::Money;
+        case MenuType::PayDemoind: return PayPanel::Diamond;
+        default: return PayPanel::Spree;
+    }
+}
+
 void PayBoard::ShowPanel(PayPanel panel) {
     CurrentPanel = panel;
     auto show = [](const engine::Handle<engine::Object>& o, bool on) {

@@ -3,6 +3,8 @@
 // bundles) behind three tabs. Each tab's marker shows while its tab is not
 // the current one. The board opens on the bundle panel every time it is
 // shown; callers that want another panel switch right after showing the menu.
+// The same board is also the coin shop (menu PayCoin) and the diamond shop
+// (menu PayDemoind), which open on their own panel.
 #include <cstdint>
 
 #include "engine/scene/component.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/selectable.h"
+#include "ui/base/ui_types.h"
 
 namespace UI {
 
@@ -33,6 +36,9 @@ public:
     void BtnSpree() { ShowPanel(PayPanel::Spree); }
     // One step back on the screen stack.
     void BtnBack();
+    // The panel a menu opens on: coin packs for PayCoin, store products for
+    // PayDemoind, bundles otherwise.
+    static PayPanel OpeningPanel(MenuType menu);
 
     static void describe(engine::TypeBuilder<PayBoard>& t) {
         t.field("PayMoneyPanel", &PayBoard::PayMoneyPanel)
@@ -49,7 +55,7 @@ public:
 
 protected:
     void on_create() override;
-    void on_enable() override { ShowPanel(PayPanel::Spree); }
+    void on_enable() override;
     void on_destroy() override;
 
 private:

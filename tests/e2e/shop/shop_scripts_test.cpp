@@ -18,6 +18,12 @@ TEST(ShopScripts, BuyUpgradeEquipAndUnlockFromTheMainMenu) {
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
+TEST(ShopScripts, TheCoinAndDiamondButtonsOpenThePayBoardOnTheirPanels) {
+    test::TempDir data;
+    const auto r = RunScript(data, "shop_pay.script");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
 TEST(ShopScripts, TheLevelsShopReturnsToThePlayingHudOnce) {
     test::TempDir data;
     const auto r = RunScript(data, "shop_level.script");

@@ -417,6 +417,36 @@ TEST_F(Pay, ThePayBoardShowsOnePanelAndTheOtherTabsMarkers) {
     EXPECT_EQ(board.CurrentPanel, UI::PayPanel::Spree);
 }
 
+// The shop's coin and diamond buttons open the pay board as menus of their
+// own; each opens on its panel, and the pay menu itself on the bundles again.
+TEST_F(Pay, TheCoinAndDiamondShopsOpenOnTheirPanels) {
+    const std::string tabs = Node("Money") + ", " + Node("Diamond") + ", " + Node("Spree");
+    engine::Object& made = Make(Node("PayBoard",
+                                     R"({"type": "PayBoard", "PayMoneyPanel": "Money", "PayDiamondPanel": "Diamond",
+                                         "PaySpreePanel": "Spree"})",
+                                     tabs),
+                                false);
+    auto& board = *made.get_component<UI::PayBoard>();
+    const struct {
+        UI::MenuType menu;
+        UI::PayPanel panel;
+        const char* shown;
+    } cases[] = {{UI::MenuType::PayCoin, UI::PayPanel::Money, "Money"},
+                 {UI::MenuType::PayDemoind, UI::PayPanel::Diamond, "Diamond"},
+                 {UI::MenuType::Pay, UI::PayPanel::Spree, "Spree"},
+                 {UI::MenuType::PayCoin, UI::PayPanel::Money, "Money"}};
+    for (const auto& c : cases) {
+        made.set_active(false);
+        stack->Show(c.menu);
+        made.set_active(true);
+        EXPECT_EQ(board.CurrentPanel, c.panel) << c.shown;
+        std::string shown;
+        for (std::size_t i = 0; i < made.child_count(); ++i)
+            if (made.child(i).active_self()) shown += made.child(i).name();
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 }  // namespace
 
 namespace {
