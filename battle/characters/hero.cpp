@@ -28,7 +28,12 @@ void Hero::on_create() {
         CharacterHealth& health = *characterHealth;
         hurt_ = health.OnHurt.subscribe([this](int) { RefreshHud(false); });
         cure_ = health.OnCure.subscribe([this](int) { RefreshHud(false); });
-        revive_ = health.OnRevive.subscribe([this](CharacterBase*) { RefreshHud(true); });
+        revive_ = health.OnRevive.subscribe([this](CharacterBase*) {
+            RefreshHud(true);
+            // The fall stopped the gun and left the AI in the state it died in, which
+            // would hold the revived hero still: it starts over, from idle.
+            if (ai) ai = std::make_unique<AI::HeroAI>(*this);
+        });
         dead_ = health.OnDead.subscribe([this](CharacterBase*) { OnDead(); });
     }
     if (!ai) ai = std::make_unique<AI::HeroAI>(*this);

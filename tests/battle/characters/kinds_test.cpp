@@ -176,5 +176,28 @@ TEST(Kinds, HeroHandlersKeepTheHudBarAndTheRegistry) {
     EXPECT_TRUE(CharacterManager::Contains(CharacterManager::Heros, &hero));
 }
 
+// Handed to the AI, a hero that falls and is revived fights on: its AI starts
+// over instead of holding the hero in the attack it died in, gun silent.
+TEST(Kinds, AnAiDrivenHeroFightsOnAfterARevive) {
+    CharacterWorld w;
+    CharacterHealth& hero = w.Spawn({0, 0, 0}, RoleType::Hero, 100, CharacterTeam::Team1);
+    hero.object().add_component<Hero>();
+    hero.characterAttack->EnemyLockRange = 20;
+    hero.characterAttack->AttackRange = 20;
+    hero.characterAttack->UseAi = true;
+    Hero::Heros[Hero::mainHeroIndex] = &hero;
+    w.Spawn({0, 0, 6}, RoleType::Monster, 100000);
+    w.Run(1);
+    ASSERT_TRUE(hero.characterAttack->IsAttacking) << "the AI attacks the foe in range";
+
+    hero.Hurt(nullptr, 1000, false, false);
+    w.Frames(2);
+    EXPECT_FALSE(hero.characterAttack->IsAttacking);
+    hero.Revive(nullptr, -1, false);
+    w.Run(1);
+    EXPECT_TRUE(hero.characterAttack->IsAttacking) << "the revived hero shoots again";
+    Hero::Clear();
+}
+
 }  // namespace
 }  // namespace Game::testing
