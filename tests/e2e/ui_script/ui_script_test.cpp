@@ -63,6 +63,13 @@ TEST(UiScript, TheMainMenuIsPlayedIntoALevel) {
     EXPECT_NE(r.output.find("[UI] Language switch: the menu starts again"), std::string::npos) << r.output;
 }
 
+TEST(UiScript, TheFreeDiamondsEntryGrantsAFinishedVideoAndStartsTheCoolDown) {
+    test::TempDir data;
+    const auto script = test::source_dir() / "tests/e2e/scenes/main_menu_video.script";
+    const auto r = play_script(data, script);
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
 TEST(UiScript, TheLevelHudPausesAndContinues) {
     test::TempDir data;
     const auto script = test::source_dir() / "tests/e2e/scenes/level_pause.script";
