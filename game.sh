@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libbullet-dev librecast-d
   libsdl2-mixer-dev libstb-dev libimgui-dev libgl-dev libopengl-dev libegl-dev libssl-dev zlib1g-dev libzip-dev
   libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev fonts-dejavu-core fonts-wqy-microhei xvfb xauth libgl1-mesa-dri libglx-mesa0
-  libegl-mesa0 ca-certificates openssl clang libclang-rt-14-dev)
+  libegl-mesa0 ca-certificates openssl clang libclang-rt-14-dev python3)
 
 install_missing() {
   local missing=()

@@ -28,6 +28,7 @@ NORMAL, BOSS = 101, 102
 STRONG, PUNCH, AGILITY, RECOVER, THROWSTONE, LIGHTING, POISON, FROZEN = range(103, 111)
 
 COIN, DIAMOND = 100, 101
+POTION = 6001  # the healing potion
 FRAGMENT_ITEMS = [201, 202, 203, 204, 205]
 
 
@@ -53,7 +54,7 @@ ITEMS = [
 WEAPONS = [
     dict(id=3005, name=("Drum SMG", "鼓式冲锋枪", "鼓式衝鋒槍"), prefab="Thomson", stars=1,
          price=500, price_type=1, bullet_speed=30,
-         upgrade_price=(120, 40), upgrade_fragment=(2, 1),
+         upgrade_price=(120, 20), upgrade_fragment=(2, 1),
          damage=(60, 14), fire_rate=(8, 0.1), crit=(8, 0.4), shoot_range=(8, 0.05),
          intro=("A reliable submachine gun with a drum magazine. Fast fire, modest damage.",
                 "配有弹鼓的可靠冲锋枪，射速快，伤害适中。",
@@ -152,7 +153,7 @@ def enemy_skill(sid, name, prefab, cd, args, intro, anim=0, passive=False):
 ENEMY_SKILLS = [
     # elite skills (EliteData)
     enemy_skill(4101, ("Shockwave Punch", "冲击拳", "衝擊拳"), "EnemyPunch", 6,
-                (pair(50, 5), "", "", "", ""),
+                (pair(15, 1.5), "", "", "", ""),
                 ("A punch that sends out a shockwave.", "挥出带有冲击波的重拳。", "揮出帶有衝擊波的重拳。")),
     enemy_skill(4102, ("Dash", "冲刺", "衝刺"), "EnemyDash", 8,
                 ("", "0.6", "", "", "12"),
@@ -162,45 +163,45 @@ ENEMY_SKILLS = [
                 ("Regains 2% of its health every second.", "每秒恢复2%的生命值。", "每秒恢復2%的生命值。"),
                 anim=-1, passive=True),
     enemy_skill(4104, ("Stone Throw", "投石", "投石"), "EnemyThrowStone", 5,
-                (pair(40, 4), "", "", "", ""),
+                (pair(12, 1.2), "", "", "", ""),
                 ("Hurls a rock at its target.", "向目标投掷石块。", "向目標投擲石塊。")),
     enemy_skill(4105, ("Lightning Strike", "落雷", "落雷"), "EnemyLightning", 7,
-                (pair(45, 5), "", "", "", ""),
+                (pair(14, 1.5), "", "", "", ""),
                 ("Calls lightning down on its target.", "召唤落雷劈向目标。", "召喚落雷劈向目標。")),
     enemy_skill(4106, ("Poison Cloud", "毒雾", "毒霧"), "EnemyPoison", 8,
-                (pair(10, 1), "4", "0.5", "", ""),
+                (pair(3, 0.3), "4", "0.5", "", ""),
                 ("Leaves a cloud of poison that hurts over time.", "释放持续伤害的毒雾。", "釋放持續傷害的毒霧。")),
     enemy_skill(4107, ("Frost Nova", "冰霜新星", "冰霜新星"), "EnemyFrost", 9,
-                (pair(20, 2), "1.5", "", "", ""),
+                (pair(6, 0.6), "1.5", "", "", ""),
                 ("Freezes everything around it for a moment.", "冻结周围的一切片刻。", "凍結周圍的一切片刻。")),
     enemy_skill(4108, ("Ground Slam", "震地猛击", "震地猛擊"), "EnemySlam", 6,
-                (pair(55, 5), "", "", "", ""),
+                (pair(16, 1.5), "", "", "", ""),
                 ("Slams the ground, hurting everything nearby.", "猛击地面，伤及附近的一切。", "猛擊地面，傷及附近的一切。")),
     # boss skills (two per boss: skill 1 and skill 2 of the boss introductions)
     enemy_skill(4121, ("Rock Slam", "岩石重击", "岩石重擊"), "BossRockSlam", 6,
-                (pair(80, 6), "", "", "", ""),
+                (pair(24, 1.8), "", "", "", ""),
                 ("Crushes the ground in front of it.", "重砸前方地面。", "重砸前方地面。")),
     enemy_skill(4122, ("Boulder Rain", "巨石雨", "巨石雨"), "BossBoulderRain", 10,
-                (pair(35, 3), "3", "0.5", "", ""),
+                (pair(10, 0.9), "3", "0.5", "", ""),
                 ("Boulders rain down around the arena.", "巨石如雨般砸落场地。", "巨石如雨般砸落場地。"), anim=1),
     enemy_skill(4123, ("Soul Lance", "灵魂长矛", "靈魂長矛"), "BossSoulLance", 5,
-                (pair(70, 6), "", "", "", ""),
+                (pair(21, 1.8), "", "", "", ""),
                 ("Hurls a lance of pale fire.", "掷出一支苍白火焰之矛。", "擲出一支蒼白火焰之矛。")),
     enemy_skill(4124, ("Shadow Burst", "暗影爆发", "暗影爆發"), "BossShadowBurst", 9,
-                (pair(60, 5), "", "", "", ""),
+                (pair(18, 1.5), "", "", "", ""),
                 ("Shadows explode outwards from the queen.", "暗影自女王身上向外爆发。", "暗影自女王身上向外爆發。"), anim=1),
     enemy_skill(4125, ("Fire Breath", "烈焰吐息", "烈焰吐息"), "BossFireBreath", 7,
-                (pair(18, 2), "3", "0.3", "", ""),
+                (pair(5, 0.6), "3", "0.3", "", ""),
                 ("Breathes a cone of fire.", "喷出扇形烈焰。", "噴出扇形烈焰。")),
     enemy_skill(4126, ("Meteor Fall", "陨石坠落", "隕石墜落"), "BossMeteor", 12,
-                (pair(110, 9), "", "", "", ""),
+                (pair(33, 2.7), "", "", "", ""),
                 ("Calls a meteor down on the hero.", "召唤陨石砸向英雄。", "召喚隕石砸向英雄。"), anim=1),
 ]
 
 # ---------------------------------------------------------------- heroes ----
 MAIN_HEROES = [
     dict(id=8002, name=("Ranger", "游侠", "遊俠"), prefab="Ranger", body=BODY_ANIMAL,
-         unlock=(UNLOCK_NONE, 0), life=(320, 32), atk=(10, 1), speed=(1, 0), crit=(5, 0.2),
+         unlock=(UNLOCK_NONE, 0), life=(320, 48), atk=(10, 1), speed=(1, 0), crit=(5, 0.2),
          run=5.0, walk=2.5, rng=8,
          abstract=("A seasoned scout who never stops moving. Balanced and easy to lead.",
                    "身经百战的侦察兵，永不停下脚步。能力均衡，容易上手。",
@@ -208,7 +209,7 @@ MAIN_HEROES = [
          desc=("Available from the start.", "初始即可使用。", "初始即可使用。"),
          dead=("I'll be back...", "我还会回来的……", "我還會回來的……")),
     dict(id=8001, name=("Vanguard", "先锋", "先鋒"), prefab="Vanguard", body=BODY_STONE,
-         unlock=(UNLOCK_STORY, 7011), life=(420, 40), atk=(10, 1), speed=(1, 0), crit=(5, 0.2),
+         unlock=(UNLOCK_STORY, 7011), life=(420, 60), atk=(10, 1), speed=(1, 0), crit=(5, 0.2),
          run=4.6, walk=2.3, rng=8,
          abstract=("Heavy armour and a stubborn will: more health than any other hero.",
                    "重甲加身，意志坚定，拥有所有英雄中最多的生命值。",
@@ -216,7 +217,7 @@ MAIN_HEROES = [
          desc=("Reach Chapter 2 to unlock.", "到达第二章后解锁。", "到達第二章後解鎖。"),
          dead=("The line... has fallen.", "防线……失守了。", "防線……失守了。")),
     dict(id=8003, name=("Shadow", "影刃", "影刃"), prefab="Shadow", body=BODY_SOUL,
-         unlock=(UNLOCK_SURVIVAL, 10), life=(280, 30), atk=(10, 1), speed=(1, 0), crit=(8, 0.3),
+         unlock=(UNLOCK_SURVIVAL, 10), life=(280, 45), atk=(10, 1), speed=(1, 0), crit=(8, 0.3),
          run=5.8, walk=2.9, rng=8,
          abstract=("The fastest hero on the field. Light on health, hard to catch.",
                    "战场上最快的英雄。生命值较低，却难以被抓住。",
@@ -225,7 +226,7 @@ MAIN_HEROES = [
                "在生存模式中堅持10波後解鎖。"),
          dead=("Into the dark...", "归于黑暗……", "歸於黑暗……")),
     dict(id=8004, name=("Paladin", "圣骑士", "聖騎士"), prefab="Paladin", body=BODY_STONE,
-         unlock=(UNLOCK_DIAMOND, 300), life=(380, 44), atk=(10, 1), speed=(1, 0), crit=(6, 0.3),
+         unlock=(UNLOCK_DIAMOND, 300), life=(380, 66), atk=(10, 1), speed=(1, 0), crit=(6, 0.3),
          run=5.2, walk=2.6, rng=8,
          abstract=("A holy knight whose health grows fastest with every level.",
                    "神圣的骑士，生命值随等级成长最快。",
@@ -238,32 +239,32 @@ MAIN_HEROES = [
 # run, walk, experience; a|b pairs grow per monster level.
 MONSTERS = [
     dict(id=2001, name=("Ghoul", "食尸鬼", "食屍鬼"), prefab="Ghoul", body=BODY_ANIMAL,
-         life=(60, 8), atk=(6, 0.6), speed=(0.8, 0), rng=1.6, run=3.2, walk=1.5, exp=(4, 1), skills=""),
+         life=(60, 5), atk=(3, 0.12), speed=(0.8, 0), rng=1.6, run=3.2, walk=1.5, exp=(4, 1), skills=""),
     dict(id=2002, name=("Dire Wolf", "恐狼", "恐狼"), prefab="DireWolf", body=BODY_ANIMAL,
-         life=(45, 6), atk=(5, 0.5), speed=(1.2, 0), rng=1.4, run=5.0, walk=2.0, exp=(4, 1), skills=""),
+         life=(45, 4), atk=(3, 0.1), speed=(1.2, 0), rng=1.4, run=5.0, walk=2.0, exp=(4, 1), skills=""),
     dict(id=2003, name=("Spitter Imp", "喷吐小鬼", "噴吐小鬼"), prefab="SpitterImp", body=BODY_MAGIC,
-         life=(40, 6), atk=(8, 0.8), speed=(0.6, 0), rng=7, run=3.0, walk=1.5, exp=(5, 1), skills=""),
+         life=(40, 4), atk=(4, 0.16), speed=(0.6, 0), rng=7, run=3.0, walk=1.5, exp=(5, 1), skills=""),
     dict(id=2004, name=("Rock Brute", "岩石蛮兵", "岩石蠻兵"), prefab="RockBrute", body=BODY_STONE,
-         life=(160, 20), atk=(12, 1.2), speed=(0.5, 0), rng=2.0, run=2.4, walk=1.2, exp=(10, 2), skills=""),
+         life=(120, 8), atk=(6, 0.24), speed=(0.5, 0), rng=2.0, run=2.4, walk=1.2, exp=(10, 2), skills=""),
     dict(id=2005, name=("Wraith", "怨灵", "怨靈"), prefab="Wraith", body=BODY_SOUL,
-         life=(70, 9), atk=(9, 0.9), speed=(0.9, 0), rng=1.8, run=4.0, walk=2.0, exp=(7, 1), skills=""),
+         life=(70, 5), atk=(5, 0.18), speed=(0.9, 0), rng=1.8, run=4.0, walk=2.0, exp=(7, 1), skills=""),
     dict(id=2006, name=("Bone Archer", "骷髅弓手", "骷髏弓手"), prefab="BoneArcher", body=BODY_SOUL,
-         life=(50, 7), atk=(9, 0.9), speed=(0.7, 0), rng=8, run=3.0, walk=1.5, exp=(6, 1), skills=""),
+         life=(50, 4), atk=(5, 0.18), speed=(0.7, 0), rng=8, run=3.0, walk=1.5, exp=(6, 1), skills=""),
     dict(id=2007, name=("Lava Hound", "熔岩猎犬", "熔岩獵犬"), prefab="LavaHound", body=BODY_MAGIC,
-         life=(90, 12), atk=(10, 1), speed=(1.0, 0), rng=1.6, run=4.6, walk=2.2, exp=(8, 2), skills=""),
+         life=(90, 7), atk=(5, 0.2), speed=(1.0, 0), rng=1.6, run=4.6, walk=2.2, exp=(8, 2), skills=""),
     dict(id=2008, name=("Frost Troll", "冰霜巨魔", "冰霜巨魔"), prefab="FrostTroll", body=BODY_STONE,
-         life=(220, 26), atk=(16, 1.6), speed=(0.5, 0), rng=2.2, run=2.6, walk=1.3, exp=(14, 3), skills=""),
+         life=(160, 11), atk=(8, 0.32), speed=(0.5, 0), rng=2.2, run=2.6, walk=1.3, exp=(14, 3), skills=""),
 ]
 
 BOSSES = [
     dict(id=2101, name=("Stone Colossus", "岩石巨像", "岩石巨像"), prefab="StoneColossus", body=BODY_STONE,
-         life=(1500, 150), atk=(22, 1.5), speed=(0.5, 0), rng=3.0, run=2.5, walk=1.2, exp=(120, 20),
+         life=(1000, 100), atk=(11, 0.45), speed=(0.5, 0), rng=3.0, run=2.5, walk=1.2, exp=(120, 20),
          skills="4121|4122"),
     dict(id=2102, name=("Wraith Queen", "怨灵女王", "怨靈女王"), prefab="WraithQueen", body=BODY_SOUL,
-         life=(1700, 170), atk=(24, 1.5), speed=(0.7, 0), rng=2.5, run=3.2, walk=1.6, exp=(160, 24),
+         life=(1100, 110), atk=(12, 0.5), speed=(0.7, 0), rng=2.5, run=3.2, walk=1.6, exp=(160, 24),
          skills="4123|4124"),
     dict(id=2103, name=("Inferno Drake", "炼狱火龙", "煉獄火龍"), prefab="InfernoDrake", body=BODY_MAGIC,
-         life=(2000, 170), atk=(26, 1.5), speed=(0.6, 0), rng=4.0, run=3.0, walk=1.5, exp=(220, 30),
+         life=(1300, 110), atk=(13, 0.5), speed=(0.6, 0), rng=4.0, run=3.0, walk=1.5, exp=(220, 30),
          skills="4125|4126"),
 ]
 
@@ -413,23 +414,31 @@ def build_levels():
             else:
                 nwaves = 3 if k <= 2 and c == 1 else 4
                 for w in range(nwaves):
-                    size = 3 + (w + 1) // 2 + min(c - 1, 1)
+                    size = 3 + (w + 1) // 2
                     entries = {}
                     for _ in range(size):
                         kind = rnd.choice(kinds)
                         entries[kind] = entries.get(kind, 0) + 1
                     wave = [(kind, ml, n, NORMAL) for kind, n in entries.items()]
-                    # Elites appear from the middle of chapter 1, one per later wave.
-                    if (c > 1 or k >= 6) and w >= nwaves - 1 - (c - 1):
+                    # Elites appear from the middle of chapter 1: one in a level's last
+                    # wave, from the middle of chapter 3 one in each of its last two.
+                    if (c > 1 or k >= 6) and w >= nwaves - 1 - (c == 3 and k >= 6):
                         wave.append((rnd.choice(kinds), ml, 1, rnd.choice(ch["elites"])))
                     waves.append(wave)
+            # The hero's life is made once per chapter and only potions heal it, so
+            # every level drops them (8 % of kills); a chapter's other buffs take
+            # turns in a row of their own.
             drops = [
                 dict(ID=DIAMOND, Probability=2, Min=1, Max=2, DropMonster=0),
                 dict(ID=ch["sub"], Probability=5, Min=1, Max=1, DropMonster=0),
                 dict(ID=ch["fragment"], Probability=9, Min=1, Max=1, DropMonster=0),
-                dict(ID=ch["buffs"][g % len(ch["buffs"])], Probability=13, Min=1, Max=1, DropMonster=0),
-                dict(ID=COIN, Probability=65, Min=ch["coin"][0], Max=ch["coin"][1], DropMonster=0),
+                dict(ID=POTION, Probability=17, Min=1, Max=1, DropMonster=0),
             ]
+            others = [b for b in ch["buffs"] if b != POTION]
+            if others:
+                drops.append(dict(ID=others[g % len(others)], Probability=21, Min=1, Max=1, DropMonster=0))
+            drops.append(dict(ID=COIN, Probability=drops[-1]["Probability"] + 52, Min=ch["coin"][0],
+                              Max=ch["coin"][1], DropMonster=0))
             # A crate always holds coins; a barrel often one of the chapter's
             # buffs, else the level's common drops.
             drops[0:0] = [

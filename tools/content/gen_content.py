@@ -3,6 +3,7 @@
 
     python3 tools/content/gen_content.py            # write every file
     python3 tools/content/gen_content.py --balance  # also print the balance table
+    python3 tools/content/gen_content.py --check    # write nothing; fail if a file is out of date
 
 Outputs (all committed; the game reads only these):
     assets/resources/<lang>/Data.json              the data document, one per language
@@ -155,9 +156,19 @@ def write_document(path, tabs):
     write(path, "\n".join(lines) + "\n")
 
 
+STALE = []  # with --check: the files that differ from what the sources make
+
+
 def write(path, content):
+    if CHECK_ONLY:
+        if not path.is_file() or path.read_text(encoding="utf-8") != content:
+            STALE.append(path.relative_to(ROOT))
+        return
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(content, encoding="utf-8")
+
+
+CHECK_ONLY = False
 
 
 def default_save():
@@ -181,7 +192,11 @@ def default_save():
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--balance", action="store_true", help="print the balance table")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a committed file differs from what the sources make")
     args = parser.parse_args()
+    global CHECK_ONLY
+    CHECK_ONLY = args.check
 
     for lang in LANGS:
         res = ROOT / "assets" / "resources" / lang
@@ -201,7 +216,10 @@ def main():
     write(readme, head + begin + table + "\n" + end + rest.split(end)[1])
     if args.balance:
         print(table)
+    for path in STALE:
+        print(f"{path} is out of date: run tools/content/gen_content.py", file=sys.stderr)
+    return 1 if STALE else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
