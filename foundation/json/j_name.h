@@ -1,8 +1,9 @@
 #pragma once
 // Member names. A name is one immutable text with a count, shared by the node stored
 // under it and the key list of the object that holds the node, so that each member
-// name is stored once. Like the nodes' counts, the count is not atomic: a document
-// belongs to one thread at a time, and copies of a document never share names with it.
+// name is stored once; the parser gives all members of one name in a document one text.
+// Like the nodes' counts, the count is not atomic: a document belongs to one thread at a
+// time, and copies of a document or separate parses of one text never share names.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -23,6 +24,10 @@ struct NameText {
     explicit NameText(std::string_view value) : text(value) {}
     std::string text;
     std::uint32_t refs = 1;
+    // Used by the parser while the text is in its table of names: the mark of the last
+    // object checked for a repeated name, and the name that last followed this one.
+    std::uint32_t mark = 0;
+    NameText* next = nullptr;
 
     static void* operator new(std::size_t size) { return allocate_node(size); }
     static void operator delete(void* block, std::size_t size) noexcept { free_node(block, size); }
@@ -40,6 +45,13 @@ public:
         if (!text.empty()) ref.text_ = new NameText(text);
         return ref;
     }
+    // Shares a name text: the reference takes one count.
+    static NameRef Share(NameText* text) noexcept {
+        NameRef ref;
+        ref.text_ = text;
+        if (text) ++text->refs;
+        return ref;
+    }
     NameRef(const NameRef& other) noexcept : text_(other.text_) {
         if (text_) ++text_->refs;
     }
@@ -53,6 +65,8 @@ public:
     }
 
     const std::string& str() const noexcept { return text_ ? text_->text : empty_name(); }
+    // The shared text; null for the empty name.
+    NameText* text() const noexcept { return text_; }
 
 private:
     NameText* text_ = nullptr;

@@ -79,41 +79,40 @@ void JObject::put(std::string_view name, JRef<JToken>&& value) {
     }
 }
 
-void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first, std::vector<std::uint32_t>& scratch) {
+bool JObject::repeats_a_name(const std::vector<JRef<JToken>>& values, std::size_t first,
+                             std::vector<std::uint32_t>& scratch) {
     const std::size_t count = values.size() - first;
     const auto name_at = [&](std::size_t i) -> const std::string& { return values[first + i]->Name(); };
-    bool repeated = false;
     if (count <= kIndexFrom) {
-        for (std::size_t i = 1; i < count && !repeated; ++i) {
+        for (std::size_t i = 1; i < count; ++i) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (same_name(name_at(j), name_at(i))) {
-                    repeated = true;
-                    break;
-                }
+                if (same_name(name_at(j), name_at(i))) return true;
             }
         }
-    } else {
-        std::size_t capacity = 32;
-        while (capacity < count * 2) capacity *= 2;
-        scratch.assign(capacity, 0);
-        const std::size_t mask = capacity - 1;
-        for (std::size_t i = 0; i < count && !repeated; ++i) {
-            for (std::size_t slot = hash_name(name_at(i)) & mask;; slot = (slot + 1) & mask) {
-                if (scratch[slot] == 0) {
-                    scratch[slot] = static_cast<std::uint32_t>(i + 1);
-                    break;
-                }
-                if (same_name(name_at(scratch[slot] - 1), name_at(i))) {
-                    repeated = true;
-                    break;
-                }
+        return false;
+    }
+    std::size_t capacity = 32;
+    while (capacity < count * 2) capacity *= 2;
+    scratch.assign(capacity, 0);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t slot = hash_name(name_at(i)) & mask;; slot = (slot + 1) & mask) {
+            if (scratch[slot] == 0) {
+                scratch[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
             }
+            if (same_name(name_at(scratch[slot] - 1), name_at(i))) return true;
         }
     }
+    return false;
+}
+
+void JObject::adopt_members(std::vector<JRef<JToken>>& values, std::size_t first, bool repeated) {
     if (repeated) {
         // The name stays alive with the node while it is stored.
         for (std::size_t i = first; i < values.size(); ++i) put(values[i]->Name(), std::move(values[i]));
     } else {
+        const std::size_t count = values.size() - first;
         keys_.names_.reserve(count);
         children_.reserve(count);
         for (std::size_t i = first; i < values.size(); ++i) {

@@ -63,9 +63,14 @@ private:
     std::ptrdiff_t index_of(std::string_view name) const noexcept;
     // Stores `value` (not null) under `name`, replacing an existing member in place.
     void put(std::string_view name, JRef<JToken>&& value);
-    // Takes the named nodes values[first...] as the members of a new object, in order (a
-    // repeated name replaces the earlier member in its place); `scratch` is reused room.
-    void adopt_members(std::vector<JRef<JToken>>& values, std::size_t first, std::vector<std::uint32_t>& scratch);
+    // Whether two of the named nodes values[first...] have the same name; `scratch` is
+    // reused room.
+    static bool repeats_a_name(const std::vector<JRef<JToken>>& values, std::size_t first,
+                               std::vector<std::uint32_t>& scratch);
+    // Takes the named nodes values[first...] as the members of a new object, in order;
+    // `repeated` (some name comes twice) makes a repeated name replace the earlier member
+    // in its place.
+    void adopt_members(std::vector<JRef<JToken>>& values, std::size_t first, bool repeated);
     void index_insert(std::size_t position) const noexcept;
     void build_index() const;
 

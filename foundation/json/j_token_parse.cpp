@@ -4,6 +4,7 @@
 // same errors at the same places, one token lexed after the root), but makes the nodes
 // as it goes instead of reporting tokens one Read at a time.
 #include <bit>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -34,10 +35,12 @@ public:
     ~TreeBuilder() {
         scratch_.values.clear();
         scratch_.open.clear();
+        release_names();
         // A very large document does not leave its staging room behind on the thread.
         if (scratch_.values.capacity() > kKeptScratch) std::vector<JRef<JToken>>().swap(scratch_.values);
         if (scratch_.open.capacity() > kKeptScratch) std::vector<Open>().swap(scratch_.open);
         if (scratch_.slots.capacity() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_.slots);
+        if (scratch_.names.capacity() > kKeptScratch) std::vector<detail::NameText*>().swap(scratch_.names);
     }
 
     JRef<JToken> build();
@@ -49,6 +52,8 @@ private:
         std::size_t first;  // where its children start in `values`
         bool array;
         bool empty;  // no element or member read yet
+        // The text of the object's last member name so far (null before the first).
+        detail::NameText* last_name;
     };
     // The children of open containers wait in `values`; when a container closes they
     // move into it at once, so its storage is allocated once, at its final size.
@@ -56,6 +61,11 @@ private:
         std::vector<JRef<JToken>> values;
         std::vector<Open> open;
         std::vector<std::uint32_t> slots;
+        // The member names met so far (open addressing, null for an empty slot); each
+        // entry holds one count of its text until the parse ends.
+        std::vector<detail::NameText*> names;
+        // Per nesting depth, the first member name of the object last closed there.
+        std::vector<detail::NameText*> first_names;
     };
     static Scratch& tls_scratch() {
         thread_local Scratch scratch;
@@ -87,13 +97,171 @@ private:
     static JToken* number_node(Lexer::NumberKind kind, const Lexer::NumberValue& value);
     // Adds the array element at the lookahead: small values inline, the rest as nodes.
     void element();
+    // The text of a member name: every member of one name in the document shares one.
+    detail::NameRef name_text(std::string_view name, Open& in);
+    detail::NameText* lookup_name(std::string_view name);
+    void release_names() noexcept;
+    // Whether the members of the object closing now repeat a name.
+    bool repeats_a_name(std::size_t first);
 
     Lexer lexer_;
     std::int32_t max_depth_;
     std::int32_t token_ = 0;
     Scratch& scratch_;
-    std::string name_;
+    std::size_t name_count_ = 0;
+    // False once a name was left out of the table (it is full): the check for repeated
+    // names then compares texts.
+    bool all_names_shared_ = true;
+    std::uint32_t mark_ = 0;
 };
+
+namespace {
+
+// Most distinct member names shared in one parse; a document with more (a large map
+// keyed by ids, say) gives the rest texts of their own.
+constexpr std::size_t kMostSharedNames = std::size_t{1} << 16;
+
+// Hashes the first and the last 8 bytes and the length: member names differ there.
+std::size_t name_hash(std::string_view name) noexcept {
+    const std::size_t size = name.size();
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (size >= 8) {
+        std::memcpy(&head, name.data(), 8);
+        std::memcpy(&tail, name.data() + size - 8, 8);
+    } else {
+        std::memcpy(&head, name.data(), size);
+    }
+    std::uint64_t hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail + size) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(hash ^ (hash >> 31));
+}
+
+// Short texts compared a word at a time (the last word overlapping), without a call.
+bool same_text(const std::string& text, std::string_view name) noexcept {
+    const std::size_t size = name.size();
+    if (text.size() != size) return false;
+    const char* a = text.data();
+    const char* b = name.data();
+    if (size >= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return false;
+        }
+        std::memcpy(&x, a + size - 8, 8);
+        std::memcpy(&y, b + size - 8, 8);
+        return x == y;
+    }
+    if (size >= 4) {
+        std::uint32_t x[2];
+        std::uint32_t y[2];
+        std::memcpy(&x[0], a, 4);
+        std::memcpy(&x[1], a + size - 4, 4);
+        std::memcpy(&y[0], b, 4);
+        std::memcpy(&y[1], b + size - 4, 4);
+        return x[0] == y[0] && x[1] == y[1];
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Objects of one document mostly repeat the members of their siblings in the same order,
+// so each name is first compared with the name that followed the previous member's name
+// last time (or with the first name of the object last closed at the same depth); the
+// table is searched only when that guess fails.
+detail::NameRef TreeBuilder::name_text(std::string_view name, Open& in) {
+    if (name.empty()) return {};
+    auto& firsts = scratch_.first_names;
+    const std::size_t depth = scratch_.open.size();
+    detail::NameText* guess = nullptr;
+    if (in.last_name) {
+        guess = in.last_name->next;
+    } else if (depth < firsts.size()) {
+        guess = firsts[depth];
+    }
+    detail::NameText* text = guess && same_text(guess->text, name) ? guess : lookup_name(name);
+    if (!text) {
+        all_names_shared_ = false;
+        return detail::NameRef::Make(name);
+    }
+    if (in.last_name) {
+        in.last_name->next = text;
+    } else {
+        if (depth >= firsts.size()) firsts.resize(depth + 1, nullptr);
+        firsts[depth] = text;
+    }
+    in.last_name = text;
+    return detail::NameRef::Share(text);
+}
+
+// The table's text of a (non-empty) name, added when new; null when the table is full.
+detail::NameText* TreeBuilder::lookup_name(std::string_view name) {
+    auto& table = scratch_.names;
+    if (table.empty()) table.assign(64, nullptr);
+    std::size_t mask = table.size() - 1;
+    std::size_t slot = name_hash(name) & mask;
+    for (;; slot = (slot + 1) & mask) {
+        detail::NameText* entry = table[slot];
+        if (!entry) break;
+        if (same_text(entry->text, name)) return entry;
+    }
+    if (name_count_ >= kMostSharedNames) return nullptr;
+    auto* text = new detail::NameText(name);  // the table's count
+    if ((name_count_ + 1) * 2 > table.size()) {
+        std::vector<detail::NameText*> grown(table.size() * 2, nullptr);
+        mask = grown.size() - 1;
+        for (detail::NameText* entry : table) {
+            if (!entry) continue;
+            std::size_t at = name_hash(entry->text) & mask;
+            while (grown[at]) at = (at + 1) & mask;
+            grown[at] = entry;
+        }
+        table.swap(grown);
+        slot = name_hash(name) & mask;
+        while (table[slot]) slot = (slot + 1) & mask;
+    }
+    table[slot] = text;
+    ++name_count_;
+    return text;
+}
+
+void TreeBuilder::release_names() noexcept {
+    scratch_.first_names.clear();
+    if (name_count_ == 0) return;
+    for (detail::NameText*& entry : scratch_.names) {
+        if (!entry) continue;
+        entry->next = nullptr;
+        if (--entry->refs == 0) delete entry;
+        entry = nullptr;
+    }
+    name_count_ = 0;
+}
+
+bool TreeBuilder::repeats_a_name(std::size_t first) {
+    const auto& values = scratch_.values;
+    if (!all_names_shared_) return JObject::repeats_a_name(values, first, scratch_.slots);
+    // Every name is one shared text: a text marked by this object was met in it before.
+    // (The marks are fresh texts' zero plus one per object: they never wrap in memory.)
+    const std::uint32_t mark = ++mark_;
+    bool empty_seen = false;
+    for (std::size_t i = first; i < values.size(); ++i) {
+        detail::NameText* text = values[i].get()->name_.text();  // members are never inline
+        if (!text) {
+            if (empty_seen) return true;
+            empty_seen = true;
+            continue;
+        }
+        if (text->mark == mark) return true;
+        text->mark = mark;
+    }
+    return false;
+}
 
 JCollection* TreeBuilder::open(bool array) {
     if (static_cast<std::int32_t>(scratch_.open.size()) >= max_depth_) detail::throw_too_deep(max_depth_);
@@ -104,7 +272,8 @@ JCollection* TreeBuilder::open(bool array) {
 void TreeBuilder::add(JToken* node) {
     scratch_.values.emplace_back(node);
     if (node->IsCollection()) {
-        scratch_.open.push_back({static_cast<JCollection*>(node), scratch_.values.size(), node->IsArray(), true});
+        scratch_.open.push_back(
+            {static_cast<JCollection*>(node), scratch_.values.size(), node->IsArray(), true, nullptr});
     }
 }
 
@@ -113,7 +282,7 @@ void TreeBuilder::close() {
     scratch_.open.pop_back();
     auto& values = scratch_.values;
     if (!done.array) {
-        static_cast<JObject*>(done.node)->adopt_members(values, done.first, scratch_.slots);
+        static_cast<JObject*>(done.node)->adopt_members(values, done.first, repeats_a_name(done.first));
         return;
     }
     auto& children = done.node->children_;
@@ -185,7 +354,7 @@ JRef<JToken> TreeBuilder::build() {
     if (token_ != '[' && token_ != '{') invalid_token();
     JRef<JCollection> root(open(token_ == '['));
     auto& stack = scratch_.open;
-    stack.push_back({root.get(), 0, root->IsArray(), true});
+    stack.push_back({root.get(), 0, root->IsArray(), true, nullptr});
     advance();
     while (!stack.empty()) {
         Open& top = stack.back();
@@ -213,18 +382,13 @@ JRef<JToken> TreeBuilder::build() {
         }
         if (token_ != kQuote) invalid_token();
         string_body();
-        // The name's text is overwritten by the next string only when it is no view of
-        // the input.
-        std::string_view name = lexer_.text();
-        if (!lexer_.text_in_input()) {
-            name_.assign(name);
-            name = name_;
-        }
+        // Taken before the value's string overwrites the lexer's text.
+        detail::NameRef name = name_text(lexer_.text(), top);
         advance();
         if (token_ != ':') invalid_token();
         advance();
         JToken* member = value();
-        member->name_ = detail::NameRef::Make(name);
+        member->name_ = std::move(name);
         add(member);
         advance();
     }

@@ -450,8 +450,11 @@ bool Lexer::read_string_body() {
         const char c = *p;
         if (c == quote) break;
         if (static_cast<unsigned char>(c) >= 0x80) {
-            if (const int length = utf8_sequence(p, end_)) {
-                p += length;
+            if (int length = utf8_sequence(p, end_)) {
+                // Text in other scripts is runs of such sequences: checked in a row.
+                do {
+                    p += length;
+                } while (p < end_ && static_cast<unsigned char>(*p) >= 0x80 && (length = utf8_sequence(p, end_)) != 0);
                 continue;
             }
             // A byte that is no UTF-8 reads as U+FFFD, as a text decoder would give it.

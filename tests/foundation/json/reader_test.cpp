@@ -310,6 +310,114 @@ TEST(JsonReading, EntryPointsByRootKind) {
     EXPECT_THROW(JObject::Parse("{\"a\":}"), JsonException);
 }
 
+// Member names of a parsed tree: sibling objects that repeat, reorder, drop or add names,
+// repeated names inside one object (the last value at the first place), empty and
+// escaped names. Each case gives the compact text of the tree and its keys, object by
+// object, as read through Keys() and each member's Name().
+struct MemberNamesCase {
+    const char* text;
+    const char* compact;
+    const char* keys;  // each object's keys in order, ';' after each object
+};
+
+std::string keys_of(const JRef<JToken>& root) {
+    std::string out;
+    std::vector<JRef<JToken>> pending{root};
+    while (!pending.empty()) {
+        const JRef<JToken> node = pending.front();
+        pending.erase(pending.begin());
+        if (node->IsObject()) {
+            const auto object = node->AsObject();
+            for (const std::string& key : object->Keys()) {
+                out += key + "=" + object[key]->Name() + ",";
+            }
+            out += ";";
+        }
+        if (node->IsCollection()) {
+            for (const JRef<JToken>& child : *node->AsCollection()) pending.push_back(child);
+        }
+    }
+    return out;
+}
+
+class MemberNames : public testing::TestWithParam<MemberNamesCase> {};
+
+TEST_P(MemberNames, ReadAsWritten) {
+    const auto root = JToken::Parse(GetParam().text);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->ToString(), GetParam().compact);
+    EXPECT_EQ(keys_of(root), GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonReading, MemberNames,
+    testing::Values(
+        MemberNamesCase{R"([{"a":1,"b":2},{"a":3,"b":4}])", R"([{"a":1,"b":2},{"a":3,"b":4}])", "a=a,b=b,;a=a,b=b,;"},
+        // Other orders, fewer and more names than the sibling before.
+        MemberNamesCase{R"([{"a":1,"b":2},{"b":3,"a":4},{"a":5},{"a":6,"b":7,"c":8}])",
+                        R"([{"a":1,"b":2},{"b":3,"a":4},{"a":5},{"a":6,"b":7,"c":8}])",
+                        "a=a,b=b,;b=b,a=a,;a=a,;a=a,b=b,c=c,;"},
+        // A name that comes twice in one object, after siblings that had it once.
+        MemberNamesCase{R"([{"a":1,"b":2},{"a":3,"b":4,"a":5}])", R"([{"a":1,"b":2},{"a":5,"b":4}])",
+                        "a=a,b=b,;a=a,b=b,;"},
+        MemberNamesCase{R"({"x":{"a":1},"y":{"a":2,"a":3},"a":{"a":{"a":4}}})",
+                        R"({"x":{"a":1},"y":{"a":3},"a":{"a":{"a":4}}})", "x=x,y=y,a=a,;a=a,;a=a,;a=a,;a=a,;"},
+        // Empty names: once in each object, then twice in one.
+        MemberNamesCase{R"([{"":1},{"":2,"b":3},{"":4,"":5}])", R"([{"":1},{"":2,"b":3},{"":5}])",
+                        "=,;=,b=b,;=,;"},
+        // Escaped names and one name written two ways are one name.
+        MemberNamesCase{R"({"a\"b":1,"\u0061":2,"a":3,"long name with an escape\n":4})",
+                        R"({"a\"b":1,"a":3,"long name with an escape\n":4})",
+                        "a\"b=a\"b,a=a,long name with an escape\n=long name with an escape\n,;"},
+        // The same text as a name and as a string value.
+        MemberNamesCase{R"([{"k":"k2","k2":"k"},{"k2":"k","k":"k2"}])", R"([{"k":"k2","k2":"k"},{"k2":"k","k":"k2"}])",
+                        "k=k,k2=k2,;k2=k2,k=k,;"}));
+
+TEST(JsonReading, NamesOfParsedMembersAreTheirOwn) {
+    // Renaming one member or storing it elsewhere leaves every other member of that name,
+    // and the keys, as they were.
+    const auto root = JArray::Parse(R"([{"same":1,"other":2},{"same":3,"other":4}])");
+    ASSERT_TRUE(root);
+    const auto first = root[0]->AsObject();
+    const auto second = root[1]->AsObject();
+    first["same"]->SetName("renamed");
+    auto elsewhere = JNew<JObject>();
+    elsewhere->Set("moved", second["other"]);
+    EXPECT_EQ(first["same"]->Name(), "renamed");
+    EXPECT_EQ(second["same"]->Name(), "same");
+    EXPECT_EQ(first["other"]->Name(), "other");
+    EXPECT_EQ(second["other"]->Name(), "moved");
+    EXPECT_THAT(first->Keys(), testing::ElementsAre("same", "other"));
+    EXPECT_THAT(second->Keys(), testing::ElementsAre("same", "other"));
+    // The parsed tree outlives the text and a second parse of the same names.
+    const auto again = JArray::Parse(R"([{"same":5}])");
+    EXPECT_EQ(again[0]["same"]->Name(), "same");
+    EXPECT_EQ(second["same"]->Name(), "same");
+}
+
+TEST(JsonReading, DocumentsWithVeryManyNamesKeepEveryMember) {
+    // More distinct names than the parser shares, and a name repeated after them: the last
+    // value still replaces the first in its place.
+    std::string text = "{";
+    constexpr int kNames = 70000;
+    for (int i = 0; i < kNames; ++i) text += "\"n" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"n69999\":-1,\"n5\":-5,\"tail\":0}";
+    const auto object = JObject::Parse(text);
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->Count(), kNames + 1);
+    EXPECT_EQ(object["n5"]->AsInt(), -5);
+    EXPECT_EQ(object->Keys()[5], "n5");
+    EXPECT_EQ(object["n69999"]->AsInt(), -1);
+    EXPECT_EQ(object->Keys()[kNames - 1], "n69999");
+    EXPECT_EQ(object->Keys()[kNames], "tail");
+    EXPECT_EQ(object["n12345"]->AsInt(), 12345);
+    EXPECT_EQ(object["n12345"]->Name(), "n12345");
+    // Objects below such a document still find their repeated names.
+    const auto nested = JArray::Parse("[" + text + ",{\"n1\":1,\"n1\":2}]");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested[1]->ToString(), "{\"n1\":2}");
+}
+
 TEST(JsonReading, NestingIsLimited) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(JToken::Parse(nested(JsonReader::kDefaultMaxDepth)));
