@@ -136,8 +136,11 @@ void ModSpree::GetReward(const AwardItem& item) {
                                   std::to_string(item.Amount));
                 (*owned)->GetSkill(item.Amount);
             } else if (SkillData* skill = skills ? skills->Item(item.ItemID) : nullptr) {
-                // Added first, so that the save the growth writes holds it.
+                // Added first, so that the save the growth writes holds it. A
+                // skill among the player's is owned (as the next start reads
+                // it back): the granted charges can be used at once.
                 player->MySkills.Add(item.ItemID, skill->MySkillInfo);
+                skill->MySkillInfo->Unlocked = true;
                 skill->MySkillInfo->GetSkill(item.Amount);
             } else {
                 engine::log::warning("[Spree] No skill row " + std::to_string(item.ItemID));

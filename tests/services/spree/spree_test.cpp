@@ -160,6 +160,8 @@ TEST_F(Spree, EachKindOfItemIsGrantedByItsRules) {
     EXPECT_EQ((*player.MySkills.Find(4002))->Number(), turretCharges + 3);
     ASSERT_TRUE(player.MySkills.Contains(4003));
     EXPECT_EQ((*player.MySkills.Find(4003))->Number(), 2);
+    // Owned now, as the save read back at the next start would make it.
+    EXPECT_TRUE((*player.MySkills.Find(4003))->Unlocked);
     ASSERT_TRUE(player.MyWeapons.Contains(3006));
     EXPECT_TRUE((*player.MyWeapons.Find(3006))->Unlocked);
     ASSERT_TRUE(player.MySkills.Contains(4010));
