@@ -8,6 +8,7 @@
 
 #include "client/core/client.h"
 #include "client/player/player_info.h"
+#include "services/spree/mod_spree.h"
 #include "engine/ui/ui_driver.h"
 
 namespace UI {
@@ -68,6 +69,15 @@ void InstallPayScriptCommands() {
         if (!RealFrames(driver, seconds, [&] { return balance() == want; }))
             throw DriverError("the balances are " + balance() + ", not " + want + " after " +
                               std::to_string(int(seconds)) + " s");
+    });
+    UiDriver::add_command("spree_offers", [](UiDriver&, const std::string& rest) {
+        std::istringstream in(rest);
+        std::string word;
+        in >> word;
+        if (word != "on" && word != "off") throw DriverError("spree_offers takes on or off");
+        GameClient::ModSpree* spree = GameClient::Client::Spree();
+        if (!spree) throw DriverError("no bundle service");
+        spree->ShowSpree = word == "on";
     });
 }
 

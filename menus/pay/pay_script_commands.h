@@ -9,6 +9,8 @@
 //   wait_balance COINS DIAMONDS [SECONDS]
 //                       such frames until the player's balances are these
 //                       (fails after SECONDS, default 10)
+//   spree_offers on|off the bundle service's offers at its show points (the
+//                       scene's switch, off in the shipped menu scene)
 namespace UI {
 
 void InstallPayScriptCommands();
