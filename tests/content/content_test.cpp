@@ -161,6 +161,59 @@ void RemoveRow(JObject& document, const std::string& table, const std::string& k
     FAIL() << "no row " << key << " in " << table;
 }
 
+// A hero perceives, auto-aims at and (under the AI) fights only enemies within
+// its lock range: a monster standing between the lock range and the gun's reach
+// would shoot the hero unanswered. Every main hero locks at least as far as the
+// longest hero gun shoots at the shop's last upgrade level.
+TEST(Content, EveryMainHeroLocksAsFarAsTheLongestGunShoots) {
+    constexpr int kLastWeaponLevel = 30;  // the shop upgrades weapons up to this level
+    constexpr double kDefaultLockRange = 5;  // a template without the field keeps the component's default
+    const auto en = Document("en");
+    auto column = [&](const char* table, const char* name) {
+        const int at = ColumnOf(*en, table, name);
+        EXPECT_GE(at, 0) << table << " " << name;
+        return at;
+    };
+    double reach = 0;
+    std::string longest;
+    const int range = column("WeaponData", "ShootRange");
+    const auto weapons = (*(*en)["WeaponData"])["Values"];
+    for (int i = 0; range >= 0 && i < weapons->Count(); ++i) {
+        const auto row = (*weapons)[i];
+        const std::string pair = (*row)[range]->AsString();  // "base|per level"
+        const auto bar = pair.find('|');
+        ASSERT_NE(bar, std::string::npos) << pair;
+        const double at_last =
+            std::stod(pair.substr(0, bar)) + std::stod(pair.substr(bar + 1)) * (kLastWeaponLevel - 1);
+        if (at_last > reach) {
+            reach = at_last;
+            longest = (*row)[0]->ToString();
+        }
+    }
+    ASSERT_GT(reach, 0);
+
+    int heroes = 0;
+    const int type = column("HeroData", "Type"), prefab = column("HeroData", "Prefab");
+    const auto rows = (*(*en)["HeroData"])["Values"];
+    for (int i = 0; type >= 0 && prefab >= 0 && i < rows->Count(); ++i) {
+        const auto row = (*rows)[i];
+        if ((*row)[type]->AsInt() != 1) continue;  // main heroes only
+        ++heroes;
+        const std::string name = "Hero/" + (*row)[prefab]->AsString();
+        const auto components = (*ParseFile(Asset("resources/" + name + ".template.json")))["components"];
+        double lock = -1;
+        for (int c = 0; c < components->Count(); ++c) {
+            const auto component = (*components)[c];
+            if ((*component)["type"]->AsString() != "CharacterAttack") continue;
+            const auto field = (*component)["EnemyLockRange"];
+            lock = field && field->IsNumber() ? field->AsDouble() : kDefaultLockRange;
+        }
+        EXPECT_GE(lock, reach) << name << " locks at " << lock << " m, weapon " << longest << " shoots " << reach
+                               << " m";
+    }
+    EXPECT_GT(heroes, 0);
+}
+
 TEST(Content, BrokenCopyIsReportedByTableRowAndColumn) {
     struct Case {
         const char* fault;
