@@ -154,6 +154,7 @@ void AttackState::OnStateUpdate(float deltaTime) {
     toTarget.y = 0;
     if (!a->IsTargetOnAttackRange()) A = toTarget.normalized() * 1.3f;
     if (toTarget.length() < a->AttackRange * 0.2f) R = (toTarget * -1.0f).normalized();
+    R += KeepOff(Hero(*parent), *a);
     if (a->IsAttacking) {
         engine::Random& random = engine::shared_random();
         random.seed_from_millisecond(engine::wall_clock());
@@ -176,6 +177,25 @@ void AttackState::OnStateUpdate(float deltaTime) {
     // Terms that cancel out leave no direction: stay put instead of turning.
     if (sum.squared_length() == 0) return;
     m->Move(sum.normalized());
+}
+
+engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAttack& own) const {
+    engine::Vector3 away{};
+    const engine::Vector3 at = character->Position();
+    const float keepOff = own.AttackRange * keepOffShare;
+    for (CharacterBase* enemy : perception.nearEnemies) {
+        const CharacterAttack* theirs = enemy ? enemy->characterAttack : nullptr;
+        // Only enemies that hit at all and whose reach the gun outreaches:
+        // backing away from one that shoots as far does not spare the hero.
+        if (!theirs || theirs->AttackRange <= 0 || theirs->AttackRange >= own.AttackRange) continue;
+        engine::Vector3 from = at - enemy->Position();
+        from.y = 0;
+        const float radius = enemy->characterHealth ? enemy->characterHealth->BodyRadius : 0.0f;
+        if (from.length() - radius >= keepOff) continue;
+        // Standing on the enemy leaves no way out of it: back along the facing.
+        away += from.squared_length() > 0 ? from.normalized() : character->transform().forward() * -1.0f;
+    }
+    return away * keepOffWeight;
 }
 
 void AttackState::OnStateExit() {

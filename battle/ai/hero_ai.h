@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/vector.h"
+
 namespace Game {
+class CharacterAttack;
 class CharacterBase;
 }
 
@@ -92,7 +95,9 @@ public:
 
 // Fights the nearest enemy: approaches when out of range, backs off when too
 // close, keeps up with the followed hero and weaves sideways at the start of
-// each turn period while shooting.
+// each turn period while shooting. It keeps the enemies its gun outreaches
+// (melee monsters) beyond a share of the gun's reach: it still hits them
+// there, and they have to close in to hit it.
 class AttackState : public StateBase {
 public:
     using StateBase::StateBase;
@@ -102,12 +107,23 @@ public:
     void OnStateExit() override;
     const char* TypeName() const override { return "Game.AI.AttackState"; }
     CharacterBase* FindRandomEnemyNearby() const;
+    // The back-off from the enemies of `perception` that `own`'s reach
+    // outreaches and that stand (less their body radius) within
+    // keepOffShare x own.AttackRange: the sum of the horizontal directions away
+    // from each, times keepOffWeight. Zero when none is that close.
+    engine::Vector3 KeepOff(const HeroAI& perception, const CharacterAttack& own) const;
 
     HeroAI* ai = nullptr;
     float turnLeftChance = 0.4f, turnRightChance = 0.6f;
     bool isTurning = false;
     float turnTime = 3;  // seconds of one turn period
     float timer = 0;
+    // Half the reach: out of a melee monster's reach (at most 2.2 m plus the
+    // bodies) with every hero gun (6-11.5 m), and well inside the gun's.
+    float keepOffShare = 0.5f;
+    // Each enemy too close outweighs the turn term's push along the facing
+    // (weight 1, toward the target while shooting): the hero backs away.
+    float keepOffWeight = 2.0f;
 };
 
 }  // namespace Game::AI

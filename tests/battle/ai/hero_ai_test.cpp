@@ -137,7 +137,7 @@ TEST(HeroAI, SearchKeepsItsTargetAndAttackStopsWithoutEnemies) {
 
 TEST(HeroAI, AZeroSteeringSumLeavesTheHeroAsItIs) {
     AiWorld w(10, {0, 0, -2});
-    w.bot->characterAttack->AttackRange = 30;
+    w.bot->characterAttack->AttackRange = 18;  // the monster in range, beyond the keep-off distance of 9
     w.bot->characterAttack->EnemyLockRange = 20;
     CharacterHealth& foe = w.Spawn({0, 0, 10}, RoleType::Monster);
     w.Frames(2);
@@ -152,6 +152,61 @@ TEST(HeroAI, AZeroSteeringSumLeavesTheHeroAsItIs) {
     EXPECT_FALSE(std::isnan(d.x) || std::isnan(d.z));
     EXPECT_FLOAT_EQ(d.z, 1);
     (void)foe;
+}
+
+// The hero (gun reach 8, so a keep-off distance of 4) at the origin facing +z,
+// shooting, with monsters about it: where the steering sends it.
+TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
+    struct Foe {
+        engine::Vector3 at;
+        float reach;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Foe> foes;
+        int dz;  // the move along z: -1 back, 0 none, +1 on
+        int dx;
+    };
+    const Row rows[] = {
+        {"a melee monster 3 m ahead: back away, against the push along the facing", {{{0, 0, 3}, 1.6f}}, -1, 0},
+        {"a melee monster 6 m ahead, in reach: no back-off, on along the facing", {{{0, 0, 6}, 1.6f}}, +1, 0},
+        {"a ranged monster 3 m ahead out-reaching the gun: no back-off", {{{0, 0, 3}, 9}}, +1, 0},
+        {"a crate 2 m ahead (no reach): no back-off", {{{0, 0, 2}, 0}}, +1, 0},
+        {"a ranged target within a fifth of the reach: its back-off cancels the push along the facing",
+         {{{0, 0, 1.2f}, 9}},
+         0,
+         0},
+        {"two melee monsters ahead left and right: straight back",
+         {{{2, 0, 2}, 1.6f}, {{-2, 0, 2}, 1.6f}},
+         -1,
+         0},
+        {"a melee monster 3 m ahead and one close on the left: back and to the right",
+         {{{0, 0, 3}, 1.6f}, {{-2, 0, 0.2f}, 1.6f}},
+         -1,
+         +1},
+    };
+    for (const Row& r : rows) {
+        AiWorld w(10, {0, 0, -2});
+        CharacterAttack& own = *w.bot->characterAttack;
+        own.AttackRange = 8;
+        own.EnemyLockRange = 12;
+        for (const Foe& f : r.foes) w.Spawn(f.at, RoleType::Monster).characterAttack->AttackRange = f.reach;
+        w.Frames(2);
+        w.ai->UpdatePreception();
+        AI::AttackState& attack = static_cast<AI::AttackState&>(*w.ai->StateDict.at(StateName::Attack));
+        attack.OnStateEnter();
+        // Facing the target, past the start of a turn period: the turn term
+        // pushes along the facing (+z), as it does for most of a period.
+        w.bot->transform().set_rotation(engine::Quaternion::look_rotation({0, 0, 1}));
+        attack.isTurning = true;
+        attack.timer = 0.5f;
+        w.bot->characterMove->MoveDir = {};  // a zero sum moves nothing
+        attack.OnStateUpdate(w.kFrame);
+        const engine::Vector3 d = w.bot->characterMove->MoveDir;
+        auto sign = [](float v) { return v > 0.05f ? 1 : (v < -0.05f ? -1 : 0); };
+        EXPECT_EQ(sign(d.z), r.dz) << r.what << ": " << d.x << " " << d.z;
+        EXPECT_EQ(sign(d.x), r.dx) << r.what << ": " << d.x << " " << d.z;
+    }
 }
 
 }  // namespace
