@@ -2,13 +2,22 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/type_registry.h"
 
 namespace Games {
 
 void FadeController::on_create() {
-    if (Fades.empty())
-        for (FadeBase* part : get_components_in_children<FadeBase>(false)) Fades.emplace_back(part);
+    if (Fades.empty()) {
+        // The object's own parts whatever its state: a controller that starts
+        // switched off (a hint) is created inactive and would find none, and
+        // its fades would then cut off without fading.
+        std::vector<FadeBase*> parts;
+        object().get_components(parts);
+        for (engine::Transform* child : transform().children())
+            child->object().get_components_in_children(parts, false);
+        for (FadeBase* part : parts) Fades.emplace_back(part);
+    }
     object().set_active(DefaultActive);
 }
 

@@ -28,7 +28,7 @@ public:
 
 class FadeController : public engine::Component {
 public:
-    // The parts; when empty, those of the object and its active children.
+    // The parts; when empty, those of the object (whatever its state) and of its active children.
     std::vector<engine::Handle<FadeBase>> Fades;
     // Whether the object starts switched on; an object that starts off fades in when switched on.
     bool DefaultActive = true;
