@@ -2,12 +2,14 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/type_registry.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "level/effects/fade_controller.h"
 #include "ui/hud/game_play_board.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/stack/main_ui_controller.h"
 
 namespace UI {
 namespace {
@@ -34,9 +36,22 @@ void ShowOrFade(engine::Component* hint, bool show) {
 
 }  // namespace
 
-void GameBoardUseGuide::on_create() { ins_ = this; }
+void GameBoardUseGuide::on_create() {
+    ins_ = this;
+    auto& group = object().get_or_add_component<engine::ui::CanvasGroup>();
+    group.blocks_raycasts = false;
+    cover_ = &group;
+}
+
+bool GameBoardUseGuide::Drawn() const {
+    const MainUIController* ui = MainUIController::Instance();
+    return !ui || (ui->CurrentMenuType() == MenuType::Game && ui->CurrentDialogType() == DialogType::None);
+}
 
 void GameBoardUseGuide::on_update() {
+    // Alpha, not the hints' active states: the steps' fades and timers run on
+    // underneath, and what is on when the HUD comes back is what the story left.
+    if (engine::ui::CanvasGroup* group = cover_.get()) group->alpha = Drawn() ? 1.0f : 0.0f;
     engine::ui::Image* arrow = Arrow.get();
     engine::ui::RectTransform* follow = target.get();
     if (!arrow || !follow || !arrow->is_active_and_enabled()) return;

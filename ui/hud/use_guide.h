@@ -11,6 +11,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 namespace ui {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -40,6 +41,9 @@ public:
     void ClearAll();
     void DisableAll();
 
+    // Whether the set is drawn: the HUD is the screen on top, or there is no screen stack.
+    bool Drawn() const;
+
     static void describe(engine::TypeBuilder<GameBoardUseGuide>& t);
 
 protected:
@@ -47,6 +51,8 @@ protected:
     void on_update() override;
 
 private:
+    // The set's own group, faded to nothing while the HUD is covered.
+    engine::Handle<engine::ui::CanvasGroup> cover_;
     static inline engine::Handle<GameBoardUseGuide> ins_;
 };
 
