@@ -35,13 +35,14 @@ public:
     virtual void StartGame() {}
     // A story level has been won: the chapter's end board.
     virtual void ShowChapterOver() {}
-    // A story level has been lost: the pause dialog (if open) goes, then the failure board.
+    // A story level has been lost: any dialog open over the fight goes, then the failure board.
     virtual void ShowGameFailure() {}
     // The survival run has played its last stage.
     virtual void ShowGameClearance() {}
     // The surprise box offered between survival stages.
     virtual void ShowSurpriseBox() {}
-    // The survival run has been lost after `playTime` seconds in stage `waveCount`.
+    // The survival run has been lost after `playTime` seconds in stage `waveCount`: any dialog
+    // open over the fight (a surprise box) goes, then the survival failure board.
     virtual void ShowSurviveFailure(std::int32_t playTime, std::int32_t waveCount) {
         (void)playTime;
         (void)waveCount;

@@ -21,6 +21,14 @@ void ShowMenu(MenuType menu) {
     if (MainUIController* ui = MainUIController::Instance()) ui->Show(menu);
 }
 
+// The hero has fallen: whatever dialog was open over the fight (the pause, a
+// surprise box offered at a stage's end) closes before the failure board. The
+// stack would otherwise keep it on top of the board and of the result after it.
+void CloseDialogsOverTheFight() {
+    MainUIController* ui = MainUIController::Instance();
+    while (ui && ui->Stack().size() >= 2 && ui->CurrentDialogType() != DialogType::None) ui->MenuBackButton();
+}
+
 }  // namespace
 
 void ClientScreens::SetLoadProgress(float fraction) {
@@ -59,8 +67,7 @@ void ClientScreens::StartGame() {
 void ClientScreens::ShowChapterOver() { ShowMenu(MenuType::ChapterOver); }
 
 void ClientScreens::ShowGameFailure() {
-    MainUIController* ui = MainUIController::Instance();
-    if (ui && ui->CurrentDialogType() == DialogType::Pause) ui->MenuBackButton();
+    CloseDialogsOverTheFight();
     ShowMenu(MenuType::GameFailure);
 }
 
@@ -73,6 +80,7 @@ void ClientScreens::ShowSurpriseBox() {
 void ClientScreens::ShowSurviveFailure(std::int32_t playTime, std::int32_t waveCount) {
     UIInfo::SurvivalTime = Games::NumberExt::IntToMinutesString(playTime);
     UIInfo::SurvivalWaveCount = waveCount;
+    CloseDialogsOverTheFight();
     ShowMenu(MenuType::SurviveFailure);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "client/data/map_data.h"
 #include "client/data/mod_map.h"
@@ -188,6 +189,34 @@ TEST(SurvivalInfo, AFailurePaysTheKillsAndKeepsTheBestStage) {
         f.screens->Show(UI::MenuType::Game);
     }
     EXPECT_EQ(Games::GameManager::Ins()->DeadCount, 2);
+}
+
+// A dialog open over the fight when the hero falls (the surprise box offered at
+// a stage's end, or one opened over it) closes before the failure board:
+// otherwise it stayed on top of the board and of the run's result after it.
+TEST(SurvivalInfo, AFailureClosesTheDialogsOpenOverTheFight) {
+    test::RunFixture f;
+    f.Start(SurvivalDocument());
+    f.AddGameManager();
+    const std::vector<std::vector<UI::DialogType>> cases = {
+        {UI::DialogType::SurpriseBox},
+        {UI::DialogType::SurpriseBox, UI::DialogType::CommonTip},
+        {},
+    };
+    for (const auto& open : cases) {
+        SCOPED_TRACE(open.size());
+        f.screens->Show(UI::MenuType::Main);
+        f.screens->Show(UI::MenuType::Game);
+        for (UI::DialogType dialog : open) f.screens->Show(dialog);
+        f.game().MapInfo = Client::Survival()->Item(9005)->MySurvivalInfo;
+        f.game().GameFailed();
+        EXPECT_EQ(f.screens->CurrentMenuType(), UI::MenuType::SurviveFailure);
+        EXPECT_EQ(f.screens->CurrentDialogType(), UI::DialogType::None);
+        const auto& stack = f.screens->Stack();
+        ASSERT_GE(stack.size(), 2u);
+        EXPECT_EQ(stack[stack.size() - 2].menu, UI::MenuType::Game);
+        EXPECT_EQ(stack[stack.size() - 2].dialog(), UI::DialogType::None);
+    }
 }
 
 TEST(SurvivalInfo, KillsInOneMillisecondRollIndependently) {
