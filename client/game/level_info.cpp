@@ -132,6 +132,7 @@ void LevelInfo::Reset() {
     if (story) {
         story->Disable();
         story->Enable();
+        story->Restart();
     }
 }
 

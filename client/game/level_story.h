@@ -13,6 +13,11 @@ public:
     virtual void Enable() = 0;
     // Stops listening and stops every running sequence.
     virtual void Disable() = 0;
+    // The level starts again in the scene already loaded (a restart at its save
+    // point, or the previous level's end moving on into it), right after Enable.
+    // No Game_Start comes then, so a script that sets itself up at Game_Start
+    // does so again here. Nothing by default.
+    virtual void Restart() {}
     // Seconds level play waits before each enemy of a boss wave, and after the boss has spawned.
     virtual float BossPreSpawnTime() const = 0;
     virtual float BossPostSpawnTime() const = 0;

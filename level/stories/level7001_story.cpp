@@ -51,6 +51,8 @@ void Level7001Story::Disable() {
     StoryBase::Disable();
 }
 
+void Level7001Story::Restart() { StartSequence(OnGameStart()); }
+
 std::string Level7001Story::StepName(Step step) {
     switch (step) {
         case Step::JoystickAndArrow: return "JoystickAndArrow";

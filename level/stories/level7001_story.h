@@ -39,6 +39,10 @@ public:
     void OnEvent(GameClient::EventEnum eventType, const GameClient::EventArgs& args) override;
     // Also drops the joystick and attack-button subscriptions.
     void Disable() override;
+    // A restart at the save point drops the pending steps and the
+    // subscriptions with Disable: the game-start steps run again, as after a
+    // scene load, so the tutorial goes on (and the buttons it hid come back).
+    void Restart() override;
 
     // Shows one step's hints and buttons, then stores the step and writes the save.
     void ShowGuideAtStep(GameGuideStep step);

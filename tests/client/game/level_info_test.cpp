@@ -320,7 +320,7 @@ TEST(LevelInfo, AFailureClosesThePauseDialogCountsTheDeathAndShowsTheFailureBoar
 
 // A story that counts how it is switched.
 struct CountingStory : Games::StoryBase {
-    static inline int enables = 0, disables = 0;
+    static inline int enables = 0, disables = 0, restarts = 0;
     void Enable() override {
         ++enables;
         StoryBase::Enable();
@@ -329,13 +329,14 @@ struct CountingStory : Games::StoryBase {
         ++disables;
         StoryBase::Disable();
     }
+    void Restart() override { ++restarts; }
     float BossPreSpawnTime() const override { return 2.0f; }
     float BossPostSpawnTime() const override { return 3.0f; }
 };
 
 TEST(LevelInfo, TheStoryIsSwitchedWithItsLevel) {
     Games::StoryBase::Register("Level7001Story", [] { return std::make_shared<CountingStory>(); });
-    CountingStory::enables = CountingStory::disables = 0;
+    CountingStory::enables = CountingStory::disables = CountingStory::restarts = 0;
     test::RunFixture f;
     f.Start();
     f.UseFakeLoads();
@@ -353,9 +354,12 @@ TEST(LevelInfo, TheStoryIsSwitchedWithItsLevel) {
     EXPECT_EQ(CountingStory::enables, 1);
     EXPECT_EQ(f.game().Mode, GameMode::Level);
     EXPECT_EQ(f.game().LevelData, &Client::Level()->Item(7001)->Level);
+    EXPECT_EQ(CountingStory::restarts, 0);  // the scene load's Game_Start sets the script up
+    // A restart in the loaded scene: switched off and on, then told to set up again.
     first->Reset();
     EXPECT_EQ(CountingStory::disables, 1);
     EXPECT_EQ(CountingStory::enables, 2);
+    EXPECT_EQ(CountingStory::restarts, 1);
     EXPECT_TRUE(f.Saves([&] { f.game().CloseGame(); }));
     EXPECT_EQ(CountingStory::disables, 2);
     Games::StoryBase::Unregister("Level7001Story");

@@ -150,6 +150,38 @@ TEST_F(Tutorial, EveryStartSubscribesOnceAndDisableUnsubscribes) {
     EXPECT_EQ(Step(), 0);
 }
 
+// The hero fell in the first seconds and the level restarts at its save point
+// in the loaded scene: the record switches the script off and on (which drops
+// the pending steps and the subscriptions) and no Game_Start follows. The
+// tutorial sets itself up again, so the roll and sub-weapon buttons it hid
+// still come with their steps.
+TEST_F(Tutorial, ARestartAtTheSavePointSetsTheTutorialUpAgain) {
+    Begin(0);
+    f.Run(1.0f);
+    f.Send(EventEnum::Game_WaveStart, {0});
+    ASSERT_EQ(Step(), 2);
+
+    story.Disable();
+    story.Enable();
+    story.Restart();
+    f.screens.calls.clear();
+    f.Step(2);
+    EXPECT_EQ(f.screens.What(), (Strings{"open guide", "button attack off", "button roll off", "button skill0 off"}));
+    EXPECT_EQ(f.screens.attackDown.size(), 1u);
+    EXPECT_EQ(Game::VirtualJoystick::Find("Joystick")->OnMove.size(), 1u);
+
+    f.Send(EventEnum::Game_WaveStart, {0});
+    EXPECT_EQ(f.screens.Count("button attack on"), 1);
+    f.screens.PressAttack();
+    f.Run(1.05f);
+    EXPECT_EQ(Step(), 3);
+    EXPECT_EQ(f.screens.Count("button roll on"), 1);
+    f.Run(5.05f);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_EQ(f.screens.Count("button skill0 on"), 1);
+    story.Disable();
+}
+
 TEST(TutorialSteps, StepNamesAreLoggedAsTheEnumerators) {
     test::StoryFixture f;
     f.Load();
