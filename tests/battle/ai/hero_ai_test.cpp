@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/characters/character_health.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
 #include "tests/battle/support/character_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace Game::testing {
 namespace {
@@ -87,6 +92,57 @@ TEST(HeroAI, OnlyTheMainHeroLeadsWithoutAFollowTarget) {
         w.ai->UpdatePreception();
     }
     Hero::Clear();
+}
+
+// The shipped hero's lock range and starting gun's reach, from the content.
+struct ShippedHero {
+    float lockRange = 0;
+    float gunReach = 0;
+};
+ShippedHero ReadShippedHero() {
+    ShippedHero hero;
+    const auto root = test::source_dir() / "assets/resources";
+    const auto ranger = nlohmann::json::parse(test::read_file(root / "Hero/Ranger.template.json"));
+    for (const auto& c : ranger["components"])
+        if (c["type"] == "CharacterAttack") hero.lockRange = c.value("EnemyLockRange", 5.0f);
+    const auto data = nlohmann::json::parse(test::read_file(root / "en/Data.json"))["WeaponData"];
+    const auto& columns = data["Columes"];
+    const auto at = std::find(columns.begin(), columns.end(), "ShootRange") - columns.begin();
+    for (const auto& row : data["Values"])
+        if (row[0] == 3005) hero.gunReach = std::stof(row[at].get<std::string>());  // "base|per level"
+    return hero;
+}
+
+// The main hero handed to the AI, its back to a wall, and a spitter imp (reach
+// 7 m) standing 7.4 m away out of the hero's way: with the shipped lock range
+// the hero fights it; with the component's default of 5 m, which every hero
+// once had, it never perceives it and both stand there for good.
+TEST(HeroAI, TheShippedHeroFightsAMonsterBetweenFiveMetresAndItsGunsReach) {
+    const ShippedHero shipped = ReadShippedHero();
+    ASSERT_GT(shipped.gunReach, 7.4f) << "the starting gun reaches the imp";
+    const struct {
+        const char* what;
+        float lockRange;
+        StateName expect;
+    } rows[] = {
+        {"the shipped lock range", shipped.lockRange, StateName::Attack},
+        {"the default lock range", CharacterAttack{}.EnemyLockRange, StateName::Idle},
+    };
+    for (const auto& r : rows) {
+        CharacterWorld w(true);  // the wall: x -1..1
+        CharacterHealth& hero = w.Spawn({-1.5f, 0, -3}, RoleType::Hero, 100, CharacterTeam::Team1);
+        Hero& kind = hero.object().add_component<Hero>();
+        hero.characterAttack->UseAi = true;
+        hero.characterAttack->EnemyLockRange = r.lockRange;
+        hero.characterAttack->AttackRange = shipped.gunReach;
+        Hero::Heros[Hero::mainHeroIndex] = &hero;
+        CharacterHealth& imp = w.Spawn({-1.5f, 0, 4.4f}, RoleType::Monster, 100000);
+        imp.characterAttack->AttackRange = 7;
+        w.Run(2);
+        EXPECT_EQ(kind.AIState, r.expect) << r.what;
+        EXPECT_EQ(hero.characterAttack->IsAttacking, r.expect == StateName::Attack) << r.what;
+        Hero::Clear();
+    }
 }
 
 TEST(HeroAI, AFollowerRunsAtItsRunSpeed) {
