@@ -5,10 +5,9 @@ out vec3 v_world;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = mat3(transpose(inverse(u_model))) * a_normal;
+    v_world = (u_model * vec4(a_position, 1.0)).xyz;
+    v_normal = u_normal_matrix * a_normal;
     v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
     v_color = a_color;
-    gl_Position = u_projection * u_view * world;
+    gl_Position = u_mvp * vec4(a_position, 1.0);
 }

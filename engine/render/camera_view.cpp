@@ -1,6 +1,7 @@
 #include "engine/render/camera_view.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -28,6 +29,17 @@ Matrix4x4 CameraView::projection_matrix() const {
         return Matrix4x4::orthographic(-w, w, -h, h, lens.near_clip, lens.far_clip);
     }
     return Matrix4x4::perspective(lens.field_of_view, aspect(), lens.near_clip, lens.far_clip);
+}
+
+float CameraView::screen_span(Vector3 centre, float radius) const {
+    const float pixels_high = pixel_rect().height;
+    if (lens.orthographic)
+        return lens.orthographic_size > 0.0f ? radius / lens.orthographic_size * pixels_high
+                                             : std::numeric_limits<float>::infinity();
+    const float depth = dot(centre - position, rotation * Vector3::forward());
+    if (depth <= lens.near_clip) return std::numeric_limits<float>::infinity();
+    const float half_height = depth * std::tan(lens.field_of_view * kDegToRad * 0.5f);
+    return radius / half_height * pixels_high;
 }
 
 Vector3 CameraView::world_to_viewport(Vector3 world) const {

@@ -30,6 +30,10 @@ struct CameraView {
     Matrix4x4 view_matrix() const;
     Matrix4x4 projection_matrix() const;
 
+    // About how many pixels high a sphere at `centre` (world) appears on screen;
+    // infinite when the centre is not beyond the near plane.
+    float screen_span(Vector3 centre, float radius) const;
+
     Vector3 world_to_viewport(Vector3 world) const;
     Vector3 world_to_screen(Vector3 world) const;
     Vector3 viewport_to_world(Vector3 viewport) const;

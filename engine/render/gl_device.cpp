@@ -23,6 +23,9 @@ uniform mat4 u_model;
 uniform mat4 u_view;
 uniform mat4 u_projection;
 uniform mat4 u_mvp;
+// World-space normals: the inverse transpose of u_model, made once a draw
+// rather than once a vertex (the software rasterizer pays for every vertex).
+uniform mat3 u_normal_matrix;
 #line 1
 )";
 
@@ -46,7 +49,7 @@ struct GlUniform {
 
 struct GlProgram {
     GLuint id = 0;
-    GLint model = -1, view = -1, projection = -1, mvp = -1;
+    GLint model = -1, view = -1, projection = -1, mvp = -1, normal_matrix = -1;
     std::vector<GlUniform> uniforms;  // the material-facing ones
     bool ok = false;
 };
@@ -130,6 +133,7 @@ struct GlDevice::Impl {
         p.view = glGetUniformLocation(p.id, "u_view");
         p.projection = glGetUniformLocation(p.id, "u_projection");
         p.mvp = glGetUniformLocation(p.id, "u_mvp");
+        p.normal_matrix = glGetUniformLocation(p.id, "u_normal_matrix");
         GLint count = 0;
         glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
         int unit = 0;
@@ -453,6 +457,14 @@ void GlDevice::draw(const DrawCall& call) {
     if (p.view >= 0) glUniformMatrix4fv(p.view, 1, GL_FALSE, call.view.m);
     if (p.projection >= 0) glUniformMatrix4fv(p.projection, 1, GL_FALSE, call.projection.m);
     if (p.mvp >= 0) glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m);
+    if (p.normal_matrix >= 0) {
+        // The inverse transpose of the model's upper 3x3, column-major.
+        const Matrix4x4 inv = call.model.inverse();
+        float n[9];
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) n[c * 3 + r] = inv.at(c, r);
+        glUniformMatrix3fv(p.normal_matrix, 1, GL_FALSE, n);
+    }
     impl_->bind_properties(p, *call.shader, call.properties, call.globals);
     // Front faces wind clockwise as seen by the camera (left-handed world); a
     // mirroring model matrix flips that.

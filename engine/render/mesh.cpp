@@ -6,6 +6,7 @@ namespace engine {
 
 void Mesh::set_positions(std::vector<Vector3> p) {
     positions_ = std::move(p);
+    levels_.clear();
     recalculate_bounds();
     touch();
 }
@@ -27,6 +28,7 @@ void Mesh::set_colors(std::vector<Color> c) {
 
 void Mesh::set_indices(std::vector<std::uint32_t> i, Topology topology) {
     indices_ = std::move(i);
+    levels_.clear();
     topology_ = topology;
     submeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
     touch();
@@ -44,8 +46,22 @@ void Mesh::clear() {
     colors_.clear();
     indices_.clear();
     submeshes_.clear();
+    levels_.clear();
     bounds_ = {};
     touch();
+}
+
+void Mesh::set_detail_levels(std::vector<DetailLevel> levels) {
+    std::erase_if(levels, [](const DetailLevel& l) { return !l.mesh; });
+    std::sort(levels.begin(), levels.end(),
+              [](const DetailLevel& a, const DetailLevel& b) { return a.below_pixels < b.below_pixels; });
+    levels_ = std::move(levels);
+}
+
+const Mesh& Mesh::detail_for(float pixels) const {
+    for (const DetailLevel& l : levels_)
+        if (pixels < l.below_pixels) return *l.mesh;
+    return *this;
 }
 
 void Mesh::recalculate_bounds() {

@@ -13,6 +13,15 @@ namespace engine {
 
 enum class Topology { Triangles, Lines };
 
+class Mesh;
+
+// A coarser stand-in for a mesh, drawn while the mesh's bounding sphere spans
+// fewer than `below_pixels` pixels across on screen (see Mesh::detail_for).
+struct DetailLevel {
+    float below_pixels = 0;
+    std::shared_ptr<const Mesh> mesh;
+};
+
 // A range of indices drawn with one material (a renderer's material i draws submesh i).
 struct SubMesh {
     std::uint32_t first = 0;
@@ -47,6 +56,14 @@ public:
     void set_submeshes(std::vector<SubMesh> s);
     void clear();
 
+    // Coarser versions of this mesh for small on-screen sizes; each must have the
+    // same submeshes. Any change of the positions or indices drops them.
+    void set_detail_levels(std::vector<DetailLevel> levels);
+    const std::vector<DetailLevel>& detail_levels() const { return levels_; }
+    // The mesh to draw when the bounding sphere spans `pixels` on screen: the
+    // coarsest level whose limit is above it, else this mesh.
+    const Mesh& detail_for(float pixels) const;
+
     // Smooth normals from the triangles (area weighted).
     void recalculate_normals();
     // True when every index is in range and every optional stream matches the positions.
@@ -64,6 +81,7 @@ private:
     std::vector<SubMesh> submeshes_;
     Topology topology_ = Topology::Triangles;
     Bounds bounds_;
+    std::vector<DetailLevel> levels_;  // by limit, smallest first
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

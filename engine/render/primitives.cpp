@@ -177,11 +177,52 @@ MeshPtr make_primitive(PrimitiveType type) {
     return make_box();
 }
 
+namespace {
+
+// The on-screen span of a round mesh's bounding sphere below which an outline
+// of `segments` straight edges stays within half a pixel of the true circle:
+// a circle of d pixels across drawn with n edges misses by d/2 (1 - cos(pi/n)).
+// `round_radius` is the radius of the mesh's roundings (the sphere, the
+// capsule's ends, the cylinder's caps) in the mesh's own units.
+float detail_limit(const Mesh& mesh, float round_radius, int segments) {
+    const float round_pixels = 1.0f / (1.0f - std::cos(kPi / static_cast<float>(segments)));
+    return round_pixels * mesh.bounds().extents.length() / round_radius;
+}
+
+// The shared primitives carry coarser versions for small on-screen sizes (a
+// crowd of far characters is mostly spheres and capsules): each level halves
+// or more the triangles, and none moves the outline by half a pixel.
+MeshPtr shared_primitive(PrimitiveType type) {
+    MeshPtr mesh = make_primitive(type);
+    std::vector<DetailLevel> levels;
+    // Segments around, and rings from pole to pole (the sphere: even, so the
+    // equator stays) or per end (the capsule); the full meshes have 24 around.
+    struct Step {
+        int segments, sphere_rings, capsule_rings;
+    };
+    for (const Step step : {Step{16, 10, 6}, Step{12, 8, 4}, Step{8, 6, 3}}) {
+        const int segments = step.segments;
+        MeshPtr level;
+        switch (type) {
+            case PrimitiveType::Sphere: level = make_sphere(0.5f, segments, step.sphere_rings); break;
+            case PrimitiveType::Capsule: level = make_capsule(0.5f, 2.0f, segments, step.capsule_rings); break;
+            case PrimitiveType::Cylinder: level = make_cylinder(0.5f, 2.0f, segments); break;
+            default: return mesh;
+        }
+        level->set_name(mesh->name());
+        levels.push_back({detail_limit(*mesh, 0.5f, segments), std::move(level)});
+    }
+    mesh->set_detail_levels(std::move(levels));
+    return mesh;
+}
+
+}  // namespace
+
 const MeshPtr& primitive(PrimitiveType type) {
     static const std::array<MeshPtr, 6> shared = {
-        make_primitive(PrimitiveType::Box),     make_primitive(PrimitiveType::Sphere),
-        make_primitive(PrimitiveType::Capsule), make_primitive(PrimitiveType::Cylinder),
-        make_primitive(PrimitiveType::Plane),   make_primitive(PrimitiveType::Quad)};
+        shared_primitive(PrimitiveType::Box),     shared_primitive(PrimitiveType::Sphere),
+        shared_primitive(PrimitiveType::Capsule), shared_primitive(PrimitiveType::Cylinder),
+        shared_primitive(PrimitiveType::Plane),   shared_primitive(PrimitiveType::Quad)};
     return shared[static_cast<std::size_t>(type)];
 }
 

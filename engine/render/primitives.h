@@ -11,7 +11,8 @@ enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 // Cylinder: radius 0.5, height 2 along Y. Plane: 10 x 10 on XZ facing +Y.
 // Quad: 1 x 1 on XY facing -Z (towards a camera that looks along +Z).
 MeshPtr make_primitive(PrimitiveType type);
-// The shared instance of each primitive (do not modify it).
+// The shared instance of each primitive (do not modify it). The round ones
+// (sphere, capsule, cylinder) carry coarser detail levels for small sizes.
 const MeshPtr& primitive(PrimitiveType type);
 
 MeshPtr make_box(Vector3 size = Vector3::one());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Vector3;
@@ -87,6 +89,43 @@ TEST(CameraView, ProjectionMapsNearAndFarToClipRange) {
     for (auto [z, ndc] : {std::pair{1.0f, -1.0f}, std::pair{100.0f, 1.0f}}) {
         const engine::Vector4 c = p * engine::Vector4(0, 0, z, 1);
         EXPECT_NEAR(c.z / c.w, ndc, 1e-4f);
+    }
+}
+
+// The span agrees with projecting the sphere's top and bottom points.
+TEST(CameraView, ScreenSpanOfASphere) {
+    struct Row {
+        const char* what;
+        bool orthographic;
+        Vector3 centre;
+        float radius;
+        float pixels;  // < 0: infinite
+    };
+    const Row rows[] = {
+        {"at depth 10, radius 1: 2/20 of 600", false, {0, 0, 10}, 1, 60},
+        {"twice as far, half as high", false, {0, 0, 20}, 1, 30},
+        {"off to the side, the same depth", false, {6, -4, 10}, 1, 60},
+        {"behind the camera", false, {0, 0, -5}, 1, -1},
+        {"inside the near plane", false, {0, 0, 0.1f}, 1, -1},
+        {"orthographic: 2 of a 6 high view", true, {0, 0, 10}, 1, 200},
+        {"orthographic ignores depth", true, {0, 0, 90}, 1, 200},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        engine::CameraView v = view_800x600();
+        v.lens.orthographic = r.orthographic;
+        v.lens.orthographic_size = 3;
+        const float span = v.screen_span(r.centre, r.radius);
+        if (r.pixels < 0) {
+            EXPECT_TRUE(std::isinf(span)) << span;
+            continue;
+        }
+        EXPECT_NEAR(span, r.pixels, 0.01f);
+        if (r.centre.x == 0) {
+            const float top = v.world_to_screen(r.centre + Vector3(0, r.radius, 0)).y;
+            const float bottom = v.world_to_screen(r.centre - Vector3(0, r.radius, 0)).y;
+            EXPECT_NEAR(span, top - bottom, 0.01f);
+        }
     }
 }
 

@@ -46,6 +46,25 @@ protected:
     engine::Camera* camera = nullptr;
 };
 
+// A round primitive far away draws a coarser version of itself; near, all of it.
+TEST_F(SceneRenderTest, FarRoundMeshesDrawACoarserLevel) {
+    const engine::MeshPtr& sphere = engine::primitive(engine::PrimitiveType::Sphere);
+    auto material = std::make_shared<Material>("Lit", "ball");
+    MeshRenderer& near = box("near", {0, 0, -8}, material);
+    MeshRenderer& far = box("far", {0, 0, 200}, material);
+    MeshRenderer& big_far = box("big far", {0, 0, 200}, material);
+    near.set_mesh(sphere);
+    far.set_mesh(sphere);
+    big_far.set_mesh(sphere);
+    big_far.transform().set_local_scale({60, 60, 60});
+    world.step(1.0f / 60);
+    ASSERT_EQ(device.draws().size(), 3u);
+    EXPECT_EQ(device.draws()[0].vertex_count, sphere->vertex_count());
+    EXPECT_EQ(device.draws()[1].vertex_count, sphere->detail_levels().front().mesh->vertex_count());
+    EXPECT_EQ(device.draws()[2].vertex_count, sphere->vertex_count()) << "the scale counts";
+    EXPECT_EQ(device.draws()[1].mesh_name, sphere->name());
+}
+
 TEST_F(SceneRenderTest, MaterialIsCopiedOnFirstWriteOnly) {
     auto shared = std::make_shared<Material>("Lit", "body");
     shared->set_color(engine::Color::white());
