@@ -8,25 +8,41 @@
 
 namespace {
 
-test::ProcessResult RunScript(const test::TempDir& data, const char* script) {
-    const auto file = test::source_dir() / "tests/e2e/scenes" / script;
-    return test::run_game("--headless --data-dir " + data.path().string() + " --script " + file.string() +
+test::ProcessResult RunScript(const test::TempDir& data, const std::filesystem::path& script) {
+    return test::run_game("--headless --data-dir " + data.path().string() + " --script " + script.string() +
                           " --seconds 1");
 }
 
-TEST(ShopScripts, BuyUpgradeEquipAndUnlockFromTheMainMenu) {
+test::ProcessResult RunScript(const test::TempDir& data, const char* script) {
+    return RunScript(data, test::source_dir() / "tests/e2e/scenes" / script);
+}
+
+struct ShopScript {
+    const char* name;
+    const char* script;
+};
+
+class ShopScripts : public ::testing::TestWithParam<ShopScript> {};
+
+TEST_P(ShopScripts, Passes) {
     test::TempDir data;
-    const auto r = RunScript(data, "shop_menu.script");
+    const auto r = RunScript(data, GetParam().script);
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
-TEST(ShopScripts, TheCoinAndDiamondButtonsOpenThePayBoardOnTheirPanels) {
-    test::TempDir data;
-    const auto r = RunScript(data, "shop_pay.script");
-    EXPECT_EQ(r.status, 0) << r.output;
-}
+INSTANTIATE_TEST_SUITE_P(Shop, ShopScripts,
+                         ::testing::Values(
+                             // Buy, upgrade, equip and unlock from the main menu.
+                             ShopScript{"FromTheMainMenu", "shop_menu.script"},
+                             // The coin and diamond buttons open the pay board on their panels.
+                             ShopScript{"PayButtons", "shop_pay.script"},
+                             // The level's shop returns to the playing HUD once.
+                             ShopScript{"FromALevel", "shop_level.script"},
+                             // The level's shop re-equips the hero on the back key.
+                             ShopScript{"FromALevelBackKey", "shop_level_equip.script"}),
+                         [](const ::testing::TestParamInfo<ShopScript>& info) { return std::string(info.param.name); });
 
-TEST(ShopScripts, ABundleOfferedAtTheShopIsPaidAndGrantedOnceAndKeptAcrossARestart) {
+TEST(ShopOffer, ABundleOfferedAtTheShopIsPaidAndGrantedOnceAndKeptAcrossARestart) {
     test::TempDir data;
     const auto first = RunScript(data, "spree_offer.script");
     ASSERT_EQ(first.status, 0) << first.output;
@@ -34,21 +50,8 @@ TEST(ShopScripts, ABundleOfferedAtTheShopIsPaidAndGrantedOnceAndKeptAcrossAResta
     // The bundle's sub-weapon the player did not own is owned before and after a restart alike.
     std::ofstream(data / "restart.script") << "wait 2\nexpect_menu Main\nexpect_balance 5500 0\n"
                                               "expect_skill 4006 10 owned\nexpect_skill 4002 25 equipped\n";
-    const auto second = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
-                                       (data / "restart.script").string() + " --seconds 0.1");
+    const auto second = RunScript(data, data / "restart.script");
     EXPECT_EQ(second.status, 0) << second.output;
-}
-
-TEST(ShopScripts, TheLevelsShopReturnsToThePlayingHudOnce) {
-    test::TempDir data;
-    const auto r = RunScript(data, "shop_level.script");
-    EXPECT_EQ(r.status, 0) << r.output;
-}
-
-TEST(ShopScripts, TheLevelsShopReequipsTheHeroOnTheBackKey) {
-    test::TempDir data;
-    const auto r = RunScript(data, "shop_level_equip.script");
-    EXPECT_EQ(r.status, 0) << r.output;
 }
 
 }  // namespace
