@@ -360,9 +360,12 @@ void GameShowBoard::UpdateInfo(const GameClient::HeroData& data) {
         reassign->ReAssign();
     }
     image->object().set_active(true);
+    if (engine::ui::Text* text = BossNameText.get()) text->set_text(data.Name);
 }
 
-void GameShowBoard::describe(engine::TypeBuilder<GameShowBoard>& t) { t.field("BossName", &GameShowBoard::BossName); }
+void GameShowBoard::describe(engine::TypeBuilder<GameShowBoard>& t) {
+    t.field("BossName", &GameShowBoard::BossName).field("BossNameText", &GameShowBoard::BossNameText);
+}
 
 // --- GameTopBoard ---
 

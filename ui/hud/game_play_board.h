@@ -141,6 +141,8 @@ class GameShowBoard : public engine::Component {
 public:
     static GameShowBoard* Ins() { return ins_.get(); }
     engine::Handle<engine::ui::Image> BossName;
+    // The boss's name lettered over the label picture (the generated pictures carry none).
+    engine::Handle<engine::ui::Text> BossNameText;
 
     void UpdateInfo(const GameClient::HeroData& data);
     static void describe(engine::TypeBuilder<GameShowBoard>& t);
