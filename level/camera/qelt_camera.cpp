@@ -109,6 +109,10 @@ void QeltCamera::SetLookAtPos(engine::Vector3 p, float distance, engine::Vector3
     engine::Transform& t = transform();
     t.look_at(p);
     t.set_position(p + (t.rotation() * engine::Vector3::back()) * distance + offset);
+    // Turned again from where it now stands: the offset lifts the camera off
+    // its first line of sight, which left p (a boss being introduced) near the
+    // bottom edge, under the boss board.
+    t.look_at(p);
     lookAtPos_ = true;
 }
 

@@ -81,8 +81,8 @@ public:
     void SetAngle(engine::Vector3 angle, bool lerp);
     void SetDistance(float distance, bool lerp);
     void SetOffset(engine::Vector3 offset, bool lerp);
-    // Parks the camera looking at p, `distance` behind it along the view and
-    // moved by `offset`, until the next SetTarget.
+    // Parks the camera `distance` behind p along the view and moved by
+    // `offset`, looking at p from there, until the next SetTarget.
     void SetLookAtPos(engine::Vector3 p, float distance, engine::Vector3 offset);
     // Starts the boss-death slow motion (only the first one a camera sees plays).
     void SetBossDead();

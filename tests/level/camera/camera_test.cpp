@@ -135,7 +135,8 @@ TEST_F(Camera, AParkedCameraLooksAtItsPointFromSevenBehindAndFourUp) {
     camera->SetLookAtPos(p, 7, {0, 4, 0});
     const engine::Vector3 along = view().position() - engine::Vector3{0, 4, 0} - p;
     EXPECT_NEAR(along.length(), 7.0f, 1e-4f);
-    EXPECT_NEAR(engine::distance(along.normalized(), -view().forward()), 0.0f, 1e-4f);
+    // From there it looks at p itself (not along its first line of sight, 4 above p).
+    EXPECT_NEAR(engine::distance((p - view().position()).normalized(), view().forward()), 0.0f, 1e-4f);
     const engine::Vector3 parked = view().position();
     target->transform().set_position({-10, 0, 3});
     level.Frames(30);
