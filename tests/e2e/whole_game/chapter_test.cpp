@@ -67,10 +67,7 @@ Played Play(const char* script, int areas) {
 // The first three levels: the 500 starting coins buy three upgrades in the
 // main menu's shop, the HUD's shop button opens the shop again after 7003, and
 // the save's checkpoint is the save point level 7003, passed.
-// Off for now: about one run in 25 the AI and the last monster of an area stand
-// still out of each other's reach for good (the hero against the area's side
-// wall, a spitter imp 7.4 m away), and the wait runs out.
-TEST(WholeGame, DISABLED_ChapterOnesFirstLevelsAreFoughtByTheHeroAi) {
+TEST(WholeGame, ChapterOnesFirstLevelsAreFoughtByTheHeroAi) {
     const Played run = Play("chapter_1_first_levels.script", 3);
     if (HasFailure()) return;
     EXPECT_EQ(run.shops, 2);
@@ -80,11 +77,10 @@ TEST(WholeGame, DISABLED_ChapterOnesFirstLevelsAreFoughtByTheHeroAi) {
 }
 
 // The whole chapter to the chapter-over board, with chapter 2 open in the save.
-// Off for now: the AI clears the first levels and, its three free revives used,
-// falls in 7004-7007, mobbed in melee range. Played in one go, the hero keeps
-// its starting 320 HP (a player level-up does not reach the living hero), and
-// from 7005 a level's waves take more than the potions give back.
-TEST(WholeGame, DISABLED_ChapterOneIsPlayedThroughByTheHeroAiToTheChapterOverBoard) {
+// Played in one go, the hero keeps the 320 HP it starts with (a player level-up
+// does not reach the living hero) and only potions heal it: the content's
+// balance model checks that the chapter can be cleared that way.
+TEST(WholeGame, ChapterOneIsPlayedThroughByTheHeroAiToTheChapterOverBoard) {
     const Played run = Play("chapter_1.script", 10);
     if (HasFailure()) return;
     EXPECT_NE(run.result.output.find("[UI] Show menu ChapterOver"), std::string::npos);
