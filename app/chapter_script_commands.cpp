@@ -12,6 +12,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/character_move.h"
 #include "battle/characters/hero.h"
+#include "battle/combat/character_attack.h"
 #include "client/core/client.h"
 #include "client/data/level_data.h"
 #include "client/game/level_info.h"
@@ -66,11 +67,27 @@ std::string Where() {
     };
     if (health) s += ", the hero at " + std::to_string(health->HP) + "/" + std::to_string(health->MaxHP) + " HP";
     if (hero) s += " at " + at(*hero);
+    // What the hero is doing: a wait that runs out with the hero alive is a stall.
+    if (const Game::CharacterAttack* attack = hero ? hero->characterAttack : nullptr) {
+        const Game::CharacterBase* target = attack->Target.get();
+        s += attack->IsAttacking ? ", shooting" : ", not shooting";
+        if (target) {
+            char text[96];
+            std::snprintf(text, sizeof text, " at %s %.1f m away%s", target->object().name().c_str(),
+                          static_cast<double>((target->Position() - hero->Position()).length()),
+                          attack->IsTargetOnAttackRange() ? ", in range" : ", out of range");
+            s += text;
+        }
+    }
     int living = 0;
     std::string where;
     for (const auto& handle : Game::CharacterManager::Enemies)
         if (const Game::CharacterBase* enemy = handle.get(); enemy && enemy->IsAlive())
-            if (++living <= 3) where += " " + enemy->object().name() + " " + at(*enemy);
+            if (++living <= 3) {
+                where += " " + enemy->object().name() + " " + at(*enemy);
+                if (const Game::CharacterHealth* life = enemy->characterHealth)
+                    where += " " + std::to_string(life->HP) + " HP";
+            }
     s += ", " + std::to_string(living) + " enemies alive" + (living ? ":" + where : "") + ", menu " + TopMenu();
     return s;
 }
