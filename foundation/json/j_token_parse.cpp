@@ -272,8 +272,13 @@ JCollection* TreeBuilder::open(bool array) {
 void TreeBuilder::add(JToken* node) {
     scratch_.values.emplace_back(node);
     if (node->IsCollection()) {
-        scratch_.open.push_back(
-            {static_cast<JCollection*>(node), scratch_.values.size(), node->IsArray(), true, nullptr});
+        // Filled in place: a frame copied from the stack stalls on its narrow fields.
+        Open& frame = scratch_.open.emplace_back();
+        frame.node = static_cast<JCollection*>(node);
+        frame.first = scratch_.values.size();
+        frame.array = node->IsArray();
+        frame.empty = true;
+        frame.last_name = nullptr;
     }
 }
 

@@ -24,6 +24,20 @@ constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 // The characters that end a number without being part of it (they are lexed next).
 constexpr bool ends_number(char c) noexcept { return c == ',' || c == ']' || c == '}'; }
 
+// Whether the 8 bytes (little-endian) are all decimal digits, and their value.
+constexpr bool eight_digits(std::uint64_t word) noexcept {
+    return ((word & 0xF0F0F0F0F0F0F0F0ull) | (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
+           0x3333333333333333ull;
+}
+constexpr std::uint64_t eight_digits_value(std::uint64_t word) noexcept {
+    word -= 0x3030303030303030ull;
+    word = (word * 10) + (word >> 8);  // pairs of digits in every other byte
+    word = (((word & 0x000000FF000000FFull) * 0x000F424000000064ull) +
+            (((word >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
+           32;
+    return static_cast<std::uint32_t>(word);
+}
+
 int hex_value(char c) noexcept {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -35,30 +49,6 @@ int hex_value(char c) noexcept {
 constexpr std::uint64_t has_byte(std::uint64_t word, unsigned char byte) noexcept {
     const std::uint64_t x = word ^ (0x0101010101010101ull * byte);
     return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-}
-
-// Skips white space; indented text has long runs of spaces, taken 8 at a time.
-const char* skip_space(const char* p, const char* end) noexcept {
-    while (p < end) {
-        if (*p == ' ') {
-            ++p;
-            while (end - p >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, p, 8);
-                const std::uint64_t other = word ^ 0x2020202020202020ull;
-                if (other != 0) {
-                    p += __builtin_ctzll(other) / 8;
-                    break;
-                }
-                p += 8;
-            }
-        } else if (*p >= '\t' && *p <= '\r') {
-            ++p;
-        } else {
-            break;
-        }
-    }
-    return p;
 }
 
 // Skips to the first quote, backslash or non-ASCII byte (or the end).
@@ -107,12 +97,6 @@ void Lexer::fail(const char* at) const {
     throw JsonException(engine::utf16::first_unit(input, static_cast<std::size_t>(at - begin_)));
 }
 
-bool Lexer::finish_at_end() noexcept {
-    end_of_input_ = true;
-    p_ = end_;
-    return false;
-}
-
 bool Lexer::NextToken() {
     if (pending_ == Pending::Body) {
         if (!read_string_body()) return false;
@@ -129,58 +113,6 @@ bool Lexer::NextToken() {
     }
     if (!scan_token()) return false;
     if (token_ == kQuote) pending_ = Pending::Body;
-    return true;
-}
-
-bool Lexer::scan_token() {
-    text_ = {};
-    for (;;) {
-        const char* p = skip_space(p_, end_);
-        if (p == end_) return finish_at_end();
-        const char c = *p;
-        switch (c) {
-            case ',':
-            case ':':
-            case '[':
-            case ']':
-            case '{':
-            case '}':
-                p_ = p + 1;
-                token_ = c;
-                return true;
-            case '"':
-                p_ = p + 1;
-                closing_quote_ = '"';
-                token_ = kQuote;
-                return true;
-            case '\'':
-                if (!allow_single_quoted_strings_) fail(p);
-                p_ = p + 1;
-                closing_quote_ = '\'';
-                token_ = kQuote;
-                return true;
-            case 't': p_ = p + 1; return lex_word("rue", kTrue);
-            case 'f': p_ = p + 1; return lex_word("alse", kFalse);
-            case 'n': p_ = p + 1; return lex_word("ull", kNull);
-            case '/':
-                if (!allow_comments_) fail(p);
-                p_ = p + 1;
-                if (!skip_comment()) return false;
-                continue;
-            default:
-                if (c == '-' || is_digit(c)) return lex_number(p);
-                fail(p);
-        }
-    }
-}
-
-bool Lexer::lex_word(const char* rest, std::int32_t token) {
-    const char* p = p_;
-    for (; *rest; ++rest, ++p) {
-        if (p == end_ || *p != *rest) fail(p);
-    }
-    p_ = p;
-    token_ = token;
     return true;
 }
 
@@ -237,6 +169,15 @@ bool Lexer::lex_number(const char* p) {
         ++p;
         if (p == end_) fail(p);
     } else {
+        take(*p++);  // not 0: the digits are significant from here
+        while (significant <= 11 && end_ - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (!eight_digits(word)) break;
+            digits = digits * 100000000 + eight_digits_value(word);
+            significant += 8;
+            p += 8;
+        }
         while (p < end_ && is_digit(*p)) take(*p++);
         if (p == end_) return finish_at_end();
     }
@@ -244,6 +185,17 @@ bool Lexer::lex_number(const char* p) {
         number_is_decimal_ = true;
         ++p;
         if (p == end_ || !is_digit(*p)) fail(p);
+        // Long fractions (coordinates, say) are taken 8 digits at a time while the digits
+        // stay exact.
+        while (digits != 0 && significant <= 11 && end_ - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (!eight_digits(word)) break;
+            digits = digits * 100000000 + eight_digits_value(word);
+            significant += 8;
+            exponent -= 8;
+            p += 8;
+        }
         while (p < end_ && is_digit(*p)) {
             take(*p++);
             --exponent;

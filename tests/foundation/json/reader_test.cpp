@@ -124,6 +124,18 @@ TEST(JsonReading, DecimalTextsReadAsTheNearestFloat) {
         std::snprintf(text, sizeof text, "%u.%ue%d", next() % 100000, next(), static_cast<int>(next() % 50) - 25);
         texts.emplace_back(text);
     }
+    // Digit runs of every length on both sides of the point, leading zeros included.
+    const auto digit_run = [&](std::size_t length) {
+        std::string run;
+        for (std::size_t k = 0; k < length; ++k) run += static_cast<char>('0' + next() % 10);
+        return run;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string whole = digit_run(1 + next() % 12);
+        if (whole.size() > 1 && whole[0] == '0') whole[0] = '1';
+        texts.push_back((i % 2 ? "-" : "") + whole + "." + std::string(next() % 4 == 0 ? next() % 9 : 0, '0') +
+                        digit_run(1 + next() % 22));
+    }
     for (const std::string& text : texts) {
         const auto expected = engine::convert_decimal_float(text);
         ASSERT_TRUE(expected) << text;
@@ -131,6 +143,26 @@ TEST(JsonReading, DecimalTextsReadAsTheNearestFloat) {
         const float read = array[0]->AsFloat();
         EXPECT_EQ(std::memcmp(&read, &*expected, sizeof read), 0)
             << text << " read as " << read << ", not " << *expected;
+    }
+}
+
+// Integer texts of every length read as their value, typed by the range they fall in.
+TEST(JsonReading, IntegerTextsReadAsTheirValue) {
+    std::uint32_t state = 777;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t length = 1 + next() % 19;
+        // 19 digits from 9 on are beyond the 64-bit range (typed elsewhere).
+        std::string text(1, static_cast<char>('1' + next() % (length == 19 ? 8 : 9)));
+        while (text.size() < length) text += static_cast<char>('0' + next() % 10);
+        if (i % 2) text.insert(0, "-");
+        const long long expected = std::stoll(text);
+        const auto array = JArray::Parse("[" + text + "]");
+        ASSERT_TRUE(array);
+        EXPECT_EQ(array[0]->AsLong(), expected) << text;
+        const bool fits_int = expected >= INT32_MIN && expected <= INT32_MAX;
+        EXPECT_STREQ(class_of(*array[0]), fits_int ? "JInt" : "JLong") << text;
+        EXPECT_EQ(array->ToString(), "[" + text + "]");
     }
 }
 
