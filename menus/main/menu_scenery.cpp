@@ -1,9 +1,12 @@
 #include "menus/main/menu_scenery.h"
 
 #include "battle/characters/character_utility.h"
+#include "battle/combat/character_weapon.h"
 #include "client/core/client.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
+#include "client/data/weapon_data.h"
+#include "client/data/weapon_info.h"
 #include "client/player/player_info.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -64,13 +67,26 @@ void MenuEffectRoot::HideLeaf() {
     if (engine::Object* leaf = leaf_.get()) leaf->set_active(false);
 }
 
+void ArmDisplayHero(engine::Object& hero) {
+    const GameClient::PlayerInfo* player = GameClient::Client::Player();
+    auto* arms = hero.get_component<Game::CharacterWeapon>();
+    if (!arms || !player || !player->MainHeroInfo) return;
+    arms->InitWeaponWithWeaponInfo(player->MainHeroInfo->Weapons);
+    arms->UseWeapon(0);
+}
+
 void MenuHero::on_update() {
     // The player's records come with the client's start-up, after the scene.
     if (!GameClient::Client::Inited) return;
     const GameClient::PlayerInfo* player = GameClient::Client::Player();
     GameClient::HeroData* hero = player && player->MainHeroInfo ? player->MainHeroInfo->Data : nullptr;
-    const std::string wanted = hero ? hero->Prefab : std::string();
-    if (wanted == shown_) return;  // tried once per hero: a missing template logs once
+    std::string wanted;
+    if (hero) {
+        wanted = hero->Prefab + "|";
+        for (const auto& weapon : player->MainHeroInfo->Weapons)
+            if (weapon && weapon->Data) wanted += weapon->Data->Prefab + ",";
+    }
+    if (wanted == shown_) return;  // tried once per hero and weapons: a missing template logs once
     if (engine::Object* old = model_.get()) old->destroy();
     model_.reset();
     shown_ = wanted;
@@ -80,6 +96,7 @@ void MenuHero::on_update() {
     model->transform().set_parent(&transform(), false);
     model->transform().set_local_position(engine::Vector3::zero());
     model->transform().set_local_rotation(engine::Quaternion::identity());
+    ArmDisplayHero(*model);
     model_ = model;
 }
 

@@ -91,16 +91,22 @@ protected:
     void on_update() override;
 };
 
+// Puts the player's main-hero weapons in a display hero's hand, the first one
+// drawn, as the hero carries them into a level (the menu's and the shop's
+// showcase heroes). Nothing for a model without a weapon holder or before the
+// client has the player's records.
+void ArmDisplayHero(engine::Object& hero);
+
 // The showcase's hero: the display model of the player's main hero (the
 // character factory's model, its behaviour switched off) as a child of this
-// object, made once the client has the player's records. A different main
-// hero (equipped in the shop) replaces the model; the model goes with this
-// object.
+// object, made once the client has the player's records, holding the hero's
+// weapons. A different main hero or main weapon (equipped in the shop)
+// replaces the model; the model goes with this object.
 class MenuHero : public engine::Component {
 public:
     // The model shown now (none before the client is ready or without a template).
     engine::Object* Model() const { return model_.get(); }
-    // The template name of the hero shown ("" for none).
+    // The template names of the hero and of its weapons shown, "hero|weapon,...", "" for none.
     const std::string& Shown() const { return shown_; }
 
 protected:

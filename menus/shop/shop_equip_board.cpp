@@ -22,6 +22,7 @@
 #include "engine/ui/ui_system.h"
 #include "level/game/game_manager.h"
 #include "level/motion/motion_components.h"
+#include "menus/main/menu_scenery.h"
 #include "menus/shop/shop_board_use_guide.h"
 #include "menus/shop/shop_common.h"
 #include "menus/showcase/display_models.h"
@@ -290,14 +291,8 @@ void ShopEquipBoard::OnWeaponClick(int index) {
         if (engine::Object* o = cached.get()) o->set_active(false);
     engine::Object* model = PreviewOf(index);
     weapon = model;
-    if (model && SelectWeaponType == WeaponType::Hero) {
-        // The preview hero holds the player's current weapon.
-        const GameClient::PlayerInfo* player = Client::Player();
-        if (auto* arms = model->get_component<Game::CharacterWeapon>(); arms && player && player->MainHeroInfo) {
-            arms->InitWeaponWithWeaponInfo(player->MainHeroInfo->Weapons);
-            arms->UseWeapon(0);
-        }
-    }
+    // The preview hero holds the player's current weapon.
+    if (model && SelectWeaponType == WeaponType::Hero) ArmDisplayHero(*model);
     UpdateItemInfo();
     ShowcaseRoot* root = ShowcaseRoot::instance();
     MainWeaponShow* preview = root ? root->mainWeaponShow.get() : nullptr;

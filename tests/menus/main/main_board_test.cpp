@@ -7,9 +7,13 @@
 
 #include "app/registry.h"
 #include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
 #include "client/data/map_data.h"
+#include "client/data/weapon_data.h"
+#include "client/data/weapon_info.h"
 #include "client/data/mod_map.h"
 #include "client/data/survival_data.h"
 #include "client/game/mod_game.h"
@@ -282,7 +286,8 @@ TEST(MenuScenery, OneLeafEffectButABirdAndSmokeEffectPerCall) {
 }
 
 // The showcase hero is the factory's display model of the main hero, made once
-// the client is ready, and replaced when another hero becomes the main one.
+// the client is ready, holding the hero's main weapon, and replaced when
+// another hero or another main weapon is equipped.
 TEST(MenuScenery, TheStandShowsTheMainHerosDisplayModel) {
     game_app::register_game_types();
     test::ClientFixture client;
@@ -295,6 +300,10 @@ TEST(MenuScenery, TheStandShowsTheMainHerosDisplayModel) {
     GameClient::HeroData* main = client.player().MainHeroInfo->Data;
     ASSERT_NE(main, nullptr);
     main->Prefab = "Vanguard";
+    auto& weapons = client.player().MainHeroInfo->Weapons;
+    ASSERT_FALSE(weapons.empty());
+    GameClient::WeaponData* weapon = weapons[0]->Data;
+    weapon->Prefab = "Thomson";
     w.step(1.0f / 60);
     EXPECT_EQ(stand.Model(), nullptr);  // the client has not started up yet
     GameClient::Client::Inited = true;
@@ -304,8 +313,22 @@ TEST(MenuScenery, TheStandShowsTheMainHerosDisplayModel) {
     EXPECT_EQ(model->name(), "Vanguard");
     EXPECT_EQ(model->transform().parent(), &stand.transform());
     EXPECT_FALSE(model->get_component<Game::CharacterAttack>()->enabled());  // a model only
+    // In its hand the main hero's weapon, as it goes into a level.
+    auto held = [&] {
+        auto* arms = stand.Model()->get_component<Game::CharacterWeapon>();
+        const Game::Weapon* current = arms ? arms->CurrentWeapon.get() : nullptr;
+        return current && current->object().active_in_hierarchy() ? current->object().name() : std::string("nothing");
+    };
+    EXPECT_EQ(held(), "Thomson");
     w.step(1.0f / 60);
     EXPECT_EQ(stand.Model(), model);  // made once
+
+    // Another main weapon equipped in the shop: the stand's hero holds it.
+    weapon->Prefab = "AK47";
+    w.step(1.0f / 60);
+    ASSERT_NE(stand.Model(), nullptr);
+    EXPECT_EQ(held(), "AK47");
+    EXPECT_EQ(stand.transform().child_count(), 1u);
 
     main->Prefab = "Ranger";  // another main hero
     w.step(1.0f / 60);
