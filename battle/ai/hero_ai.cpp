@@ -154,7 +154,8 @@ void AttackState::OnStateUpdate(float deltaTime) {
     toTarget.y = 0;
     if (!a->IsTargetOnAttackRange()) A = toTarget.normalized() * 1.3f;
     if (toTarget.length() < a->AttackRange * 0.2f) R = (toTarget * -1.0f).normalized();
-    R += KeepOff(Hero(*parent), *a);
+    bool hold = false;
+    R += KeepOff(Hero(*parent), *a, hold);
     if (a->IsAttacking) {
         engine::Random& random = engine::shared_random();
         random.seed_from_millisecond(engine::wall_clock());
@@ -168,21 +169,31 @@ void AttackState::OnStateUpdate(float deltaTime) {
         timer += deltaTime;
         if (timer < turnTime) {
             T = engine::Quaternion::euler({0, angle, 0}) * character->transform().forward().normalized();
+            // Close to an enemy it keeps off, the hero holds its ground instead of
+            // walking on toward it: it would step in and out of the back-off's
+            // reach every other frame.
+            if (hold) T = {};
         } else {
             isTurning = false;
             timer = 0;
         }
     }
     const engine::Vector3 sum = A + R + T + F;
-    // Terms that cancel out leave no direction: stay put instead of turning.
-    if (sum.squared_length() == 0) return;
+    // Terms that cancel out leave no direction: stand, shooting. Leaving the
+    // last direction would not do: the run goes on along it every frame.
+    if (sum.squared_length() == 0) {
+        if (!InIdle(*character)) Send(*character, FSM::Event::Back_To_Idle);
+        return;
+    }
     m->Move(sum.normalized());
 }
 
-engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAttack& own) const {
+engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold) const {
     engine::Vector3 away{};
+    hold = false;
     const engine::Vector3 at = character->Position();
     const float keepOff = own.AttackRange * keepOffShare;
+    const float holdAt = own.AttackRange * holdShare;
     for (CharacterBase* enemy : perception.nearEnemies) {
         const CharacterAttack* theirs = enemy ? enemy->characterAttack : nullptr;
         // Only enemies that hit at all and whose reach the gun outreaches:
@@ -191,7 +202,9 @@ engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAt
         engine::Vector3 from = at - enemy->Position();
         from.y = 0;
         const float radius = enemy->characterHealth ? enemy->characterHealth->BodyRadius : 0.0f;
-        if (from.length() - radius >= keepOff) continue;
+        const float distance = from.length() - radius;
+        if (distance < holdAt) hold = true;
+        if (distance >= keepOff) continue;
         // Standing on the enemy leaves no way out of it: back along the facing.
         away += from.squared_length() > 0 ? from.normalized() : character->transform().forward() * -1.0f;
     }

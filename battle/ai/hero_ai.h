@@ -97,7 +97,8 @@ public:
 // close, keeps up with the followed hero and weaves sideways at the start of
 // each turn period while shooting. It keeps the enemies its gun outreaches
 // (melee monsters) beyond a share of the gun's reach: it still hits them
-// there, and they have to close in to hit it.
+// there, and they have to close in to hit it. Near that distance it holds
+// its ground rather than walk on toward them.
 class AttackState : public StateBase {
 public:
     using StateBase::StateBase;
@@ -110,8 +111,9 @@ public:
     // The back-off from the enemies of `perception` that `own`'s reach
     // outreaches and that stand (less their body radius) within
     // keepOffShare x own.AttackRange: the sum of the horizontal directions away
-    // from each, times keepOffWeight. Zero when none is that close.
-    engine::Vector3 KeepOff(const HeroAI& perception, const CharacterAttack& own) const;
+    // from each, times keepOffWeight. Zero when none is that close. `hold`:
+    // one of those enemies stands within holdShare x own.AttackRange.
+    engine::Vector3 KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold) const;
 
     HeroAI* ai = nullptr;
     float turnLeftChance = 0.4f, turnRightChance = 0.6f;
@@ -121,9 +123,13 @@ public:
     // Half the reach: out of a melee monster's reach (at most 2.2 m plus the
     // bodies) with every hero gun (6-11.5 m), and well inside the gun's.
     float keepOffShare = 0.5f;
-    // Each enemy too close outweighs the turn term's push along the facing
-    // (weight 1, toward the target while shooting): the hero backs away.
+    // Each enemy too close outweighs the follow term's pull of up to 2 m
+    // (the followed hero at the follow distance plus a step).
     float keepOffWeight = 2.0f;
+    // Within this share of the reach of an enemy it keeps off, the hero stops
+    // walking on toward its target (the turn term's push along the facing):
+    // between the two distances it stands and shoots.
+    float holdShare = 0.6f;
 };
 
 }  // namespace Game::AI

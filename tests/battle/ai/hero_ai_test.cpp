@@ -201,17 +201,24 @@ TEST(HeroAI, AZeroSteeringSumLeavesTheHeroAsItIs) {
     AI::AttackState& attack = static_cast<AI::AttackState&>(*w.ai->StateDict.at(StateName::Attack));
     attack.OnStateEnter();
     w.bot->characterAttack->IsAttacking = false;  // no turn term
-    // In range, not too close, no followed hero: every term is zero.
-    w.bot->characterMove->MoveDir = {0, 0, 1};
+    // Walking on along +z, then in range, not too close, no followed hero:
+    // every term is zero.
+    w.bot->characterMove->Move({0, 0, 1});
+    w.Frames(5);
     attack.OnStateUpdate(w.kFrame);
     const engine::Vector3 d = w.bot->characterMove->MoveDir;
     EXPECT_FALSE(std::isnan(d.x) || std::isnan(d.z));
     EXPECT_FLOAT_EQ(d.z, 1);
+    // The hero stands: the run does not go on along the last direction.
+    const float z = w.bot->Position().z;
+    w.Frames(30);
+    EXPECT_NEAR(w.bot->Position().z, z, 0.05f);
     (void)foe;
 }
 
-// The hero (gun reach 8, so a keep-off distance of 4) at the origin facing +z,
-// shooting, with monsters about it: where the steering sends it.
+// The hero (gun reach 8: it backs away within 4 m, holds within 4.8 m) at the
+// origin facing +z, shooting, with monsters about it: where the steering sends
+// it.
 TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
     struct Foe {
         engine::Vector3 at;
@@ -226,6 +233,8 @@ TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
     const Row rows[] = {
         {"a melee monster 3 m ahead: back away, against the push along the facing", {{{0, 0, 3}, 1.6f}}, -1, 0},
         {"a melee monster 6 m ahead, in reach: no back-off, on along the facing", {{{0, 0, 6}, 1.6f}}, +1, 0},
+        {"a melee monster 4.7 m ahead: the hero holds its ground", {{{0, 0, 4.7f}, 1.6f}}, 0, 0},
+        {"a ranged monster 4.7 m ahead out-reaching the gun: on along the facing", {{{0, 0, 4.7f}, 9}}, +1, 0},
         {"a ranged monster 3 m ahead out-reaching the gun: no back-off", {{{0, 0, 3}, 9}}, +1, 0},
         {"a crate 2 m ahead (no reach): no back-off", {{{0, 0, 2}, 0}}, +1, 0},
         {"a ranged target within a fifth of the reach: its back-off cancels the push along the facing",
