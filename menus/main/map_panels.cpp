@@ -192,12 +192,23 @@ void ProgressBar::on_update() {
 void SurviveBoardShowShadow::on_enable() {
     const GameClient::PlayerInfo* player = GameClient::Client::Player();
     if (!player) return;
-    std::int32_t value = 0;
-    if (type == HideShadowType::level) value = player->Level;
-    else value = player->CurrentLevel ? player->CurrentLevel->ID : 0;
-    if (Level >= value) return;
+    bool unlocked = false;
+    if (type == HideShadowType::level) {
+        unlocked = Level < player->Level;
+    } else {
+        // The level to resume at stays the last checkpoint until the next one
+        // is reached: cleared, it counts as passed too, else an entry that
+        // asks to clear the first level stayed locked after it was cleared.
+        const std::int32_t id = player->CurrentLevel ? player->CurrentLevel->ID : 0;
+        unlocked = Level < id || (Level == id && player->CurrentLevelPassed);
+    }
+    if (!unlocked) return;
     if (auto* button = get_component<engine::ui::Button>()) button->set_interactable(true);
-    if (engine::ui::Image* shadow = Shadow.get()) shadow->set_enabled(false);
+    // The whole cover goes: its lock and its "clear ... to unlock" line lie on the button.
+    if (engine::ui::Image* shadow = Shadow.get()) {
+        shadow->set_enabled(false);
+        shadow->object().set_active(false);
+    }
 }
 
 }  // namespace UI

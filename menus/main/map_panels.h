@@ -137,8 +137,9 @@ protected:
 enum class HideShadowType : std::int32_t { level = 0, PassLevel = 1 };
 
 // The dark cover of an entry not yet unlocked: once the player's level (level)
-// or current level id (PassLevel) is above Level, the button becomes
-// interactable and the cover goes. Otherwise the template's state stays.
+// or current level id (PassLevel) is above Level, or the current level is
+// Level and has been passed, the button becomes interactable and the cover
+// (with what lies on it) goes. Otherwise the template's state stays.
 class SurviveBoardShowShadow : public engine::Component {
 public:
     HideShadowType type = HideShadowType::level;

@@ -11,7 +11,9 @@
 #include "battle/combat/weapon.h"
 #include "client/data/hero_data.h"
 #include "client/data/hero_info.h"
+#include "client/data/level_data.h"
 #include "client/data/map_data.h"
+#include "client/data/mod_level.h"
 #include "client/data/weapon_data.h"
 #include "client/data/weapon_info.h"
 #include "client/data/mod_map.h"
@@ -32,6 +34,7 @@
 #include "engine/settings/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "foundation/security/player_prefs_aes.h"
 #include "menus/main/main_board.h"
 #include "menus/main/main_buttons.h"
@@ -243,6 +246,39 @@ TEST_F(Rating, TheDialogRewardsTheFirstRatingOnlyAndCloses) {
     okButton->press();
     EXPECT_EQ(host->CallCount("review"), 2u);
     EXPECT_EQ(client.player().Diamond, diamonds + reward);
+}
+
+// The survival entry's lock: "clear the first level" opens it once 7001 is
+// cleared, although the level to resume at is still 7001 until the next
+// checkpoint; the cover with its lock and line goes then.
+TEST_F(Board, TheSurvivalLockOpensOnceTheFirstLevelIsCleared) {
+    struct Case {
+        int current;
+        bool passed;
+        bool open;
+    };
+    const Case cases[] = {{7001, false, false}, {7001, true, true}, {7002, false, true}, {7003, false, true}};
+    GameClient::PlayerInfo& player = client.player();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + (c.passed ? " passed" : ""));
+        player.CurrentLevel = GameClient::Client::Level()->Item(c.current);
+        ASSERT_NE(player.CurrentLevel, nullptr);
+        player.CurrentLevelPassed = c.passed;
+        engine::Object& start = client.world().create_object("Start");
+        auto& button = start.add_component<engine::ui::Button>();
+        button.set_interactable(false);
+        engine::Object& cover = client.world().create_object("Shadow", &start.transform());
+        auto& shadow = cover.add_component<engine::ui::Image>();
+        auto made = std::make_unique<UI::SurviveBoardShowShadow>();
+        made->type = UI::HideShadowType::PassLevel;
+        made->Shadow = &shadow;
+        made->Level = 7001;
+        start.add_component(std::move(made));
+        EXPECT_EQ(button.interactable(), c.open);
+        EXPECT_EQ(cover.active_self(), !c.open);
+        start.destroy();
+        client.world().step(1.0f / 60);
+    }
 }
 
 TEST_F(Board, TheVideoEntryGrantsOnlyAfterAFinishedVideo) {
