@@ -195,7 +195,9 @@ engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAt
     const float keepOff = own.AttackRange * keepOffShare;
     const float holdAt = own.AttackRange * holdShare;
     for (CharacterBase* enemy : perception.nearEnemies) {
-        const CharacterAttack* theirs = enemy ? enemy->characterAttack : nullptr;
+        // The list is the last frame's: an enemy may have fallen since.
+        if (!enemy || !enemy->IsAlive()) continue;
+        const CharacterAttack* theirs = enemy->characterAttack;
         // Only enemies that hit at all and whose reach the gun outreaches:
         // backing away from one that shoots as far does not spare the hero.
         if (!theirs || theirs->AttackRange <= 0 || theirs->AttackRange >= own.AttackRange) continue;

@@ -223,6 +223,7 @@ TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
     struct Foe {
         engine::Vector3 at;
         float reach;
+        bool dead = false;  // fallen since the perception
     };
     struct Row {
         const char* what;
@@ -237,6 +238,7 @@ TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
         {"a ranged monster 4.7 m ahead out-reaching the gun: on along the facing", {{{0, 0, 4.7f}, 9}}, +1, 0},
         {"a ranged monster 3 m ahead out-reaching the gun: no back-off", {{{0, 0, 3}, 9}}, +1, 0},
         {"a crate 2 m ahead (no reach): no back-off", {{{0, 0, 2}, 0}}, +1, 0},
+        {"a melee monster 3 m ahead, fallen since the perception: no back-off", {{{0, 0, 3}, 1.6f, true}}, +1, 0},
         {"a ranged target within a fifth of the reach: its back-off cancels the push along the facing",
          {{{0, 0, 1.2f}, 9}},
          0,
@@ -255,9 +257,15 @@ TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
         CharacterAttack& own = *w.bot->characterAttack;
         own.AttackRange = 8;
         own.EnemyLockRange = 12;
-        for (const Foe& f : r.foes) w.Spawn(f.at, RoleType::Monster).characterAttack->AttackRange = f.reach;
+        std::vector<CharacterHealth*> foes;
+        for (const Foe& f : r.foes) {
+            foes.push_back(&w.Spawn(f.at, RoleType::Monster));
+            foes.back()->characterAttack->AttackRange = f.reach;
+        }
         w.Frames(2);
         w.ai->UpdatePreception();
+        for (std::size_t i = 0; i < foes.size(); ++i)
+            if (r.foes[i].dead) foes[i]->Hurt(nullptr, 1000, false, false);
         AI::AttackState& attack = static_cast<AI::AttackState&>(*w.ai->StateDict.at(StateName::Attack));
         attack.OnStateEnter();
         // Facing the target, past the start of a turn period: the turn term
