@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/json/j_array.h"
@@ -118,9 +119,41 @@ JRef<JCollection> JToken::OptCollection() const {
     return collection ? collection : JRef<JCollection>(JNew<JArray>());
 }
 
+namespace {
+
+void free_container(const JCollection* node) noexcept {
+    if (node->IsObject()) {
+        delete static_cast<const JObject*>(node);
+    } else {
+        delete static_cast<const JArray*>(node);
+    }
+}
+
+// The number classes hold a plain value each and have one size.
+static_assert(sizeof(JInt) == sizeof(JLong) && sizeof(JInt) == sizeof(JFloat) && sizeof(JInt) == sizeof(JDouble));
+static_assert(std::is_trivially_destructible_v<float> && std::is_trivially_destructible_v<double>);
+
+}  // namespace
+
+// Nodes are freed without a virtual call: every node class is final, so the kind tells
+// the class. The four number classes differ only in their plain value: a number's life
+// ends with its name released and its block given back.
 void JToken::destroy(const JToken* node) noexcept {
+    const auto free_leaf = [](const JToken* leaf) noexcept {
+        switch (leaf->type_) {
+            case JType::Number:
+                const_cast<JToken*>(leaf)->name_.~NameRef();
+                detail::free_node(const_cast<JToken*>(leaf), sizeof(JInt));
+                return;
+            case JType::String: delete static_cast<const JString*>(leaf); return;
+            case JType::Bool: delete static_cast<const JBool*>(leaf); return;
+            case JType::Null: delete static_cast<const JNull*>(leaf); return;
+            case JType::None: delete static_cast<const JNone*>(leaf); return;
+            default: delete leaf; return;
+        }
+    };
     if (!node->IsCollection()) {
-        delete node;
+        free_leaf(node);
         return;
     }
     // A container's children are released here rather than by its destructor, and
@@ -136,10 +169,10 @@ void JToken::destroy(const JToken* node) noexcept {
             if (raw->IsCollection()) {
                 pending.push_back(static_cast<const JCollection*>(raw));
             } else {
-                delete raw;
+                free_leaf(raw);
             }
         }
-        delete collection;
+        free_container(collection);
         if (pending.empty()) return;
         collection = pending.back();
         pending.pop_back();

@@ -53,6 +53,19 @@ constexpr std::uint64_t has_byte(std::uint64_t word, unsigned char byte) noexcep
 
 // Skips to the first quote, backslash or non-ASCII byte (or the end).
 const char* scan_string(const char* p, const char* end, char quote) noexcept {
+#if defined(__SSE2__)
+    // 16 bytes at a time; the mask gives the position of the first stop exactly.
+    const __m128i quotes = _mm_set1_epi8(quote);
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, backslashes));
+        // Non-ASCII bytes stop the scan through their top bit.
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(stops, bytes)));
+        if (mask != 0) return p + __builtin_ctz(mask);
+        p += 16;
+    }
+#endif
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
