@@ -73,7 +73,7 @@ private:
     }
 
     // The next token as the lookahead; the end of the input is an error inside a container.
-    void advance() {
+    [[gnu::always_inline]] void advance() {
         if (!lexer_.scan_token()) {
             if (!scratch_.open.empty()) throw_incomplete();
             token_ = 0;
