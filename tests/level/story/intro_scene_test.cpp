@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "level/motion/scene_helpers.h"
 #include "level/story/cg_controller.h"
+#include "menus/main/menu_scenery.h"
 #include "tests/support/test_paths.h"
 #include "ui/stack/scene_flow.h"
 
@@ -61,6 +62,10 @@ TEST(IntroScene, TheShotsTakeTurnsAndTheSceneEnds) {
     run(0.5f);
     EXPECT_EQ(world.scenes().active().name(), "EmptyScene");
     EXPECT_EQ(world.find_components<UI::EmptyScene>().size(), 1u);
+    // The menus come back over the menus' scenery: its camera and the stand
+    // with the main hero, as in the menu scene.
+    EXPECT_EQ(world.find_components<UI::MenuHero>().size(), 1u);
+    EXPECT_EQ(world.find_components<UI::MenuBackGroundCamera>().size(), 1u);
 }
 
 }  // namespace
