@@ -33,10 +33,12 @@ void sort_for_drawing(std::vector<RenderItem>& items, const CameraView& view) {
     std::stable_sort(items.begin(), items.end(), [&](const RenderItem& a, const RenderItem& b) {
         const int qa = a.material->render_queue(), qb = b.material->render_queue();
         if (qa != qb) return qa < qb;
-        if (qa >= render_queue::transparent) {
-            const float da = depth(a), db = depth(b);
-            if (da != db) return da > db;
-        }
+        // Transparent items blend over what is behind them; opaque ones go
+        // nearest first so that the depth test rejects the hidden pixels of
+        // what follows before they are shaded (the software rasterizer's
+        // largest cost is shading).
+        const float da = depth(a), db = depth(b);
+        if (da != db) return qa >= render_queue::transparent ? da > db : da < db;
         return a.sorting_order < b.sorting_order;
     });
 }

@@ -42,7 +42,8 @@ struct CameraPass {
 };
 
 // Sorts `items` into drawing order for the view: queues ascending; within the
-// transparent queues, farther first (distance along the view direction).
+// transparent queues farther first, within the others nearer first (depth
+// along the view direction).
 void sort_for_drawing(std::vector<RenderItem>& items, const CameraView& view);
 
 // Draws the items as the camera sees them. With effects, the scene goes into

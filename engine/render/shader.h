@@ -27,8 +27,9 @@ struct RenderState {
     friend bool operator==(const RenderState&, const RenderState&) = default;
 };
 
-// Queues order drawing within a camera: opaque first (front to back is not
-// needed with a depth buffer), then transparent sorted back to front.
+// Queues order drawing within a camera: opaque first, sorted front to back
+// (the depth test then skips hidden pixels early), then transparent sorted
+// back to front.
 namespace render_queue {
 inline constexpr int background = 1000;
 inline constexpr int geometry = 2000;

@@ -46,8 +46,21 @@ TEST_F(RenderPassTest, OpaqueFirstThenTransparentBackToFront) {
     engine::render_camera(ctx, pass,
                           {item(overlay, {0, 0, 1}), item(glass_near, {0, 0, 2}), item(opaque_far, {0, 0, 50}),
                            item(glass_far, {3, 0, 30}), item(opaque_near, {0, 0, 1}), item(glass_mid, {-4, 1, 10})});
-    EXPECT_EQ(drawn_materials(), (std::vector<std::string>{"opaque far", "opaque near", "glass far", "glass mid",
+    EXPECT_EQ(drawn_materials(), (std::vector<std::string>{"opaque near", "opaque far", "glass far", "glass mid",
                                                            "glass near", "overlay"}));
+}
+
+// Opaque items draw nearest first, so hidden pixels fail the depth test before
+// shading; at equal depth the sorting order, then the list order, decide.
+TEST_F(RenderPassTest, OpaqueItemsDrawNearestFirst) {
+    Material far("Unlit/Color", "far"), mid("Unlit/Color", "mid"), near("Unlit/Color", "near");
+    Material first("Unlit/Color", "first"), second("Unlit/Color", "second"), later("Unlit/Color", "later");
+    RenderItem late = item(later, {0, 0, 20});
+    late.sorting_order = 1;
+    engine::render_camera(ctx, pass,
+                          {item(far, {0, 0, 30}), late, item(mid, {5, 0, 20}), item(near, {-3, 2, 4}),
+                           item(first, {0, 0, 20}), item(second, {1, 0, 20})});
+    EXPECT_EQ(drawn_materials(), (std::vector<std::string>{"near", "mid", "first", "second", "later", "far"}));
 }
 
 TEST_F(RenderPassTest, SortingUsesDepthAlongTheViewNotDistance) {
