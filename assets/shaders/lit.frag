@@ -18,7 +18,11 @@ out vec4 o_color;
 void main() {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
+#ifdef WHITE_MAIN_TEX
+    vec4 albedo = _Color * v_color;  // the renderer's variant for an untextured material
+#else
     vec4 albedo = texture(_MainTex, v_uv) * _Color * v_color;
+#endif
     float diffuse = max(dot(n, -normalize(_LightDir.xyz)), 0.0);
     vec3 lit = albedo.rgb * (_Ambient.rgb + _LightColor.rgb * diffuse) * _LightMul;
     vec3 view = normalize(_WorldSpaceCameraPos.xyz - v_world);

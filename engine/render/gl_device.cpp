@@ -33,8 +33,13 @@ constexpr const char* k_fragment_prelude = R"(#version 330 core
 uniform mat4 u_model;
 uniform mat4 u_view;
 uniform mat4 u_projection;
-#line 1
 )";
+
+// A fragment stage that names this macro gets a second program with it
+// defined, drawn while its _MainTex is the plain white texture: the stage can
+// then skip a sample that would give 1 (the software rasterizer's fragments
+// pay for every texture sample).
+constexpr std::string_view k_white_main_tex = "WHITE_MAIN_TEX";
 
 // Interleaved vertex: position, normal, uv, colour (12 floats). Missing streams
 // take defaults so that every shader can read every input.
@@ -52,6 +57,7 @@ struct GlProgram {
     GLint model = -1, view = -1, projection = -1, mvp = -1, normal_matrix = -1;
     std::vector<GlUniform> uniforms;  // the material-facing ones
     bool ok = false;
+    bool has_white_variant = false;  // the fragment stage names k_white_main_tex
 };
 
 struct GlMesh {
@@ -98,15 +104,18 @@ struct GlDevice::Impl {
     RenderState state;
     bool state_known = false;
 
-    GlProgram& program(const Shader& shader, int pass) {
-        const std::uint64_t key = shader.id() * 64 + static_cast<std::uint64_t>(pass);
+    GlProgram& program(const Shader& shader, int pass, bool white_main_tex = false) {
+        const std::uint64_t key = (shader.id() * 64 + static_cast<std::uint64_t>(pass)) * 2 + (white_main_tex ? 1 : 0);
         auto it = programs.find(key);
         if (it != programs.end()) return it->second;
         GlProgram& p = programs[key];
         const ShaderPass& sp = shader.passes()[static_cast<std::size_t>(pass)];
+        p.has_white_variant = sp.fragment.find(k_white_main_tex) != std::string::npos;
         const std::string what = "\"" + shader.name() + "\" pass " + std::to_string(pass);
+        const std::string defines =
+            white_main_tex ? "#define " + std::string(k_white_main_tex) + " 1\n#line 1\n" : "#line 1\n";
         GLuint vs = compile(GL_VERTEX_SHADER, k_vertex_prelude + sp.vertex, what + " (vertex)");
-        GLuint fs = compile(GL_FRAGMENT_SHADER, k_fragment_prelude + sp.fragment, what + " (fragment)");
+        GLuint fs = compile(GL_FRAGMENT_SHADER, k_fragment_prelude + defines + sp.fragment, what + " (fragment)");
         if (!vs || !fs) {
             if (vs) glDeleteShader(vs);
             if (fs) glDeleteShader(fs);
@@ -284,6 +293,17 @@ struct GlDevice::Impl {
         }
     }
 
+    // Whether _MainTex resolves to the white texture (or to none, which draws white).
+    static bool main_texture_is_white(const Shader& shader, const ShaderProperties* props,
+                                      const ShaderProperties* globals) {
+        const ShaderProperties::Entry* e = props ? props->find("_MainTex") : nullptr;
+        if (!e && globals) e = globals->find("_MainTex");
+        if (!e) e = shader.defaults().find("_MainTex");
+        if (!e || e->kind() != ShaderProperties::Kind::Texture) return true;
+        const Texture* t = std::get<TexturePtr>(e->value).get();
+        return !t || t == Texture::white().get();
+    }
+
     // Sets every material-facing uniform of `p` from the three property layers.
     void bind_properties(const GlProgram& p, const Shader& shader, const ShaderProperties* props,
                          const ShaderProperties* globals, const Texture* main_texture = nullptr) {
@@ -446,7 +466,10 @@ void GlDevice::clear(const std::optional<Color>& color, bool depth) {
 void GlDevice::draw(const DrawCall& call) {
     if (!call.mesh || !call.shader || call.mesh->indices().empty()) return;
     if (call.pass < 0 || call.pass >= static_cast<int>(call.shader->passes().size())) return;
-    GlProgram& p = impl_->program(*call.shader, call.pass);
+    GlProgram* program = &impl_->program(*call.shader, call.pass);
+    if (program->has_white_variant && impl_->main_texture_is_white(*call.shader, call.properties, call.globals))
+        program = &impl_->program(*call.shader, call.pass, true);
+    GlProgram& p = *program;
     if (!p.ok) return;
     GlMesh& m = impl_->mesh(*call.mesh);
     impl_->apply_state(call.shader->passes()[static_cast<std::size_t>(call.pass)].state);

@@ -1,5 +1,7 @@
 // Pixel tests of the GL device with the shipped shaders: lighting, blending
 // and full-screen passes.
+#include <array>
+
 #include "engine/render/camera_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_context.h"
@@ -45,6 +47,29 @@ TEST_F(Gl3DTest, LitBoxShowsLitAndAmbientFaces) {
     EXPECT_TRUE(test::near_rgba(pixel(img, 40, 32), {int(right * 255), int(right * 127.5f), 0, 255}, 4));
     EXPECT_TRUE(test::near_rgba(pixel(img, 24, 32), {51, 25, 0, 255}, 4));
     EXPECT_TRUE(test::near_rgba(pixel(img, 2, 2), {0, 0, 0, 255}));  // background
+}
+
+// Lit draws untextured materials with a program that skips the white sample;
+// a textured material, drawn between two untextured ones, still samples.
+TEST_F(Gl3DTest, LitSamplesItsTextureOnlyWhenItHasOne) {
+    const std::uint8_t blue_green[] = {0, 128, 255, 255};
+    auto texture = engine::Texture::from_rgba(1, 1, blue_green, "blue green");
+    engine::Material plain("Lit"), textured("Lit"), white("Lit");
+    textured.set_texture("_MainTex", texture);
+    white.set_texture("_MainTex", engine::Texture::white());
+    const auto& quad = *engine::primitive(engine::PrimitiveType::Quad);
+    ctx->globals().set_color("_Ambient", Color(1, 1, 1));
+    ctx->globals().set_color("_LightColor", Color(0, 0, 0));
+    struct Row {
+        const engine::Material* material;
+        std::array<int, 4> colour;
+    };
+    for (const Row& r : {Row{&plain, {255, 255, 255, 255}}, Row{&textured, {0, 128, 255, 255}},
+                         Row{&white, {255, 255, 255, 255}}, Row{&textured, {0, 128, 255, 255}}}) {
+        device->clear(Color(0, 0, 0, 1), true);
+        draw(quad, engine::Matrix4x4::scaling({4, 4, 1}), *r.material);
+        EXPECT_TRUE(test::near_rgba(pixel(device->read_pixels(nullptr), 32, 32), r.colour));
+    }
 }
 
 TEST_F(Gl3DTest, DepthHidesTheFartherBoxWhateverTheOrder) {
