@@ -13,6 +13,8 @@
 #include "battle/characters/character_move.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
+#include "battle/combat/character_weapon.h"
+#include "battle/combat/weapon.h"
 #include "client/core/client.h"
 #include "client/data/level_data.h"
 #include "client/game/level_info.h"
@@ -92,6 +94,27 @@ std::string Where() {
     return s;
 }
 
+// For a wait that ran out with the hero alive: what a second more of play shows
+// of the hero's gun (shots fired, reloading) and of its target's life.
+std::string OneMoreSecond(UiDriver& driver) {
+    const Game::CharacterBase* hero = Game::Hero::MainHero();
+    const Game::CharacterWeapon* hand = hero ? hero->characterWeapon : nullptr;
+    const auto* gun = hand ? dynamic_cast<const Game::BulletWeapon*>(hand->CurrentWeapon.get()) : nullptr;
+    // By handle: the target may be gone a second later.
+    const engine::Handle<Game::CharacterBase> target =
+        hero && hero->characterAttack ? hero->characterAttack->Target : engine::Handle<Game::CharacterBase>{};
+    auto life = [&] {
+        const Game::CharacterBase* t = target.get();
+        return t && t->characterHealth ? t->characterHealth->HP : -1;
+    };
+    const int shots = gun ? gun->ShotsFired : 0, before = life();
+    driver.step(60, kFrame);
+    if (!gun) return "the hero holds no bullet gun";
+    return "in a second more the gun fired " + std::to_string(gun->ShotsFired - shots) + " shots" +
+           (hand->isReloading ? " (reloading)" : "") + ", clip " + std::to_string(gun->BulletClipNumer) +
+           ", the target's HP " + std::to_string(before) + " -> " + std::to_string(life());
+}
+
 float Seconds(std::istringstream& in, const char* command) {
     std::string word;
     if (!(in >> word)) return 300;
@@ -142,7 +165,8 @@ void PlayUntil(UiDriver& driver, float seconds, bool failureAllowed, bool revive
             engine::log::info("[Test] revived for free, fallen in " + fell);
         }
         if (frame >= frames)
-            throw DriverError("no " + what + " after " + std::to_string(static_cast<int>(seconds)) + " s: " + Where());
+            throw DriverError("no " + what + " after " + std::to_string(static_cast<int>(seconds)) + " s: " + Where() +
+                              "; " + OneMoreSecond(driver));
         driver.step(1, kFrame);
     }
 }
