@@ -119,6 +119,11 @@ void FailureBoardBase::on_enable() {
     isRefresh = isRestartGame = isRestartGameDelay = isFreeResurrection = false;
 }
 
+void FailureBoardBase::ShowReviveLines(bool show) {
+    for (engine::ui::Text* line : {txtFreeTimes.get(), txtDiamondRe.get(), BuyTip.get()})
+        if (line) SetActive(&line->object(), show);
+}
+
 void FailureBoardBase::Fill() {
     const Games::GameManager* manager = Games::GameManager::Ins();
     const int deaths = manager ? manager->DeadCount : 1;
@@ -285,6 +290,7 @@ void GameFailureBoard::on_enable() {
     SetActive(BtnClose.get(), false);
     SetActive(goToMainMenu.get(), false);
     SetActive(goRevivePoint.get(), false);
+    ShowReviveLines(true);
     Fill();
     time = 0;
     IsCountDown = true;
@@ -294,6 +300,9 @@ void GameFailureBoard::CountDownEnded() {
     SetActive(BtnClose.get(), true);
     SetActive(goDiamondRevive.get(), false);
     SetActive(watchVideoObj.get(), false);
+    // The revive offer is over: its lines go with its buttons, or the board
+    // still told of free revives and a video for diamonds it no longer offers.
+    ShowReviveLines(false);
     SetActive(goToMainMenu.get(), true);
     SetActive(goRevivePoint.get(), true);
 }

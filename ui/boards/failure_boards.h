@@ -76,6 +76,9 @@ protected:
     virtual void CountDownEnded() = 0;
     // Fills the texts and the cost; the countdown starts.
     void Fill();
+    // Shows or hides the lines that go with the revive buttons (free revives
+    // left, the diamond revive's caption, the tip on getting diamonds).
+    void ShowReviveLines(bool show);
     // Spends needDiamond; true (and the ending) on success.
     bool SpendAndRevive();
 

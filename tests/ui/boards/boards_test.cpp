@@ -109,6 +109,27 @@ TEST_F(Boards, FirstDeathWithFiftyDiamondsRevivesForThirty) {
     EXPECT_EQ(Player().Diamond, 20);
 }
 
+// When the countdown runs out the board offers the main menu and the save
+// point only: the lines about revives go with the revive buttons, and come
+// back with the next death.
+TEST_F(Boards, TheReviveLinesGoWithTheReviveButtons) {
+    GameFailureBoard& board = StoryBoard();
+    Die(board, 0);
+    auto shown = [](engine::ui::Text* line) { return line->object().active_self(); };
+    for (engine::ui::Text* line : {board.txtFreeTimes.get(), board.txtDiamondRe.get(), board.BuyTip.get()})
+        EXPECT_TRUE(shown(line)) << line->object().name();
+    Frame(11 * 60);
+    EXPECT_TRUE(board.goRevivePoint->active_self());
+    EXPECT_FALSE(board.goDiamondRevive->active_self());
+    for (engine::ui::Text* line : {board.txtFreeTimes.get(), board.txtDiamondRe.get(), board.BuyTip.get()})
+        EXPECT_FALSE(shown(line)) << line->object().name();
+    board.object().set_active(false);
+    screens->MenuBackButton();
+    Die(board, 0);
+    for (engine::ui::Text* line : {board.txtFreeTimes.get(), board.txtDiamondRe.get(), board.BuyTip.get()})
+        EXPECT_TRUE(shown(line)) << line->object().name();
+}
+
 TEST_F(Boards, SecondDeathShortOfDiamondsRevivesAfterAVideo) {
     GameClient::Client::Config()->SupportIAP = false;
     GameFailureBoard& board = StoryBoard();
