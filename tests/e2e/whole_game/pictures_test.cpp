@@ -1,7 +1,8 @@
 // The README's pictures come from scripted runs of the game's own --screenshot:
 // each script still plays and its picture shows what it should. And the
 // frame-rate run: fifty monsters on screen in a window on the offscreen driver,
-// the game reporting its frames a second and its slowest frame.
+// the game reporting its frames a second and its slowest frame, beside the
+// same arena with one monster measured just before.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,21 +64,39 @@ INSTANTIATE_TEST_SUITE_P(WholeGame, ReadmePicture, testing::ValuesIn(kPictures),
                              return name;
                          });
 
-TEST(WholeGame, FiftyMonstersOnScreenReportTheFrameRate) {
+// One windowed run of the HeroControl arena on the offscreen driver, in real
+// time (the frames are drawn as in play): the game's frame-rate report.
+struct FrameReport {
+    std::string frames, per_second, slowest, update, drawing;
+};
+
+FrameReport RunArena(const char* script) {
     test::TempDir data;
-    // Windowed on the offscreen driver, real time: the frames are drawn as in play.
     const auto r = test::run_game("--data-dir '" + data.path().string() + "' --scene HeroControl --script '" +
-                                  Script("crowd_50.script") + "' --seconds 3");
-    ASSERT_EQ(r.status, 0) << r.output;
+                                  Script(script) + "' --seconds 3");
+    EXPECT_EQ(r.status, 0) << r.output;
     std::smatch m;
     const std::regex report(
         R"(\[Engine\] (\d+) frames drawn: ([0-9.]+) frames a second of drawing, slowest frame ([0-9.]+) ms; )"
         R"(a frame: ([0-9.]+) ms of update, ([0-9.]+) ms of drawing)");
-    ASSERT_TRUE(std::regex_search(r.output, m, report)) << r.output;
+    if (!std::regex_search(r.output, m, report)) {
+        ADD_FAILURE() << "no frame report in:\n" << r.output;
+        return {};
+    }
     EXPECT_GT(std::stoi(m[1]), 0);
+    return {m[1], m[2], m[3], m[4], m[5]};
+}
+
+TEST(WholeGame, FiftyMonstersOnScreenReportTheFrameRate) {
+    // The arena with its own one monster first, as the baseline of the same
+    // machine at the same time.
+    const FrameReport alone = RunArena("crowd_0.script");
+    const FrameReport crowd = RunArena("crowd_50.script");
     // The figures go to the test's log; a loaded machine makes them no failure.
-    std::printf("50 monsters: %s frames drawn, %s a second, slowest %s ms; %s ms of update and %s ms of drawing a frame\n",
-                m[1].str().c_str(), m[2].str().c_str(), m[3].str().c_str(), m[4].str().c_str(), m[5].str().c_str());
+    for (const auto& [what, f] : {std::pair{"1 monster (baseline)", alone}, std::pair{"50 monsters", crowd}})
+        std::printf("%s: %s frames drawn, %s a second, slowest %s ms; %s ms of update and %s ms of drawing a frame\n",
+                    what, f.frames.c_str(), f.per_second.c_str(), f.slowest.c_str(), f.update.c_str(),
+                    f.drawing.c_str());
 }
 
 }  // namespace
