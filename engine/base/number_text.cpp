@@ -1,6 +1,7 @@
 #include "engine/base/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -180,56 +181,164 @@ constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-constexpr std::uint64_t kIntPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// 10^0 .. 10^19, every power of ten a 64-bit value reaches.
+constexpr std::uint64_t kIntPow10[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
+    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
 
-// Writes exactly `count` decimal digits of `value` (zero-padded) ending at `end`.
-void write_digits(char* end, std::uint32_t value, int count) noexcept {
-    for (; count >= 2; count -= 2, value /= 100) {
-        end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
-    }
-    if (count == 1) end[-1] = static_cast<char>('0' + value % 10);
+void put_pair(char* at, std::uint32_t pair) noexcept { std::memcpy(at, kDigitPairs + 2 * pair, 2); }
+
+// Number of decimal digits of `value` (at least 1). bit_width * 1233 / 4096 is
+// floor(log10(2^bit_width)): the digit count or one below it.
+int decimal_count(std::uint64_t value) noexcept {
+    const int guess = (std::bit_width(value | 1) * 1233) >> 12;
+    return std::max(1, guess + (value >= kIntPow10[guess] ? 1 : 0));
 }
 
-// Lays out the significant digits `digits` (`count` of them, no trailing zeros) with
-// decimal exponent `exponent` in the general format for `precision`.
+// Digits from the front by fixed point: value / 10^(count - 1) held with 57 fraction
+// bits has the leading digit as its integer part; multiplying the fraction by 10 or 100
+// brings up the next digit or pair. The multiplier is rounded up, so the error is
+// positive and below value * 2^-57; by the last digit it has grown by 10^(count - 1),
+// which keeps it below the smallest distance of a true fraction from the next whole
+// number (2^57 / 10^(count - 1)) for any value under 10^9. No step divides.
+constexpr int kFixedBits = 57;
+constexpr std::uint64_t kFixedMask = (std::uint64_t{1} << kFixedBits) - 1;
+struct FixedScales {
+    // values[k]: 2^57 / 10^k rounded up, k = 0..8.
+    std::uint64_t values[9];
+    constexpr FixedScales() : values() {
+        std::uint64_t power = 1;
+        for (int k = 0; k <= 8; ++k, power *= 10)
+            values[k] = ((std::uint64_t{1} << kFixedBits) + power - 1) / power;
+    }
+};
+constexpr FixedScales kFixedScales;
+
+// Writes the `count` (1..9) digits of `value` (below 10^count, zero-padded) at `out`,
+// with a decimal point after the first `before` of them when before < count. Returns
+// the end of the text.
+char* put_digits(char* out, std::uint32_t value, int count, int before) noexcept {
+    std::uint64_t fixed = static_cast<std::uint64_t>(value) * kFixedScales.values[count - 1];
+    *out++ = static_cast<char>('0' + (fixed >> kFixedBits));
+    int at = 1;
+    const auto run = [&](int until) {
+        for (; at + 2 <= until; at += 2, out += 2) {
+            fixed = (fixed & kFixedMask) * 100;
+            put_pair(out, static_cast<std::uint32_t>(fixed >> kFixedBits));
+        }
+        if (at < until) {
+            fixed = (fixed & kFixedMask) * 10;
+            *out++ = static_cast<char>('0' + (fixed >> kFixedBits));
+            ++at;
+        }
+    };
+    if (before < count) {
+        run(before);
+        *out++ = '.';
+    }
+    run(count);
+    return out;
+}
+
+// Exactly four digits of `value` (below 10^4) at `out`.
+void put_four(char* out, std::uint32_t value) noexcept {
+    put_pair(out, value / 100);
+    put_pair(out + 2, value % 100);
+}
+
+// One to four digits of `value` (below 10^4), no padding. Returns the end.
+char* put_up_to_four(char* out, std::uint32_t value) noexcept {
+    if (value < 100) {
+        if (value < 10) {
+            *out = static_cast<char>('0' + value);
+            return out + 1;
+        }
+        put_pair(out, value);
+        return out + 2;
+    }
+    if (value < 1000) {
+        *out = static_cast<char>('0' + value / 100);
+        put_pair(out + 1, value % 100);
+        return out + 3;
+    }
+    put_four(out, value);
+    return out + 4;
+}
+
+// The decimal digits of `value`, no padding. Returns the end of the text. The value is
+// split into groups of four digits first, so that the groups' digits come out of
+// independent multiplications rather than one chain of divisions.
+char* put_decimal(char* out, std::uint32_t value) noexcept {
+    if (value < 10000) return put_up_to_four(out, value);
+    if (value < 100000000) {
+        out = put_up_to_four(out, value / 10000);
+        put_four(out, value % 10000);
+        return out + 4;
+    }
+    const std::uint32_t low = value % 100000000;
+    out = put_up_to_four(out, value / 100000000);
+    put_four(out, low / 10000);
+    put_four(out + 4, low % 10000);
+    return out + 8;
+}
+
+char* put_decimal(char* out, std::uint64_t value) noexcept {
+    if (value <= 0xFFFFFFFFu) return put_decimal(out, static_cast<std::uint32_t>(value));
+    // Above 2^32: the last eight digits apart, then the rest (at most twelve digits).
+    const std::uint64_t high = value / 100000000;
+    const auto low = static_cast<std::uint32_t>(value - high * 100000000);
+    out = put_decimal(out, high);
+    put_four(out, low / 10000);
+    put_four(out + 4, low % 10000);
+    return out + 8;
+}
+
+// Drops the trailing zeros of a nonzero `value` (below 2^32) and counts them. A value
+// is a multiple of 100 when its product with the inverse of 25 (mod 2^32), turned right
+// by two bits, is at most (2^32 - 1) / 100; that turned product is then the value
+// divided by 100 (and the same with 5 and one bit for 10), so no step divides.
+std::uint32_t strip_trailing_zeros(std::uint32_t value, int& zeros) noexcept {
+    zeros = 0;
+    for (;;) {
+        const std::uint32_t turned = std::rotr(value * 0xC28F5C29u, 2);  // 0xC28F5C29 * 25 = 1 (mod 2^32)
+        if (turned > 0xFFFFFFFFu / 100) break;
+        value = turned;
+        zeros += 2;
+    }
+    const std::uint32_t turned = std::rotr(value * 0xCCCCCCCDu, 1);  // 0xCCCCCCCD * 5 = 1 (mod 2^32)
+    if (turned > 0xFFFFFFFFu / 10) return value;
+    ++zeros;
+    return turned;
+}
+
+// Lays out the significant digits `digits` (`count` of them, 1..9, no trailing zeros)
+// with decimal exponent `exponent` in the general format for `precision`.
 char* lay_out_general(char* out, bool negative, std::uint32_t digits, int count, int exponent, int precision) noexcept {
     if (negative) *out++ = '-';
     if (exponent < -4 || exponent >= precision) {
-        const auto scale = static_cast<std::uint32_t>(kIntPow10[count - 1]);
-        *out++ = static_cast<char>('0' + digits / scale);
-        if (count > 1) {
-            *out++ = '.';
-            write_digits(out + count - 1, digits % scale, count - 1);
-            out += count - 1;
-        }
+        out = put_digits(out, digits, count, 1);
         *out++ = 'E';
         *out++ = exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) *out++ = '0';
-        return std::to_chars(out, out + 4, magnitude).ptr;
+        const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+        if (magnitude < 100) {
+            put_pair(out, magnitude);
+            return out + 2;
+        }
+        return put_decimal(out, magnitude);
     }
     if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = -1; i > exponent; --i) *out++ = '0';
-        write_digits(out + count, digits, count);
-        return out + count;
+        // 0.000ddd: at most four zeros after the point.
+        std::memcpy(out, "0.0000", 6);
+        return put_digits(out + 1 - exponent, digits, count, count);
     }
     if (count <= exponent + 1) {
         // An integer: the digits, then zeros up to the decimal point.
-        write_digits(out + count, digits, count);
-        out += count;
+        out = put_digits(out, digits, count, count);
         for (int i = count; i <= exponent; ++i) *out++ = '0';
         return out;
     }
-    const int fraction_digits = count - exponent - 1;
-    const auto scale = static_cast<std::uint32_t>(kIntPow10[fraction_digits]);
-    write_digits(out + exponent + 1, digits / scale, exponent + 1);
-    out += exponent + 1;
-    *out++ = '.';
-    write_digits(out + fraction_digits, digits % scale, fraction_digits);
-    return out + fraction_digits;
+    return put_digits(out, digits, count, exponent + 1);
 }
 
 // The general format of a float with up to 9 digits, by scaling in double arithmetic:
@@ -248,7 +357,8 @@ bool fast_float_general(char*& out, float value, int precision) noexcept {
     const int shift = precision - 1 - exponent;
     if (shift > 64 || shift < -64) return false;
     const double scaled = x * pow10(shift);
-    auto mantissa = static_cast<std::uint64_t>(scaled);
+    // Below 10^9 + 1: a signed conversion is exact and needs no range branch.
+    auto mantissa = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
     const double fraction = scaled - static_cast<double>(mantissa);
     if (std::fabs(fraction - 0.5) < 1e-6) return false;
     if (fraction > 0.5) ++mantissa;
@@ -257,11 +367,10 @@ bool fast_float_general(char*& out, float value, int precision) noexcept {
         ++exponent;
     }
     // Below 10^9: 32-bit arithmetic is enough for the digits.
-    auto rest = static_cast<std::uint32_t>(mantissa);
-    while (rest % 10 == 0) rest /= 10;
-    int count = 1;
-    while (count < 9 && rest >= kIntPow10[count]) ++count;
-    out = lay_out_general(out, negative, rest, count, exponent, precision);
+    // The rounded value has exactly `precision` digits.
+    int zeros = 0;
+    const std::uint32_t rest = strip_trailing_zeros(static_cast<std::uint32_t>(mantissa), zeros);
+    out = lay_out_general(out, negative, rest, precision - zeros, exponent, precision);
     return true;
 }
 
@@ -336,9 +445,7 @@ std::string format_fixed(double value, int decimals) {
     return text;
 }
 
-char* format_decimal(char* out, std::uint64_t value) noexcept {
-    return std::to_chars(out, out + kNumberTextCapacity, value).ptr;
-}
+char* format_decimal(char* out, std::uint64_t value) noexcept { return put_decimal(out, value); }
 
 char* format_decimal(char* out, std::int64_t value, int min_digits) noexcept {
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
@@ -346,11 +453,9 @@ char* format_decimal(char* out, std::int64_t value, int min_digits) noexcept {
         *out++ = '-';
         magnitude = 0 - magnitude;
     }
-    char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    const auto count = static_cast<int>(end - digits);
-    for (int i = count; i < std::min(min_digits, 40); ++i) *out++ = '0';
-    return copy_text(out, std::string_view(digits, static_cast<std::size_t>(count)));
+    if (min_digits <= 1) return put_decimal(out, magnitude);
+    for (int i = decimal_count(magnitude); i < std::min(min_digits, 40); ++i) *out++ = '0';
+    return put_decimal(out, magnitude);
 }
 
 std::string format_decimal(std::int64_t value, int min_digits) {

@@ -1,7 +1,9 @@
 #pragma once
 // Culture-invariant number text: '.' as decimal point, '-' as minus sign, ',' as the
 // only group separator. Parsing validates the grammar first and converts with
-// std::from_chars; formatting uses std::to_chars. Never locale-dependent.
+// std::from_chars; formatting writes integers and floats' general text itself (they are
+// most of what documents hold) and uses std::to_chars for the rest. Never
+// locale-dependent.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

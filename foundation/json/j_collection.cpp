@@ -1,8 +1,11 @@
 #include "foundation/json/j_collection.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstddef>
+#include <iterator>
+#include <memory>
 #include <type_traits>
 
 #include "foundation/json/j_array.h"
@@ -68,6 +71,8 @@ JRef<JCollection> empty_like(const JToken& node) {
 }  // namespace
 
 void JCollection::write_tree(JsonWriter& writer) const {
+    if (!writer.PrettyPrint()) return write_compact(writer);
+    // Indented text: every item through the checked calls, which lay out the levels.
     struct Frame {
         const JCollection* node;
         std::size_t next;
@@ -76,60 +81,103 @@ void JCollection::write_tree(JsonWriter& writer) const {
     stack.reserve(16);
     write_start(writer, *this);
     stack.push_back({this, 0});
-    if (writer.PrettyPrint()) {
-        // Indented text: every item through the checked calls, which lay out the levels.
-        while (!stack.empty()) {
-            Frame& frame = stack.back();
-            const auto& children = frame.node->children_;
-            if (frame.next == children.size()) {
-                write_end(writer, *frame.node);
-                stack.pop_back();
-                continue;
-            }
-            const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
-            if (detail::is_inline(bits)) {
-                // Only array elements are inline: there is no name to write.
-                assert(!frame.node->IsObject());
-                put_inline(bits, [&writer](auto value) {
-                    if constexpr (std::is_same_v<decltype(value), std::nullptr_t>)
-                        writer.WriteNull();
-                    else
-                        writer.Write(value);
-                });
-                continue;
-            }
-            const JToken& child = *reinterpret_cast<const JToken*>(bits);
-            if (frame.node->IsObject()) writer.WritePropertyName(child.Name());
-            if (child.IsCollection()) {
-                write_start(writer, child);
-                stack.push_back({static_cast<const JCollection*>(&child), 0});
-            } else {
-                child.Write(writer);
-            }
-        }
-        return;
-    }
-    // Compact text: the checked calls open and close the root (they refuse a tree where
-    // no value may go); everything inside it is written unchecked, with the same text.
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const auto& children = frame.node->children_;
-        const bool object = frame.node->IsObject();
         if (frame.next == children.size()) {
-            if (stack.size() == 1) {
-                writer.raw_close_root(children.size());
-                write_end(writer, *frame.node);
-            } else {
-                writer.raw_char(object ? '}' : ']');
-                writer.raw_flush_if_long();
-            }
+            write_end(writer, *frame.node);
             stack.pop_back();
             continue;
         }
-        if (frame.next != 0) writer.raw_char(',');
         const std::uintptr_t bits = detail::RefAccess::bits(children[frame.next++]);
         if (detail::is_inline(bits)) {
-            assert(!object);
+            // Only array elements are inline: there is no name to write.
+            assert(!frame.node->IsObject());
+            put_inline(bits, [&writer](auto value) {
+                if constexpr (std::is_same_v<decltype(value), std::nullptr_t>)
+                    writer.WriteNull();
+                else
+                    writer.Write(value);
+            });
+            continue;
+        }
+        const JToken& child = *reinterpret_cast<const JToken*>(bits);
+        if (frame.node->IsObject()) writer.WritePropertyName(child.Name());
+        if (child.IsCollection()) {
+            write_start(writer, child);
+            stack.push_back({static_cast<const JCollection*>(&child), 0});
+        } else {
+            child.Write(writer);
+        }
+    }
+}
+
+namespace {
+
+// The levels of a compact walk above the current one: inline room for the usual depths,
+// the heap beyond.
+template <class Level>
+class LevelStack {
+public:
+    bool empty() const noexcept { return size_ == 0; }
+    void push(const Level& level) {
+        if (size_ == capacity_) grow();
+        levels_[size_++] = level;
+    }
+    Level pop() noexcept { return levels_[--size_]; }
+
+private:
+    void grow() {
+        std::vector<Level> larger(capacity_ * 2);
+        std::copy(levels_, levels_ + size_, larger.begin());
+        heap_.swap(larger);
+        levels_ = heap_.data();
+        capacity_ *= 2;
+    }
+
+    Level local_[48];
+    std::vector<Level> heap_;
+    Level* levels_ = local_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = std::size(local_);
+};
+
+// Starts reading the node a later step of the walk reads (no effect for inline values).
+void prefetch(const JRef<JToken>& ref) noexcept {
+    const std::uintptr_t bits = detail::RefAccess::bits(ref);
+    if (!detail::is_inline(bits)) __builtin_prefetch(reinterpret_cast<const void*>(bits));
+}
+
+}  // namespace
+
+void JCollection::write_compact(JsonWriter& writer) const {
+    // The checked calls open and close the root (they refuse a tree where no value may
+    // go); everything inside it is written unchecked, with the same text. The current
+    // level lives in locals, the ones above it on the stack.
+    struct Level {
+        const JRef<JToken>* first;
+        const JRef<JToken>* at;
+        const JRef<JToken>* end;
+        bool object;
+    };
+    write_start(writer, *this);
+    LevelStack<Level> above;
+    Level level{std::to_address(begin()), std::to_address(begin()), std::to_address(end()), IsObject()};
+    for (;;) {
+        if (level.at == level.end) {
+            if (above.empty()) break;
+            writer.raw_char(level.object ? '}' : ']');
+            writer.raw_flush_if_long();
+            level = above.pop();
+            continue;
+        }
+        if (level.at != level.first) writer.raw_char(',');
+        // Sibling nodes sit apart from each other in memory: start on the next one now.
+        if (level.end - level.at > 1) prefetch(level.at[1]);
+        const std::uintptr_t bits = detail::RefAccess::bits(*level.at++);
+        if (detail::is_inline(bits)) {
+            // Only array elements are inline: there is no name to write.
+            assert(!level.object);
             put_inline(bits, [&writer](auto value) {
                 if constexpr (std::is_same_v<decltype(value), std::nullptr_t>)
                     writer.raw_null();
@@ -139,14 +187,19 @@ void JCollection::write_tree(JsonWriter& writer) const {
             continue;
         }
         const JToken& child = *reinterpret_cast<const JToken*>(bits);
-        if (object) writer.raw_name(child.Name());
+        if (level.object) writer.raw_name(child.Name());
         if (child.IsCollection()) {
-            writer.raw_char(child.IsObject() ? '{' : '[');
-            stack.push_back({static_cast<const JCollection*>(&child), 0});
-        } else {
-            child.write_raw(writer);
+            const auto& inner = static_cast<const JCollection&>(child);
+            writer.raw_char(inner.IsObject() ? '{' : '[');
+            above.push(level);
+            level = {std::to_address(inner.begin()), std::to_address(inner.begin()), std::to_address(inner.end()),
+                     inner.IsObject()};
+            continue;
         }
+        child.write_raw(writer);
     }
+    writer.raw_close_root(Children::size_type(level.end - level.first));
+    write_end(writer, *this);
 }
 
 JRef<JToken> JCollection::copy_tree() const {

@@ -33,6 +33,8 @@ protected:
 
     // Writes the container and everything inside it, without recursion.
     void write_tree(JsonWriter& writer) const;
+    // Compact text through the writer's unchecked output (write_tree's fast path).
+    void write_compact(JsonWriter& writer) const;
     // A deep copy of the container, without recursion.
     JRef<JToken> copy_tree() const;
     // Folds `source` into `target` (both objects or both arrays), without recursion.

@@ -278,8 +278,7 @@ void JsonWriter::Write(bool value) { write_value_text(value ? "true" : "false");
 void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
 void JsonWriter::Write(std::int64_t value) {
-    // Straight into the buffer: the general formatter goes through a scratch copy.
-    write_formatted([value](char* out) { return std::to_chars(out, out + engine::kNumberTextCapacity, value).ptr; });
+    write_formatted([value](char* out) { return engine::format_decimal(out, value); });
 }
 
 void JsonWriter::Write(std::uint64_t value) {
@@ -300,8 +299,7 @@ void JsonWriter::write_non_finite(double value) {
 }
 
 void JsonWriter::raw_value(std::int64_t value) {
-    char* out = room(engine::kNumberTextCapacity);
-    commit(std::to_chars(out, out + engine::kNumberTextCapacity, value).ptr);
+    commit(engine::format_decimal(room(engine::kNumberTextCapacity), value));
 }
 
 template <class F>

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -125,6 +130,59 @@ TEST(NumberText, OtherFormats) {
     EXPECT_EQ(format_decimal(-5, 2), "-05");
     EXPECT_EQ(format_decimal(123, 2), "123");
     EXPECT_EQ(format_decimal(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+}
+
+// The digit writers split values into groups and pick the digit count up front: every
+// length from 1 to 20 digits, at and around each power of ten, with and without
+// padding, read as the standard library writes them.
+TEST(NumberText, DecimalsOfEveryLength) {
+    const auto standard = [](auto value) {
+        char buffer[32];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    };
+    std::uint64_t power = 1;
+    for (int digits = 1; digits <= 20; ++digits) {
+        for (const std::uint64_t value : {power - 1, power, power + 1, power * 3 + 7, power * 9 + (power - 1)}) {
+            if (digits == 20 && value < power) continue;
+            char buffer[kNumberTextCapacity];
+            EXPECT_EQ(std::string(buffer, format_decimal(buffer, value)), standard(value)) << value;
+            const auto signed_value = static_cast<std::int64_t>(value);
+            EXPECT_EQ(format_decimal(signed_value), standard(signed_value)) << signed_value;
+            EXPECT_EQ(format_decimal(-signed_value), standard(-signed_value)) << -signed_value;
+        }
+        if (digits < 20) power *= 10;
+    }
+    EXPECT_EQ(format_decimal(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
+    EXPECT_EQ(format_decimal(0, 0), "0");
+    EXPECT_EQ(format_decimal(0, 3), "000");
+    EXPECT_EQ(format_decimal(-123456789, 12), "-000123456789");
+    EXPECT_EQ(format_decimal(1234567890123LL, 15), "001234567890123");
+}
+
+// Floats are laid out from their rounded digits without the standard formatter: the
+// point at every position, trailing zeros of every count, both exponent signs, every
+// precision. The C library's %G is the same general format and serves as the check.
+TEST(NumberText, FloatGeneralMatchesTheCFormat) {
+    const auto check = [](float value, int precision) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*G", precision, static_cast<double>(value));
+        EXPECT_EQ(format_general(value, precision), expected) << value << " G" << precision;
+    };
+    for (const float value : {1.234567f, 12.34567f, 123.4567f, 1234.567f, 12345.67f, 123456.7f, 1234567.f, 1200000.f,
+                              100.f, 0.1f, 0.5f, 1.000001f, 0.0001f, 0.001234567f, 9.999999e-5f, 1.5e-5f, 1e7f,
+                              99999995.f, -65.613617f, 43.420273f, 3.4028235e38f, 1.401298e-45f, 1.17549435e-38f}) {
+        for (int precision = 1; precision <= 9; ++precision) check(value, precision);
+    }
+    std::mt19937 random(15);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        check(value, 1 + i % 9);
+        // Values with few significant digits, like stored coordinates.
+        check(static_cast<float>(static_cast<int>(bits % 2000001) - 1000000) / 1000.f, 7);
+    }
 }
 
 }  // namespace

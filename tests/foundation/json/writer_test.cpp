@@ -1,10 +1,14 @@
 // Text writing: layout, escapes, number text and the validation of calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <sstream>
+#include <string>
+#include <variant>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -313,6 +317,86 @@ TEST(JsonWriter, TreesWrittenIntoAStreamLeaveTheWriterInStep) {
     big->Write(writer);
     EXPECT_EQ(sink.str(), big->ToString());
     EXPECT_EQ(sink.str().size(), 20000u * 15 + 20001u);
+}
+
+// The checked item calls, one per node, recursively: the reference for the tree walk.
+void write_by_items(JsonWriter& writer, const JToken& node) {
+    if (node.IsObject()) {
+        writer.WriteObjectStart();
+        const auto& object = static_cast<const JObject&>(node);
+        for (const std::string& name : object.Keys()) {
+            writer.WritePropertyName(name);
+            write_by_items(writer, *object[name]);
+        }
+        writer.WriteObjectEnd();
+    } else if (node.IsArray()) {
+        writer.WriteArrayStart();
+        for (const JRef<JToken>& element : static_cast<const JArray&>(node)) write_by_items(writer, *element);
+        writer.WriteArrayEnd();
+    } else {
+        std::visit(
+            [&writer](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                    writer.WriteNull();
+                else
+                    writer.Write(value);
+            },
+            node.GetValue());
+    }
+}
+
+// A random document: nesting well past the walk's inline levels, empty and one-item
+// containers, names and texts of every short length with characters that need escapes,
+// and the small array elements the parser keeps inline.
+std::string random_document(std::mt19937& random, int depth) {
+    const auto text = [&random] {
+        static const char* const pieces[] = {"a", "Z", "_", " ", "\\\"", "\\\\", "\\n", "\\u0001", "\\u007f",
+                                             "\\u00e9", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "/"};
+        std::string out = "\"";
+        const int length = static_cast<int>(random() % 20);
+        for (int i = 0; i < length; ++i) out += pieces[random() % (random() % 2 ? 4 : std::size(pieces))];
+        return out + "\"";
+    };
+    const auto scalar = [&random, &text]() -> std::string {
+        switch (random() % 8) {
+            case 0: return std::to_string(static_cast<std::int32_t>(random()));
+            case 1: return std::to_string(static_cast<std::int64_t>(random()) * 40503);
+            case 2: return std::to_string(static_cast<int>(random() % 2000) - 1000) + "." + std::to_string(random() % 1000);
+            case 3: return "1.5e" + std::to_string(static_cast<int>(random() % 80) - 40);
+            case 4: return random() % 2 ? "true" : "false";
+            case 5: return "null";
+            default: return text();
+        }
+    };
+    const bool deep = depth > 8;
+    if (depth == 0 || (!deep && random() % 4 == 0)) return scalar();
+    const bool object = random() % 2;
+    const int count = static_cast<int>(deep ? 1 + random() % 3 : random() % 4 == 0 ? 0 : random() % 6);
+    std::string out = object ? "{" : "[";
+    for (int i = 0; i < count; ++i) {
+        if (i) out += ",";
+        if (object) out += text() + ":";
+        // One child goes on down, so that the document reaches its full depth.
+        out += random_document(random, i == 0 ? depth - 1 : std::min(depth - 1, 2));
+    }
+    return out + (object ? "}" : "]");
+}
+
+TEST(JsonWriter, CompactTreesWriteAsTheItemCallsWould) {
+    std::mt19937 random(15);
+    for (int document = 0; document < 200; ++document) {
+        std::string text = random_document(random, document < 20 ? 150 : 8);
+        if (text.front() != '{' && text.front() != '[') text = "[" + text + "]";
+        const auto tree = JToken::Parse(text);
+        ASSERT_TRUE(tree) << text;
+        if (document < 20) {
+            ASSERT_GE(std::count(text.begin(), text.end(), '[') + std::count(text.begin(), text.end(), '{'), 142);
+        }
+        JsonWriter items;
+        write_by_items(items, *tree);
+        ASSERT_EQ(tree->ToString(), items.ToString()) << text;
+        ASSERT_EQ(tree->Copy()->ToString(), items.ToString()) << text;
+    }
 }
 
 TEST(JsonWriter, RefusesANullTextSink) {
