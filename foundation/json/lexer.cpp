@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::int32_t kQuote = '"';
 constexpr std::int32_t kNumber = static_cast<std::int32_t>(ParserToken::Number);
-constexpr std::int32_t kTrue = static_cast<std::int32_t>(ParserToken::True);
-constexpr std::int32_t kFalse = static_cast<std::int32_t>(ParserToken::False);
-constexpr std::int32_t kNull = static_cast<std::int32_t>(ParserToken::Null);
 constexpr std::int32_t kCharSeq = static_cast<std::int32_t>(ParserToken::CharSeq);
 
 constexpr bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
