@@ -1,10 +1,10 @@
 #pragma once
 // The pay menu (menu Pay): three panels (coin packs, store products,
 // bundles) behind three tabs. Each tab's marker shows while its tab is not
-// the current one. The board opens on the bundle panel every time it is
-// shown; callers that want another panel switch right after showing the menu.
-// The same board is also the coin shop (menu PayCoin) and the diamond shop
-// (menu PayDemoind), which open on their own panel.
+// the current one. The same board is also the coin shop (menu PayCoin) and
+// the diamond shop (menu PayDemoind). Every time it is shown it opens on its
+// menu's panel (OpeningPanel); callers that want another panel switch right
+// after showing the menu.
 #include <cstdint>
 
 #include "engine/scene/component.h"
