@@ -114,7 +114,7 @@ bool JString::Equals(const JToken& other) const {
 std::size_t JString::GetHashCode() const { return std::hash<std::string>()(value); }
 JRef<JToken> JString::Copy() const { return JNew<JString>(value); }
 void JString::Write(JsonWriter& writer) const { writer.Write(std::string_view(value)); }
-void JString::write_raw(JsonWriter& writer) const { writer.raw_value(std::string_view(value)); }
+void JString::write_raw(JsonWriter& writer) const { writer.raw_value(value); }
 
 // ---- numbers
 

@@ -25,16 +25,28 @@ constexpr bool is_plain(unsigned char c) noexcept { return c >= 32 && c <= 126 &
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighs = 0x8080808080808080ull;
 
-// Whether all 8 bytes at p are plain (see is_plain).
-bool all_plain(const unsigned char* p) noexcept {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
+
+// Whether byte i of every word needs an escape, as its high bit (see is_plain). The
+// subtractions may also mark bytes above one that is marked; never one below.
+std::uint64_t escapes_in(std::uint64_t w) noexcept {
     const auto has = [w](unsigned char byte) {
         const std::uint64_t x = w ^ (kOnes * byte);
         return (x - kOnes) & ~x & kHighs;
     };
     const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
-    return ((w & kHighs) | control | has('"') | has('\\') | has(0x7F)) == 0;
+    return (w & kHighs) | control | has('"') | has('\\') | has(0x7F);
+}
+
+// The bytes of a word below byte `count` (0..8).
+constexpr std::uint64_t low_bytes(std::size_t count) noexcept {
+    return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+}
+
+// Whether all 8 bytes at p are plain (see is_plain).
+bool all_plain(const unsigned char* p) noexcept {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return escapes_in(w) == 0;
 }
 
 char* unit_escape(char* out, char16_t unit) noexcept {
@@ -130,20 +142,31 @@ void JsonWriter::put_tabs() {
     used_ += static_cast<std::size_t>(indentation_);
 }
 
-void JsonWriter::put_escaped(std::string_view text) {
+namespace {
+
+// Writes `text` quoted and escaped at `out` (room for text.size() * 6 + 2 characters);
+// returns the end.
+char* escape_into(char* out, std::string_view text) noexcept {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    // The worst case is known: a byte becomes at most one \uXXXX escape (a four-byte
-    // character two), so the text is written into one stretch of room.
-    char* out = room(n * 6 + 2);
+    // A byte becomes at most one \uXXXX escape (a four-byte character two).
     *out++ = '"';
     std::size_t i = 0;
+    // Where the current stretch of bytes written as themselves began.
+    std::size_t run = 0;
     while (i < n) {
         // Plain runs are copied a word at a time as they are checked.
         while (n - i >= 8 && all_plain(s + i)) {
             std::memcpy(out, s + i, 8);
             out += 8;
             i += 8;
+        }
+        // Fewer than eight bytes left: the last word of the text overlaps bytes already
+        // written as themselves; when it is plain as well, it ends the text in one copy.
+        if (i < n && n - i < 8 && n >= run + 8 && all_plain(s + n - 8)) {
+            std::memcpy(out - (i - (n - 8)), s + n - 8, 8);
+            out += n - i;
+            break;
         }
         while (i < n && is_plain(s[i])) *out++ = static_cast<char>(s[i++]);
         if (i == n) break;
@@ -181,9 +204,44 @@ void JsonWriter::put_escaped(std::string_view text) {
             const int count = engine::utf16::encode(engine::utf16::decode_utf8(text, i), units);
             for (int u = 0; u < count; ++u) out = unit_escape(out, units[u]);
         }
+        run = i;
     }
     *out++ = '"';
-    commit(out);
+    return out;
+}
+
+// Writes a short text held inside its string object quoted at `out` (room for 18
+// characters) when none of it needs an escape; returns the end, or null. The 16 bytes
+// from the text's start lie inside the object, so they are read as two words whatever
+// the length, and the bytes past the text are masked out of the check.
+char* quote_short_plain(char* out, const std::string& text) noexcept {
+    const std::size_t n = text.size();
+    const auto object = reinterpret_cast<std::uintptr_t>(&text);
+    const auto data = reinterpret_cast<std::uintptr_t>(text.data());
+    if (n >= 16 || data < object || data + 16 > object + sizeof(std::string)) return nullptr;
+    std::uint64_t words[2];
+    std::memcpy(words, text.data(), 16);
+    if (((escapes_in(words[0]) & low_bytes(n)) | (escapes_in(words[1]) & low_bytes(n > 8 ? n - 8 : 0))) != 0)
+        return nullptr;
+    out[0] = '"';
+    std::memcpy(out + 1, words, 16);
+    out[n + 1] = '"';
+    return out + n + 2;
+}
+
+}  // namespace
+
+void JsonWriter::put_escaped(std::string_view text) {
+    commit(escape_into(room(text.size() * 6 + 2), text));
+    has_output_ = true;
+}
+
+void JsonWriter::put_escaped(const std::string& text, char after) {
+    char* out = room(text.size() * 6 + 19);
+    char* end = quote_short_plain(out, text);
+    if (!end) end = escape_into(out, text);
+    if (after) *end++ = after;
+    commit(end);
     has_output_ = true;
 }
 

@@ -96,10 +96,7 @@ private:
     // into the buffer; the root itself is opened and closed by the checked calls, after
     // raw_close_root has set the root level's count as the item calls would have.
     void raw_char(char c) { put_char(c); }
-    void raw_name(std::string_view name) {
-        put_escaped(name);
-        put_char(':');
-    }
+    void raw_name(const std::string& name) { put_escaped(name, ':'); }
     void raw_value(bool value) {
         if (value)
             put_literal("true");
@@ -113,7 +110,7 @@ private:
     void raw_value(double value);
     template <class F>
     void raw_decimal(F value, int precision);
-    void raw_value(std::string_view value) { put_escaped(value); }
+    void raw_value(const std::string& value) { put_escaped(value, 0); }
     void raw_close_root(std::size_t count) {
         context().Count = static_cast<std::int32_t>(count);
         context().ExpectingValue = false;
@@ -189,6 +186,8 @@ private:
     }
     void put_tabs();
     void put_escaped(std::string_view text);
+    // The same for a string (short ones go faster), followed by `after` unless it is 0.
+    void put_escaped(const std::string& text, char after);
     // Room for `count` more characters at the end of the buffer.
     char* room(std::size_t count) {
         if (buffer_.size() - used_ < count) grow(count);

@@ -107,6 +107,51 @@ TEST(JsonWriting, StringsAreEscapedToAscii) {
     }
 }
 
+// Texts are checked and copied a word at a time, short ones in one piece and the end of
+// a long one by a word that overlaps what came before: a character that needs an escape
+// at every position of texts of every length from 0 to 40, as a value and as a name,
+// through the tree walk and through the item calls.
+TEST(JsonWriting, EscapesAtEveryPositionOfEveryLength) {
+    struct Special {
+        std::string text;
+        std::string written;
+    };
+    const Special specials[] = {{"", ""},          {"\"", "\\\""},          {"\\", "\\\\"},
+                                {"\n", "\\n"},     {"\x01", "\\u0001"},     {"\x7F", "\\u007F"},
+                                {"\xC3\xA9", "\\u00E9"}, {std::string(1, '\0'), "\\u0000"}};
+    for (int length = 0; length <= 40; ++length) {
+        for (int at = 0; at <= length; ++at) {
+            for (const Special& special : specials) {
+                if (at == length && !special.text.empty()) continue;
+                std::string text;
+                std::string written = "\"";
+                for (int i = 0; i < length; ++i) {
+                    if (i == at && !special.text.empty()) {
+                        text += special.text;
+                        written += special.written;
+                    } else {
+                        text += static_cast<char>('a' + i % 26);
+                        written += static_cast<char>('a' + i % 26);
+                    }
+                }
+                written += "\"";
+                auto array = JNew<JArray>();
+                array->Add(text);
+                ASSERT_EQ(array->ToString(), "[" + written + "]") << written;
+                auto object = JNew<JObject>();
+                object->Set(text, 1);
+                ASSERT_EQ(object->ToString(), "{" + written + ":1}") << written;
+                JsonWriter items;
+                items.WriteObjectStart();
+                items.WritePropertyName(text);
+                items.Write(std::string_view(text));
+                items.WriteObjectEnd();
+                ASSERT_EQ(items.ToString(), "{" + written + ":" + written + "}");
+            }
+        }
+    }
+}
+
 TEST(JsonWriting, NoneAndNullMembersWriteNull) {
     auto object = JNew<JObject>();
     object->Set("n", JNew<JNone>());
