@@ -293,14 +293,25 @@ struct GlDevice::Impl {
         }
     }
 
+    // A property from the first layer that has it: the material's, the globals, the shader's defaults.
+    static const ShaderProperties::Entry* find_property(std::string_view name, const Shader& shader,
+                                                        const ShaderProperties* props,
+                                                        const ShaderProperties* globals) {
+        const ShaderProperties::Entry* e = props ? props->find(name) : nullptr;
+        if (!e && globals) e = globals->find(name);
+        if (!e) e = shader.defaults().find(name);
+        return e;
+    }
+
+    static const Texture* texture_of(const ShaderProperties::Entry* entry) {
+        if (!entry || entry->kind() != ShaderProperties::Kind::Texture) return nullptr;
+        return std::get<TexturePtr>(entry->value).get();
+    }
+
     // Whether _MainTex resolves to the white texture (or to none, which draws white).
     static bool main_texture_is_white(const Shader& shader, const ShaderProperties* props,
                                       const ShaderProperties* globals) {
-        const ShaderProperties::Entry* e = props ? props->find("_MainTex") : nullptr;
-        if (!e && globals) e = globals->find("_MainTex");
-        if (!e) e = shader.defaults().find("_MainTex");
-        if (!e || e->kind() != ShaderProperties::Kind::Texture) return true;
-        const Texture* t = std::get<TexturePtr>(e->value).get();
+        const Texture* t = texture_of(find_property("_MainTex", shader, props, globals));
         return !t || t == Texture::white().get();
     }
 
@@ -308,14 +319,8 @@ struct GlDevice::Impl {
     void bind_properties(const GlProgram& p, const Shader& shader, const ShaderProperties* props,
                          const ShaderProperties* globals, const Texture* main_texture = nullptr) {
         for (const GlUniform& u : p.uniforms) {
-            const ShaderProperties::Entry* e = props ? props->find(u.name) : nullptr;
-            if (!e && globals) e = globals->find(u.name);
-            if (!e) e = shader.defaults().find(u.name);
+            const ShaderProperties::Entry* e = find_property(u.name, shader, props, globals);
             if (u.type == GL_SAMPLER_2D) {
-                auto texture_of = [](const ShaderProperties::Entry* entry) -> const Texture* {
-                    if (!entry || entry->kind() != ShaderProperties::Kind::Texture) return nullptr;
-                    return std::get<TexturePtr>(entry->value).get();
-                };
                 // The material's own texture wins over the batch texture, which wins over the rest.
                 const Texture* t = texture_of(props ? props->find(u.name) : nullptr);
                 if (!t && u.name == "_MainTex") t = main_texture;
