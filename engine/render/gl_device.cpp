@@ -94,7 +94,7 @@ GLuint compile(GLenum type, const std::string& source, const std::string& what) 
 }  // namespace
 
 struct GlDevice::Impl {
-    std::unordered_map<std::uint64_t, GlProgram> programs;  // key: shader id * 64 + pass
+    std::unordered_map<std::uint64_t, GlProgram> programs;  // key: (shader id * 64 + pass) * 2 + white variant
     std::unordered_map<std::uint64_t, GlMesh> meshes;
     std::unordered_map<std::uint64_t, GlTexture> textures;
     GLuint vao2d = 0, vbo2d = 0, ebo2d = 0;
