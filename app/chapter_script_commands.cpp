@@ -29,6 +29,7 @@
 #include "engine/ui/ui_system.h"
 #include "level/areas/spawn_area.h"
 #include "level/areas/spawn_area_manager.h"
+#include "level/modes/survival_script_commands.h"
 #include "level/pickups/drop_item.h"
 #include "ui/base/ui_types.h"
 #include "ui/stack/main_ui_controller.h"
@@ -278,6 +279,50 @@ void InstallChapterScriptCommands() {
         }
         engine::log::info("[Test] bought " + std::to_string(bought) + " for " + std::to_string(before - player->Coin) +
                           " coins, " + std::to_string(player->Coin) + " left");
+    });
+    UiDriver::add_command("survival_until_fall", [](UiDriver& driver, const std::string& rest) {
+        std::istringstream in(rest);
+        const float seconds = Seconds(in, "survival_until_fall");
+        // The next stage is started every 5 s of play once one is over (a no-op
+        // during a stage), giving the hero time to take what the last one left.
+        // A stage where no one's life moved for 20 s is a stand-off (say, the hero
+        // and a spitter shooting into the pillar between them): it is logged with
+        // where everyone stands, and the hero is moved past its foe, as a player
+        // would walk round, so that the run goes on to the hero's fall.
+        constexpr int kStandOff = 20 * 60;
+        int frame = 0, stages = 0, still = 0, standOffs = 0;
+        long long lives = -1;
+        PlayUntil(driver, seconds, true, false, "survival failure board", [&] {
+            if (TopMenu() == "SurviveFailure") return true;
+            if (++frame % 300 == 0 && Games::SurvivalNextStage()) ++stages;
+            Game::CharacterBase* hero = Game::Hero::MainHero();
+            const Game::CharacterBase* foe = nullptr;
+            long long now = hero && hero->characterHealth ? hero->characterHealth->HP : 0;
+            for (const auto& handle : Game::CharacterManager::Enemies)
+                if (const Game::CharacterBase* enemy = handle.get(); enemy && enemy->IsAlive()) {
+                    if (!foe) foe = enemy;
+                    now = now * 31 + (enemy->characterHealth ? enemy->characterHealth->HP : 0) + 1;
+                }
+            still = now == lives ? still + 1 : 0;
+            lives = now;
+            if (still < kStandOff || !foe || !hero || !hero->IsAlive() || !hero->characterMove) return false;
+            if (const Game::CharacterBase* target = hero->characterAttack ? hero->characterAttack->Target.get() : nullptr;
+                target && target->IsAlive())
+                foe = target;
+            engine::log::warning("[Test] a stand-off, no life moved for 20 s: " + Where());
+            engine::Vector3 past = foe->Position() - hero->Position();
+            past.y = 0;
+            const float length = past.length();
+            past = length > 0.01f ? past * (2.5f / length) : engine::Vector3{2.5f, 0, 0};
+            hero->characterMove->Teleport(foe->Position() + past);
+            ++standOffs;
+            still = 0;
+            return false;
+        });
+        char line[128];
+        std::snprintf(line, sizeof line, "[Test] the hero fell after %.1f s, %d stages entered, %d stand-offs",
+                      static_cast<double>(frame * kFrame), stages, standOffs);
+        engine::log::info(line);
     });
 }
 

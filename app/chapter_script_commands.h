@@ -8,6 +8,12 @@
 //   buy_while_affordable BUTTON PRICE [MAX]
 //                               clicks BUTTON while the player's coins cover the
 //                               number PRICE (a text node) shows, at most MAX times (20)
+//   survival_until_fall [SECONDS]
+//                               survival play runs, the hero put into the next stage's
+//                               trigger 5 s after each stage ends, until the survival
+//                               failure board shows; a stage where no one's life
+//                               moved for 20 s is logged as a stand-off and the hero
+//                               is moved 2.5 m past its foe
 // SECONDS is game time (300 when left out). When the hero's failure board shows
 // first (and is not the menu waited for), a wait with "revive" clicks the board's
 // free revive (a video) while one is left and plays on; otherwise, or when the

@@ -35,21 +35,25 @@ bool StageUnderWay() {
 
 }  // namespace
 
+bool SurvivalNextStage() {
+    Game::CharacterBase* hero = Game::Hero::MainHero();
+    if (!hero || !hero->IsAlive() || StageUnderWay()) return false;
+    SpawnAreaManager* areas = SpawnAreaManager::Ins();
+    if (!areas) throw DriverError("the scene has no spawn areas");
+    const SpawnArea* current = areas->CurrentSpawnArea();
+    const SpawnArea* next = ReadyTrigger(current) ? current : nullptr;
+    for (const auto& handle : areas->Areas) {
+        if (next) break;
+        if (const SpawnArea* area = handle.get(); area && area != current && area->Open() && ReadyTrigger(area))
+            next = area;
+    }
+    if (!next) return false;
+    HeroToSpawnTrigger(*hero, *next, *ReadyTrigger(next));
+    return true;
+}
+
 void InstallSurvivalScriptCommands() {
-    UiDriver::add_command("survival_next_stage", [](UiDriver&, const std::string&) {
-        Game::CharacterBase* hero = Game::Hero::MainHero();
-        if (!hero || !hero->IsAlive() || StageUnderWay()) return;
-        SpawnAreaManager* areas = SpawnAreaManager::Ins();
-        if (!areas) throw DriverError("the scene has no spawn areas");
-        const SpawnArea* current = areas->CurrentSpawnArea();
-        const SpawnArea* next = ReadyTrigger(current) ? current : nullptr;
-        for (const auto& handle : areas->Areas) {
-            if (next) break;
-            if (const SpawnArea* area = handle.get(); area && area != current && area->Open() && ReadyTrigger(area))
-                next = area;
-        }
-        if (next) HeroToSpawnTrigger(*hero, *next, *ReadyTrigger(next));
-    });
+    UiDriver::add_command("survival_next_stage", [](UiDriver&, const std::string&) { SurvivalNextStage(); });
 }
 
 }  // namespace Games

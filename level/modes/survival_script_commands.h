@@ -10,4 +10,7 @@ namespace Games {
 
 void InstallSurvivalScriptCommands();
 
+// What survival_next_stage does; true when the hero was put into a trigger.
+bool SurvivalNextStage();
+
 }  // namespace Games

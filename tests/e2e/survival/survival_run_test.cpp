@@ -42,14 +42,18 @@ TEST(SurvivalRun, TheHeroAiFightsStageAfterStageUntilTheHeroFalls) {
     test::TempDir data;
     PrepareSave(data);
     // The AI does the fighting; between stages the hero is put into the
-    // trigger that starts the next one (the AI does not walk between areas).
+    // trigger that starts the next one (the AI does not walk between areas),
+    // for as many stages as the hero lives through. A stand-off (no one's life
+    // moving for 20 s) is logged and broken by moving the hero past its foe.
+    // The bound is far above a level-one hero's usual fall (two to five
+    // minutes of play); a run that reaches it fails saying where the hero
+    // stands and what it is doing.
     {
         std::ofstream script(data / "ai_run.script");
         script << "wait 2\nexpect_menu Main\nclient_log on\n"
                   "click UI/MenuRoot/MainBoard/Tabs/BtnSurvival\nwait 1\n"
-                  "click UI/MenuRoot/MainBoard/Panels/Survival/Start\nwait 8\nexpect_menu Game\nhero_ai on\n";
-        for (int i = 0; i < 120; ++i) script << "wait 5\nsurvival_next_stage\n";
-        script << "expect_menu SurviveAccount\n";
+                  "click UI/MenuRoot/MainBoard/Panels/Survival/Start\nwait 8\nexpect_menu Game\nhero_ai on\n"
+                  "survival_until_fall 1200\nwait_menu SurviveAccount 60\n";
     }
     const auto run = test::run_game("--headless --data-dir " + data.path().string() + " --script " +
                                     (data / "ai_run.script").string() + " --seconds 0.1");
