@@ -32,6 +32,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -100,7 +101,6 @@ int run(const Options& o) {
     }
     if (o.assets_dir) engine::files::set_streaming_assets_path(*o.assets_dir);
     if (o.seed) engine::shared_random().set_seed(*o.seed);
-    if (o.clock) engine::set_wall_clock(std::make_shared<engine::OffsetClock>(*engine::parse_clock_time(*o.clock)));
 
     // Without its content the game would start and draw nothing: say where it looked.
     if (const auto assets = engine::files::streaming_assets_path(); !engine::files::folder_exists(assets / "scenes")) {
@@ -116,6 +116,19 @@ int run(const Options& o) {
     }
 
     const bool headless = o.headless || !display_answers();
+    // A headless run given --clock is a reproducible one: its wall clock starts at
+    // the given moment and moves only with the game's frames (below), so the
+    // random generator's re-seeds, timers and stamps see the same moments in
+    // every run. A window keeps a clock that runs on in real time from there.
+    std::shared_ptr<engine::FixedClock> frame_clock;
+    const std::optional<std::int64_t> clock_start =
+        o.clock ? engine::parse_clock_time(*o.clock) : std::optional<std::int64_t>();
+    if (clock_start && headless) {
+        frame_clock = std::make_shared<engine::FixedClock>(*clock_start);
+        engine::set_wall_clock(frame_clock);
+    } else if (clock_start) {
+        engine::set_wall_clock(std::make_shared<engine::OffsetClock>(*clock_start));
+    }
     // Fixed frames make headless runs and screenshots repeatable.
     const bool fixed_frames = headless || o.screenshot.has_value();
     // A screenshot needs pictures: headless, it renders through the offscreen driver.
@@ -143,6 +156,15 @@ int run(const Options& o) {
     // hooks (the console's) that still reach the GUI.
     engine::DebugGui gui(window ? window->sdl_window() : nullptr, window ? window->gl_context() : nullptr);
     engine::World world;
+    // First thing in every frame, the UI script's included: the clock reads the
+    // start plus the game time stepped so far (unscaled, whole milliseconds).
+    if (frame_clock)
+        world.schedule().add(
+            engine::Phase::Input, "FrameClock",
+            [frame_clock, start = *clock_start](engine::World& w) {
+                frame_clock->set(start + std::llround(w.time().unscaled_time_precise() * 1000.0));
+            },
+            std::numeric_limits<int>::min());
     engine::RenderSystem& render = engine::install_render_system(world, device.get());
     engine::install_animation(world);
     engine::install_audio(world);

@@ -67,7 +67,8 @@ public:
     std::int64_t unix_ms() const override;
 };
 
-// Stands still until moved; for tests. Without a zone offset it uses the
+// Stands still until moved: for tests, and for headless `--clock` runs, whose
+// game loop moves it by each frame's time. Without a zone offset it uses the
 // system's zone.
 class FixedClock final : public Clock {
 public:
@@ -88,7 +89,7 @@ private:
 };
 
 // The system clock shifted so that it read `start_ms` when created; it then
-// runs on in real time. Backs the executable's `--clock` option.
+// runs on in real time. Backs the executable's `--clock` option in a window.
 class OffsetClock final : public Clock {
 public:
     explicit OffsetClock(std::int64_t start_ms);

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/security/player_prefs_aes.h"
 #include "tests/e2e/whole_game/whole_game_support.h"
 #include "tests/support/run_process.h"
 #include "tests/support/test_paths.h"
@@ -29,12 +28,10 @@ PlayedRun PlayOnce(const test::TempDir& data, const std::string& script) {
                                 "' --script '" + script + "' --seconds 1");
     run.save = test::read_file(data / "GameCache");
     run.settings = nlohmann::json::parse(test::read_file(data / "settings.json"));
-    // The device id is a fresh GUID per data folder by design; the heartbeat and
-    // the exit time are stamps of the wall clock, which runs on in real time
-    // from --clock.
+    // The device id is a fresh GUID per data folder by design. The heartbeat and
+    // the exit time are wall-clock stamps, which a headless --clock run takes
+    // from game time, so they are compared too.
     run.settings.erase("DeviceID");
-    run.settings.erase("Korvi_ALIVE");
-    run.settings.erase(KorviPlugin::Security::PlayerPrefsAES::StoredName("ExitTime"));
     return run;
 }
 
@@ -60,8 +57,10 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     }
 }
 
-TEST(WholeGame, TheSameSeedClockAndScriptGiveTheSameSaveAndLog) {
-    const std::string script = Script("whole_game_play.script");
+// Both runs of `script_name`, compared; the log must show `reached` (what the
+// script is there to cover).
+void ExpectRepeatable(const std::string& script_name, const std::string& reached) {
+    const std::string script = Script(script_name);
     test::TempDir first_data, second_data;
     const PlayedRun first = PlayOnce(first_data, script);
     ASSERT_EQ(first.result.status, 0) << first.result.output;
@@ -73,8 +72,20 @@ TEST(WholeGame, TheSameSeedClockAndScriptGiveTheSameSaveAndLog) {
     const std::string log_a = Masked(first.result.output, first_data);
     const std::string log_b = Masked(second.result.output, second_data);
     EXPECT_EQ(log_a, log_b) << "first difference at " << FirstDifference(log_a, log_b);
-    // The run reached play, so the comparison covers more than the menu.
     EXPECT_NE(log_a.find("[UI] script passed"), std::string::npos) << log_a;
+    EXPECT_NE(log_a.find(reached), std::string::npos) << log_a;
+}
+
+// The menus into a level's first seconds.
+TEST(WholeGame, TheSameSeedClockAndScriptGiveTheSameSaveAndLog) {
+    ExpectRepeatable("whole_game_play.script", "[UI] script passed");
+}
+
+// A fight re-seeds the shared random generator from the wall clock's millisecond
+// (the hero's aim, summons, waves, drops): only a clock that moves with the
+// frames makes it repeatable.
+TEST(WholeGame, TheSameSeedClockAndScriptGiveTheSameFight) {
+    ExpectRepeatable("fight_7001.script", "[HeroAI] State Game.AI.AttackState Enter");
 }
 
 }  // namespace
