@@ -36,8 +36,7 @@ ROWS = {m["id"]: m for m in D.MONSTERS + D.BOSSES}
 ELITES = {e[0]: e for e in D.ELITES}
 SKILLS = {s["id"]: s for s in D.SKILLS + D.ENEMY_SKILLS}
 MISC = dict(D.MISC)
-POTION = 6001
-POTION_HEAL = float(next(s for s in D.SKILLS if s["id"] == POTION)["args"][0]) / 100
+POTION_HEAL = float(next(s for s in D.SKILLS if s["id"] == D.POTION)["args"][0]) / 100
 HIT_RATE = 0.8        # share of shots that hit
 CONTACT = 0.5         # share of living monsters hitting the hero at any time
 MIN_COUNT = int(MISC["Level.EnemySpawnMinCount"])
@@ -168,7 +167,7 @@ def run():
         for foe in killed:
             state["exp"] += foe.exp
             state["coins"] += expected_drop_value(lv["drops"], D.COIN, foe.mid)
-            potions += expected_drop_value(lv["drops"], POTION, foe.mid)
+            potions += expected_drop_value(lv["drops"], D.POTION, foe.mid)
         while state["exp"] > D.player_level_exp(state["plevel"]):
             state["exp"] -= D.player_level_exp(state["plevel"])
             state["plevel"] += 1
