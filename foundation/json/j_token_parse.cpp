@@ -121,19 +121,33 @@ namespace {
 // keyed by ids, say) gives the rest texts of their own.
 constexpr std::size_t kMostSharedNames = std::size_t{1} << 16;
 
-// Hashes the first and the last 8 bytes and the length: member names differ there.
+// The two halves of a 64 x 64-bit product folded together: every bit of `a` reaches the
+// low bits, which are the ones the table uses.
+std::uint64_t fold_multiply(std::uint64_t a, std::uint64_t b) noexcept {
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// Hashes every word of the name (the last one overlapping) and its length: ids often
+// differ only in the middle (item_00017_icon) or in their last byte, and names that hash
+// alike would make the table's probes, and so the parse, quadratic in the names.
 std::size_t name_hash(std::string_view name) noexcept {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
     const std::size_t size = name.size();
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
+    const char* p = name.data();
+    std::uint64_t hash = size;
+    std::uint64_t word = 0;
     if (size >= 8) {
-        std::memcpy(&head, name.data(), 8);
-        std::memcpy(&tail, name.data() + size - 8, 8);
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            hash = fold_multiply(hash ^ word, kOdd);
+        }
+        std::memcpy(&word, p + size - 8, 8);
     } else {
-        std::memcpy(&head, name.data(), size);
+        std::memcpy(&word, p, size);
     }
-    std::uint64_t hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail + size) * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<std::size_t>(hash ^ (hash >> 31));
+    return static_cast<std::size_t>(fold_multiply(hash ^ word, kOdd));
 }
 
 // Short texts compared a word at a time (the last word overlapping), without a call.

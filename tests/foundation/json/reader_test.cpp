@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -448,6 +449,30 @@ TEST(JsonReading, DocumentsWithVeryManyNamesKeepEveryMember) {
     const auto nested = JArray::Parse("[" + text + ",{\"n1\":1,\"n1\":2}]");
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested[1]->ToString(), "{\"n1\":2}");
+}
+
+TEST(JsonReading, ManyNamesThatDifferOnlyInTheMiddleOrAtTheEndParseQuickly) {
+    // Ids of one length and one prefix and suffix, varying in the middle or the last
+    // bytes only: a name table that hashes them alike turns the parse quadratic (seconds
+    // for this document, against some hundredths of a second).
+    constexpr int kNames = 64000;
+    std::string text = "{";
+    char name[64];
+    for (int i = 0; i < kNames; ++i) {
+        std::snprintf(name, sizeof name, i % 16 ? "prefix__%06d__suffix" : "item_%06d", i);
+        text += '"';
+        text += name;
+        text += "\":" + std::to_string(i) + ",";
+    }
+    text += "\"tail\":0}";
+    const auto start = std::chrono::steady_clock::now();
+    const auto object = JObject::Parse(text);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Count(), kNames + 1);
+    EXPECT_EQ(object["prefix__012345__suffix"]->AsInt(), 12345);
+    EXPECT_EQ(object["item_054320"]->AsInt(), 54320);
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
 }
 
 TEST(JsonReading, NestingIsLimited) {
