@@ -8,9 +8,14 @@
 #include "battle/characters/character_move.h"
 #include "battle/characters/character_state.h"
 #include "battle/characters/hero.h"
+#include "battle/characters/level_services.h"
 #include "battle/combat/character_attack.h"
 #include "engine/base/log.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
@@ -33,6 +38,12 @@ void Send(CharacterBase& c, FSM::Event e, const FsmArg& arg = {}) {
     if (c.characterState) c.characterState->ProcessEvent(e, arg);
 }
 HeroAI& Hero(AIBase& a) { return static_cast<HeroAI&>(a); }
+bool Perceived(const HeroAI& ai, const CharacterBase* c) {
+    if (!c || !c->IsAlive()) return false;
+    for (const CharacterBase* e : ai.nearEnemies)
+        if (e == c) return true;
+    return false;
+}
 // Runs toward `to`. Already running, only the destination changes: a second
 // run event would leave and re-enter the run state, whose leave stops the
 // agent, so a path refreshed every frame would crawl at one frame's acceleration.
@@ -129,7 +140,9 @@ void SearchState::OnStateUpdate(float) {
 StateName AttackState::GetTransitions() {
     CharacterAttack* a = character->characterAttack;
     if (!a) return StateName::Idle;
-    a->Target = Hero(*parent).nearestEnemy;
+    HeroAI& ai = Hero(*parent);
+    if (!Perceived(ai, clearTarget)) clearTarget = nullptr;
+    a->Target = clearTarget ? clearTarget : ai.nearestEnemy;
     return a->HasTarget() ? StateName::Attack : StateName::Idle;
 }
 
@@ -137,6 +150,10 @@ void AttackState::OnStateEnter() {
     ai = &Hero(*parent);
     if (character->characterAttack) character->characterAttack->Target = ai->nearestEnemy;
     if (character->characterMove) character->characterMove->IsAutoRun = false;
+    lineTimer = 0;
+    lineBlocked = false;
+    sideStep = 0;
+    clearTarget = nullptr;
     Send(*character, FSM::Event::Back_To_Idle);
     if (character->characterAttack) character->characterAttack->StartShoot();
 }
@@ -146,6 +163,13 @@ void AttackState::OnStateUpdate(float deltaTime) {
     CharacterAttack* a = character->characterAttack;
     CharacterMove* m = character->characterMove;
     if (!target || !a || !m) return;
+    lineTimer -= deltaTime;
+    if (lineTimer <= 0) {
+        lineTimer = lineCheckPeriod;
+        CheckLineOfFire(*target);
+        target = TargetOf(*character);
+        if (!target) return;
+    }
     const engine::Vector3 own = character->Position();
     engine::Vector3 F{}, A{}, R{}, T{};
     CharacterBase* f = Followed(*character);
@@ -155,7 +179,9 @@ void AttackState::OnStateUpdate(float deltaTime) {
     if (!a->IsTargetOnAttackRange()) A = toTarget.normalized() * 1.3f;
     if (toTarget.length() < a->AttackRange * 0.2f) R = (toTarget * -1.0f).normalized();
     bool hold = false;
-    R += KeepOff(Hero(*parent), *a, hold);
+    // Behind an obstacle the target is no threat to back away from: the hero
+    // has to close in round it to get a shot.
+    R += KeepOff(Hero(*parent), *a, hold, lineBlocked ? target : nullptr);
     if (a->IsAttacking) {
         engine::Random& random = engine::shared_random();
         random.seed_from_millisecond(engine::wall_clock());
@@ -178,6 +204,13 @@ void AttackState::OnStateUpdate(float deltaTime) {
             timer = 0;
         }
     }
+    if (lineBlocked && toTarget.squared_length() > 0) {
+        // Round the obstacle: sideways to the line of fire, and on toward the
+        // target. The nav agent slides along what it touches.
+        const engine::Vector3 ahead = toTarget.normalized();
+        const engine::Vector3 left{-ahead.z, 0, ahead.x};
+        T = left * (sideStepWeight * static_cast<float>(sideStep)) + ahead * approachWeight;
+    }
     const engine::Vector3 sum = A + R + T + F;
     // Terms that cancel out leave no direction: stand, shooting. Leaving the
     // last direction would not do: the run goes on along it every frame.
@@ -188,7 +221,8 @@ void AttackState::OnStateUpdate(float deltaTime) {
     m->Move(sum.normalized());
 }
 
-engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold) const {
+engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold,
+                                     const CharacterBase* skip) const {
     engine::Vector3 away{};
     hold = false;
     const engine::Vector3 at = character->Position();
@@ -196,7 +230,7 @@ engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAt
     const float holdAt = own.AttackRange * holdShare;
     for (CharacterBase* enemy : perception.nearEnemies) {
         // The list is the last frame's: an enemy may have fallen since.
-        if (!enemy || !enemy->IsAlive()) continue;
+        if (!enemy || enemy == skip || !enemy->IsAlive()) continue;
         const CharacterAttack* theirs = enemy->characterAttack;
         // Only enemies that hit at all and whose reach the gun outreaches:
         // backing away from one that shoots as far does not spare the hero.
@@ -211,6 +245,67 @@ engine::Vector3 AttackState::KeepOff(const HeroAI& perception, const CharacterAt
         away += from.squared_length() > 0 ? from.normalized() : character->transform().forward() * -1.0f;
     }
     return away * keepOffWeight;
+}
+
+const engine::Collider* AttackState::LineBlocker(const CharacterBase& to) const {
+    const engine::Vector3 from = character->CenterPosition();
+    const engine::Vector3 d = to.CenterPosition() - from;
+    const float length = d.length();
+    if (length <= 0) return nullptr;
+    const engine::LayerMask mask = engine::layer_bit(Services().HitAbleLayer());
+    // Bullets stop at the scene's props and walls; characters on the way
+    // (allies, other monsters) are not obstacles to walk round.
+    for (const engine::RaycastHit& hit :
+         engine::Physics::of(character->world()).ray_cast_all(from, d * (1.0f / length), length, mask))
+        if (hit.collider && !hit.collider->get_component<CharacterBase>()) return hit.collider;
+    return nullptr;
+}
+
+void AttackState::CheckLineOfFire(CharacterBase& target) {
+    CharacterAttack* a = character->characterAttack;
+    const engine::Collider* blocker = LineBlocker(target);
+    lineBlocked = blocker != nullptr;
+    if (!lineBlocked) {
+        sideStep = 0;
+        return;
+    }
+    if (clearTarget == &target) clearTarget = nullptr;
+    const HeroAI& ai = Hero(*parent);
+    const engine::Vector3 own = character->Position();
+    for (CharacterBase* enemy : ai.nearEnemies) {
+        if (!enemy || enemy == &target || !enemy->IsAlive()) continue;
+        engine::Vector3 to = enemy->Position() - own;
+        to.y = 0;
+        const float radius = enemy->characterHealth ? enemy->characterHealth->BodyRadius : 0.0f;
+        if (to.length() - radius >= a->AttackRange || LineBlocker(*enemy)) continue;
+        clearTarget = enemy;
+        a->Target = enemy;
+        lineBlocked = false;
+        sideStep = 0;
+        return;
+    }
+    if (sideStep != 0) return;
+    // Go round on the side away from the obstacle's middle, unless a wall
+    // stands right there and the other side is open.
+    engine::Vector3 ahead = target.Position() - own;
+    ahead.y = 0;
+    if (ahead.squared_length() == 0) return;
+    ahead = ahead.normalized();
+    const engine::Vector3 left{-ahead.z, 0, ahead.x};
+    engine::Vector3 middle = blocker->transform().position() - own;
+    middle.y = 0;
+    int side = middle.x * left.x + middle.z * left.z > 0 ? -1 : 1;
+    constexpr float kRoom = 1.5f;  // metres: room for a step or two
+    const engine::LayerMask mask = engine::layer_bit(Services().HitAbleLayer());
+    const engine::Physics& physics = engine::Physics::of(character->world());
+    auto open = [&](int s) {
+        for (const engine::RaycastHit& hit :
+             physics.ray_cast_all(character->CenterPosition(), left * static_cast<float>(s), kRoom, mask))
+            if (hit.collider && !hit.collider->get_component<CharacterBase>()) return false;
+        return true;
+    };
+    if (!open(side) && open(-side)) side = -side;
+    sideStep = side;
 }
 
 void AttackState::OnStateExit() {

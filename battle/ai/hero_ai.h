@@ -11,6 +11,10 @@
 
 #include "engine/math/vector.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace Game {
 class CharacterAttack;
 class CharacterBase;
@@ -98,7 +102,10 @@ public:
 // each turn period while shooting. It keeps the enemies its gun outreaches
 // (melee monsters) beyond a share of the gun's reach: it still hits them
 // there, and they have to close in to hit it. Near that distance it holds
-// its ground rather than walk on toward them.
+// its ground rather than walk on toward them. A few times a second it checks
+// the line of fire to its target against the scene's props and walls: when
+// one stands in the way it turns to another enemy in reach with a clear line,
+// else it walks sideways around the obstacle toward its target.
 class AttackState : public StateBase {
 public:
     using StateBase::StateBase;
@@ -113,7 +120,15 @@ public:
     // keepOffShare x own.AttackRange: the sum of the horizontal directions away
     // from each, times keepOffWeight. Zero when none is that close. `hold`:
     // one of those enemies stands within holdShare x own.AttackRange.
-    engine::Vector3 KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold) const;
+    // `skip` (if any) is left out.
+    engine::Vector3 KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold,
+                            const CharacterBase* skip = nullptr) const;
+    // The first scene collider (not a character's) between the gun's height of
+    // this hero and `to`'s centre; nullptr when the line of fire is clear.
+    const engine::Collider* LineBlocker(const CharacterBase& to) const;
+    // Checks the line to the target now: on a blocked line, picks another
+    // enemy in reach with a clear line, else the side to step to.
+    void CheckLineOfFire(CharacterBase& target);
 
     HeroAI* ai = nullptr;
     float turnLeftChance = 0.4f, turnRightChance = 0.6f;
@@ -130,6 +145,21 @@ public:
     // walking on toward its target (the turn term's push along the facing):
     // between the two distances it stands and shoots.
     float holdShare = 0.6f;
+    // Seconds between line-of-fire checks: a ray or two, a few times a second.
+    float lineCheckPeriod = 0.25f;
+    float lineTimer = 0;
+    bool lineBlocked = false;
+    // While the line is blocked: +1 steps to the left of the line to the
+    // target, -1 to the right. Kept until the line clears, so the hero goes
+    // round the obstacle on one side instead of dithering in front of it.
+    int sideStep = 0;
+    // The enemy shot at instead of the nearest one, whose line is blocked;
+    // used only while it is in the perception's list and alive.
+    CharacterBase* clearTarget = nullptr;
+    // The pull sideways around an obstacle and the one toward the target:
+    // together they walk the hero round a pillar in a second or two.
+    float sideStepWeight = 2.0f;
+    float approachWeight = 1.0f;
 };
 
 }  // namespace Game::AI
