@@ -253,11 +253,19 @@ const engine::Collider* AttackState::LineBlocker(const CharacterBase& to) const 
     const float length = d.length();
     if (length <= 0) return nullptr;
     const engine::LayerMask mask = engine::layer_bit(Services().HitAbleLayer());
-    // Bullets stop at the scene's props and walls; characters on the way
-    // (allies, other monsters) are not obstacles to walk round.
-    for (const engine::RaycastHit& hit :
-         engine::Physics::of(character->world()).ray_cast_all(from, d * (1.0f / length), length, mask))
-        if (hit.collider && !hit.collider->get_component<CharacterBase>()) return hit.collider;
+    const engine::Vector3 along = d * (1.0f / length);
+    // The gun is held to one side and bullets have a size: a line that only
+    // grazes a pillar's corner still loses shots on it. Three rays, the middle
+    // one and one on each side at about the hand's offset.
+    constexpr float kSide = 0.3f;  // metres
+    engine::Vector3 side{-along.z, 0, along.x};
+    if (side.squared_length() > 0) side = side.normalized() * kSide;
+    const engine::Physics& physics = engine::Physics::of(character->world());
+    for (const float s : {0.0f, 1.0f, -1.0f})
+        // Bullets stop at the scene's props and walls; characters on the way
+        // (allies, other monsters) are not obstacles to walk round.
+        for (const engine::RaycastHit& hit : physics.ray_cast_all(from + side * s, along, length, mask))
+            if (hit.collider && !hit.collider->get_component<CharacterBase>()) return hit.collider;
     return nullptr;
 }
 

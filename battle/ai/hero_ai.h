@@ -123,8 +123,9 @@ public:
     // `skip` (if any) is left out.
     engine::Vector3 KeepOff(const HeroAI& perception, const CharacterAttack& own, bool& hold,
                             const CharacterBase* skip = nullptr) const;
-    // The first scene collider (not a character's) between the gun's height of
-    // this hero and `to`'s centre; nullptr when the line of fire is clear.
+    // A scene collider (not a character's) between this hero's centre and
+    // `to`'s, on the line or 0.3 m to either side of it; nullptr when the line
+    // of fire is clear.
     const engine::Collider* LineBlocker(const CharacterBase& to) const;
     // Checks the line to the target now: on a blocked line, picks another
     // enemy in reach with a clear line, else the side to step to.

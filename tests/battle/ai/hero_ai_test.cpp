@@ -12,6 +12,10 @@
 #include "battle/characters/character_move.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/character_attack.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "tests/battle/support/character_fixture.h"
 #include "tests/support/test_paths.h"
 
@@ -279,6 +283,92 @@ TEST(HeroAI, AttackKeepsMonstersItOutreachesAtADistance) {
         auto sign = [](float v) { return v > 0.05f ? 1 : (v < -0.05f ? -1 : 0); };
         EXPECT_EQ(sign(d.z), r.dz) << r.what << ": " << d.x << " " << d.z;
         EXPECT_EQ(sign(d.x), r.dx) << r.what << ": " << d.x << " " << d.z;
+    }
+}
+
+// The scene's layers: props and walls are hit-able, bullets stop at them.
+struct LayeredLevel : RecordingLevel {
+    int CharacterLayer() const override { return 8; }
+    int HitAbleLayer() const override { return 9; }
+    int GroundLayer() const override { return 10; }
+};
+
+// The hero (gun reach 8) at the origin fights a monster 5 m ahead that stands
+// (a ranged one: nothing to back away from). A pillar 1.2 m wide may stand on
+// the line between them, as the scene's props do.
+TEST(HeroAI, AttackGetsAClearLineOfFireRoundAPillar) {
+    struct Row {
+        const char* what;
+        bool pillarOnTheLine;
+        engine::Vector3 pillar;
+        std::vector<engine::Vector3> foes;  // the first is the nearest
+        bool moves;                         // the hero leaves its place
+        int shotAt;                         // index of the foe it ends up shooting at
+    };
+    const Row rows[] = {
+        {"a clear line: it stands and shoots as before", false, {3, 1.25f, 2.5f}, {{0, 0, 5}}, false, 0},
+        {"a pillar on the line: it steps round it until it has a clear line", true, {0, 1.25f, 2.5f}, {{0, 0, 5}},
+         true, 0},
+        {"a pillar before the nearest, another in reach in the open: it shoots that one and stands",
+         true,
+         {0, 1.25f, 2.5f},
+         {{0, 0, 5}, {-6, 0, 2}},
+         false,
+         1},
+        {"a pillar before the nearest, the other out of reach: it steps round for the nearest",
+         true,
+         {0, 1.25f, 2.5f},
+         {{0, 0, 5}, {-11, 0, 0}},
+         true,
+         0},
+    };
+    for (const Row& r : rows) {
+        AiWorld w(10, {0, 0, -20});
+        LayeredLevel layers;
+        LevelServices* previous = LevelServices::Install(&layers);
+        CharacterAttack& own = *w.bot->characterAttack;
+        own.AttackRange = 8;
+        own.EnemyLockRange = 12;
+        engine::Object& pillar = w.world->create_object("Pillar");
+        pillar.set_layer(9);
+        pillar.transform().set_position(r.pillar);
+        pillar.transform().set_local_scale({1.2f, 2.5f, 1.2f});
+        pillar.add_component<engine::BoxCollider>();
+        std::vector<CharacterHealth*> foes;
+        for (const engine::Vector3& at : r.foes) {
+            foes.push_back(&w.Spawn(at, RoleType::Monster));
+            foes.back()->characterAttack->AttackRange = 9;
+        }
+        for (CharacterHealth* c : foes) c->object().set_layer(8);
+        w.bot->object().set_layer(8);
+        w.leader->object().set_layer(8);
+        w.Frames(2);
+        w.ai->UpdatePreception();
+        ASSERT_TRUE(w.ai->nearestEnemy) << r.what;
+        ASSERT_EQ(&w.ai->nearestEnemy->object(), &foes[0]->object()) << r.what;
+        w.ai->CurrentState = w.ai->StateDict.at(StateName::Attack).get();
+        w.ai->CurrentStateName = StateName::Attack;
+        AI::AttackState& attack = static_cast<AI::AttackState&>(*w.ai->CurrentState);
+        attack.OnStateEnter();
+        own.IsAttacking = false;  // no weaving: only the line of fire moves the hero
+        ASSERT_EQ(attack.LineBlocker(*foes[0]) != nullptr, r.pillarOnTheLine) << r.what;
+        const engine::Vector3 start = w.bot->Position();
+        bool clear = false;
+        for (int frame = 0; frame < 240 && !clear; ++frame) {
+            w.Step();
+            w.Frames(1);
+            own.IsAttacking = false;
+            const CharacterBase* target = own.GetTarget();
+            clear = target && !attack.LineBlocker(*target) && !attack.lineBlocked;
+        }
+        EXPECT_TRUE(clear) << r.what;
+        ASSERT_TRUE(own.GetTarget()) << r.what;
+        EXPECT_EQ(&own.GetTarget()->object(), &foes[static_cast<std::size_t>(r.shotAt)]->object()) << r.what;
+        engine::Vector3 moved = w.bot->Position() - start;
+        moved.y = 0;
+        EXPECT_EQ(moved.length() > 0.3f, r.moves) << r.what << ": moved " << moved.length() << " m";
+        EXPECT_TRUE(own.IsTargetOnAttackRange()) << r.what;
+        LevelServices::Install(previous);
     }
 }
 
