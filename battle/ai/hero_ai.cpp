@@ -278,6 +278,7 @@ void AttackState::CheckLineOfFire(CharacterBase& target) {
         return;
     }
     if (clearTarget == &target) clearTarget = nullptr;
+    constexpr float kStuck = 0.1f;  // metres in a check period: a step takes about 0.5
     const HeroAI& ai = Hero(*parent);
     const engine::Vector3 own = character->Position();
     for (CharacterBase* enemy : ai.nearEnemies) {
@@ -292,7 +293,16 @@ void AttackState::CheckLineOfFire(CharacterBase& target) {
         sideStep = 0;
         return;
     }
-    if (sideStep != 0) return;
+    if (sideStep != 0) {
+        // No headway since the last check: that side is shut (a wall or a
+        // gap too narrow to pass): try the other one.
+        engine::Vector3 moved = own - stepFrom;
+        moved.y = 0;
+        if (moved.length() < kStuck) sideStep = -sideStep;
+        stepFrom = own;
+        return;
+    }
+    stepFrom = own;
     // Go round on the side away from the obstacle's middle, unless a wall
     // stands right there and the other side is open.
     engine::Vector3 ahead = target.Position() - own;

@@ -154,6 +154,8 @@ public:
     // target, -1 to the right. Kept until the line clears, so the hero goes
     // round the obstacle on one side instead of dithering in front of it.
     int sideStep = 0;
+    // Where the hero stood at the last check while stepping round.
+    engine::Vector3 stepFrom{};
     // The enemy shot at instead of the nearest one, whose line is blocked;
     // used only while it is in the perception's list and alive.
     CharacterBase* clearTarget = nullptr;
