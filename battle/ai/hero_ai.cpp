@@ -141,8 +141,9 @@ StateName AttackState::GetTransitions() {
     CharacterAttack* a = character->characterAttack;
     if (!a) return StateName::Idle;
     HeroAI& ai = Hero(*parent);
-    if (!Perceived(ai, clearTarget)) clearTarget = nullptr;
-    a->Target = clearTarget ? clearTarget : ai.nearestEnemy;
+    CharacterBase* clear = clearTarget.get();
+    if (!Perceived(ai, clear)) clearTarget = clear = nullptr;
+    a->Target = clear ? clear : ai.nearestEnemy;
     return a->HasTarget() ? StateName::Attack : StateName::Idle;
 }
 
@@ -277,7 +278,7 @@ void AttackState::CheckLineOfFire(CharacterBase& target) {
         sideStep = 0;
         return;
     }
-    if (clearTarget == &target) clearTarget = nullptr;
+    if (clearTarget.get() == &target) clearTarget = nullptr;
     constexpr float kStuck = 0.1f;  // metres in a check period: a step takes about 0.5
     const HeroAI& ai = Hero(*parent);
     const engine::Vector3 own = character->Position();

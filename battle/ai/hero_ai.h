@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/scene/handle.h"
 
 namespace engine {
 class Collider;
@@ -157,8 +158,9 @@ public:
     // Where the hero stood at the last check while stepping round.
     engine::Vector3 stepFrom{};
     // The enemy shot at instead of the nearest one, whose line is blocked;
-    // used only while it is in the perception's list and alive.
-    CharacterBase* clearTarget = nullptr;
+    // used only while it is in the perception's list and alive. Weak: the
+    // enemy may be destroyed between two frames.
+    engine::Handle<CharacterBase> clearTarget;
     // The pull sideways around an obstacle and the one toward the target:
     // together they walk the hero round a pillar in a second or two.
     float sideStepWeight = 2.0f;

@@ -372,5 +372,43 @@ TEST(HeroAI, AttackGetsAClearLineOfFireRoundAPillar) {
     }
 }
 
+// The enemy shot at instead of the blocked nearest one is destroyed between
+// two frames: the hero goes back to the nearest, never to what is gone.
+TEST(HeroAI, AttackDropsADestroyedClearTarget) {
+    AiWorld w(10, {0, 0, -20});
+    LayeredLevel layers;
+    LevelServices* previous = LevelServices::Install(&layers);
+    CharacterAttack& own = *w.bot->characterAttack;
+    own.AttackRange = 8;
+    own.EnemyLockRange = 12;
+    engine::Object& pillar = w.world->create_object("Pillar");
+    pillar.set_layer(9);
+    pillar.transform().set_position({0, 1.25f, 2.5f});
+    pillar.transform().set_local_scale({1.2f, 2.5f, 1.2f});
+    pillar.add_component<engine::BoxCollider>();
+    CharacterHealth& nearest = w.Spawn({0, 0, 5}, RoleType::Monster);
+    CharacterHealth& open = w.Spawn({-6, 0, 2}, RoleType::Monster);
+    for (CharacterHealth* c : {&nearest, &open}) c->object().set_layer(8);
+    w.bot->object().set_layer(8);
+    w.leader->object().set_layer(8);
+    w.Frames(2);
+    w.ai->UpdatePreception();
+    w.ai->CurrentState = w.ai->StateDict.at(StateName::Attack).get();
+    w.ai->CurrentStateName = StateName::Attack;
+    AI::AttackState& attack = static_cast<AI::AttackState&>(*w.ai->CurrentState);
+    attack.OnStateEnter();
+    attack.OnStateUpdate(0.0f);
+    ASSERT_TRUE(attack.clearTarget.get());
+    ASSERT_EQ(&attack.clearTarget.get()->object(), &open.object());
+    w.world->destroy(open.object());
+    w.Frames(1);
+    w.ai->UpdatePreception();
+    EXPECT_EQ(attack.clearTarget.get(), nullptr);
+    EXPECT_EQ(attack.GetTransitions(), StateName::Attack);
+    ASSERT_TRUE(own.GetTarget());
+    EXPECT_EQ(&own.GetTarget()->object(), &nearest.object());
+    LevelServices::Install(previous);
+}
+
 }  // namespace
 }  // namespace Game::testing
