@@ -44,6 +44,15 @@ bool Perceived(const HeroAI& ai, const CharacterBase* c) {
         if (e == c) return true;
     return false;
 }
+// The first scene collider (a prop or wall on the hit-able layer, not a
+// character's) on the ray; nullptr when none. Bullets stop at those only.
+const engine::Collider* SceneHit(const CharacterBase& c, engine::Vector3 from, engine::Vector3 direction,
+                                 float length) {
+    const engine::LayerMask mask = engine::layer_bit(Services().HitAbleLayer());
+    for (const engine::RaycastHit& hit : engine::Physics::of(c.world()).ray_cast_all(from, direction, length, mask))
+        if (hit.collider && !hit.collider->get_component<CharacterBase>()) return hit.collider;
+    return nullptr;
+}
 // Runs toward `to`. Already running, only the destination changes: a second
 // run event would leave and re-enter the run state, whose leave stops the
 // agent, so a path refreshed every frame would crawl at one frame's acceleration.
@@ -253,7 +262,6 @@ const engine::Collider* AttackState::LineBlocker(const CharacterBase& to) const 
     const engine::Vector3 d = to.CenterPosition() - from;
     const float length = d.length();
     if (length <= 0) return nullptr;
-    const engine::LayerMask mask = engine::layer_bit(Services().HitAbleLayer());
     const engine::Vector3 along = d * (1.0f / length);
     // The gun is held to one side and bullets have a size: a line that only
     // grazes a pillar's corner still loses shots on it. Three rays, the middle
@@ -261,12 +269,10 @@ const engine::Collider* AttackState::LineBlocker(const CharacterBase& to) const 
     constexpr float kSide = 0.3f;  // metres
     engine::Vector3 side{-along.z, 0, along.x};
     if (side.squared_length() > 0) side = side.normalized() * kSide;
-    const engine::Physics& physics = engine::Physics::of(character->world());
     for (const float s : {0.0f, 1.0f, -1.0f})
-        // Bullets stop at the scene's props and walls; characters on the way
-        // (allies, other monsters) are not obstacles to walk round.
-        for (const engine::RaycastHit& hit : physics.ray_cast_all(from + side * s, along, length, mask))
-            if (hit.collider && !hit.collider->get_component<CharacterBase>()) return hit.collider;
+        // Characters on the way (allies, other monsters) are not obstacles to
+        // walk round.
+        if (const engine::Collider* hit = SceneHit(*character, from + side * s, along, length)) return hit;
     return nullptr;
 }
 
@@ -315,13 +321,8 @@ void AttackState::CheckLineOfFire(CharacterBase& target) {
     middle.y = 0;
     int side = middle.x * left.x + middle.z * left.z > 0 ? -1 : 1;
     constexpr float kRoom = 1.5f;  // metres: room for a step or two
-    const engine::LayerMask mask = engine::layer_bit(Services().HitAbleLayer());
-    const engine::Physics& physics = engine::Physics::of(character->world());
     auto open = [&](int s) {
-        for (const engine::RaycastHit& hit :
-             physics.ray_cast_all(character->CenterPosition(), left * static_cast<float>(s), kRoom, mask))
-            if (hit.collider && !hit.collider->get_component<CharacterBase>()) return false;
-        return true;
+        return !SceneHit(*character, character->CenterPosition(), left * static_cast<float>(s), kRoom);
     };
     if (!open(side) && open(-side)) side = -side;
     sideStep = side;
