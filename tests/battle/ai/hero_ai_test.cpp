@@ -293,6 +293,20 @@ struct LayeredLevel : RecordingLevel {
     int GroundLayer() const override { return 10; }
 };
 
+// The hero with an 8 m gun locking at 12 m, and a 1.2 m box pillar 2.5 m high
+// on the scene props' layer (9) at `at`.
+CharacterAttack& ArmBesidePillar(AiWorld& w, const engine::Vector3& at) {
+    CharacterAttack& own = *w.bot->characterAttack;
+    own.AttackRange = 8;
+    own.EnemyLockRange = 12;
+    engine::Object& pillar = w.world->create_object("Pillar");
+    pillar.set_layer(9);
+    pillar.transform().set_position(at);
+    pillar.transform().set_local_scale({1.2f, 2.5f, 1.2f});
+    pillar.add_component<engine::BoxCollider>();
+    return own;
+}
+
 // The hero (gun reach 8) at the origin fights a monster 5 m ahead that stands
 // (a ranged one: nothing to back away from). A pillar 1.2 m wide may stand on
 // the line between them, as the scene's props do.
@@ -326,14 +340,7 @@ TEST(HeroAI, AttackGetsAClearLineOfFireRoundAPillar) {
         AiWorld w(10, {0, 0, -20});
         LayeredLevel layers;
         LevelServices* previous = LevelServices::Install(&layers);
-        CharacterAttack& own = *w.bot->characterAttack;
-        own.AttackRange = 8;
-        own.EnemyLockRange = 12;
-        engine::Object& pillar = w.world->create_object("Pillar");
-        pillar.set_layer(9);
-        pillar.transform().set_position(r.pillar);
-        pillar.transform().set_local_scale({1.2f, 2.5f, 1.2f});
-        pillar.add_component<engine::BoxCollider>();
+        CharacterAttack& own = ArmBesidePillar(w, r.pillar);
         std::vector<CharacterHealth*> foes;
         for (const engine::Vector3& at : r.foes) {
             foes.push_back(&w.Spawn(at, RoleType::Monster));
@@ -378,14 +385,7 @@ TEST(HeroAI, AttackDropsADestroyedClearTarget) {
     AiWorld w(10, {0, 0, -20});
     LayeredLevel layers;
     LevelServices* previous = LevelServices::Install(&layers);
-    CharacterAttack& own = *w.bot->characterAttack;
-    own.AttackRange = 8;
-    own.EnemyLockRange = 12;
-    engine::Object& pillar = w.world->create_object("Pillar");
-    pillar.set_layer(9);
-    pillar.transform().set_position({0, 1.25f, 2.5f});
-    pillar.transform().set_local_scale({1.2f, 2.5f, 1.2f});
-    pillar.add_component<engine::BoxCollider>();
+    CharacterAttack& own = ArmBesidePillar(w, {0, 1.25f, 2.5f});
     CharacterHealth& nearest = w.Spawn({0, 0, 5}, RoleType::Monster);
     CharacterHealth& open = w.Spawn({-6, 0, 2}, RoleType::Monster);
     for (CharacterHealth* c : {&nearest, &open}) c->object().set_layer(8);
